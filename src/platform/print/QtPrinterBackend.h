@@ -1,0 +1,64 @@
+#pragma once
+#include "PrintBackend.h"
+
+#include <QPrinter>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace qv::print {
+
+// Prints with a QPainter on a QPrinter set up by a subclass, which decides where the job
+// goes. The job is kept until EndDoc and only then painted: Qt cannot take back what a
+// painter has sent to a system printer, so an abandoned printout must never reach it.
+class QtPrinterBackend : public PrintBackend {
+public:
+    void startJob() override;
+    void drawText(const QString& text, double x, double y, ScaleUnit unit, const PrinterFont& font,
+                  bool endsLine) override;
+    void drawLine(double x1, double y1, double x2, double y2, ScaleUnit unit) override;
+    void newPage() override;
+    void endJob() override;
+    void abortJob() override;
+
+    double textWidthTwips(const QString& text, const PrinterFont& font) const override;
+    double lineHeightTwips(const PrinterFont& font) const override;
+    QSizeF sheetTwips() const override;
+    QSizeF printableTwips() const override;
+
+    // The font family printed for the name asked for.
+    static QString servedFamily(const QString& name);
+
+protected:
+    explicit QtPrinterBackend(std::unique_ptr<QPrinter> printer);
+
+    QPrinter& printer() { return *printer_; }
+    const QPrinter& printer() const { return *printer_; }
+    virtual void beforePainting() {}
+    virtual void afterPainting() {}
+    virtual void discardOutput() {}  // painting failed
+    virtual QString startFailure() const = 0;
+
+private:
+    struct TextItem {
+        QString text;
+        double x, y;
+        ScaleUnit unit;
+        PrinterFont font;
+    };
+    struct LineItem {
+        double x1, y1, x2, y2;
+        ScaleUnit unit;
+    };
+    struct PageBreak {};
+    using Item = std::variant<TextItem, LineItem, PageBreak>;
+
+    void paintAll();
+    QFont qtFont(const PrinterFont& font) const;
+    double toDevice(double value, ScaleUnit unit) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::vector<Item> job_;
+};
+
+}  // namespace qv::print
