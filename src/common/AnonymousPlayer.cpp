@@ -1,0 +1,9 @@
+#include "AnonymousPlayer.h"
+
+#include "platform/vb/Numbers.h"
+
+namespace qv::common {
+
+bool isAnonymousPlayerName(const QString& nom) { return vb::Val(nom) != 0; }
+
+}  // namespace qv::common
