@@ -15,24 +15,27 @@ const std::array<const char*, 12> monthShortNames = {"janv.", "févr.", "mars", 
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString dayToken(QDate date, int length)
+// d, dd, ddd, dddd and m, mm, mmm, mmmm: the number, then the short and the full name.
+template <std::size_t N>
+QString numberOrName(int number, int length, const std::array<const char*, N>& shortNames,
+                     const std::array<const char*, N>& names, int nameIndex)
 {
     switch (length) {
-    case 1: return QString::number(date.day());
-    case 2: return twoDigits(date.day());
-    case 3: return QString::fromUtf8(dayShortNames[date.dayOfWeek() - 1]);
-    default: return QString::fromUtf8(dayNames[date.dayOfWeek() - 1]);
+    case 1: return QString::number(number);
+    case 2: return twoDigits(number);
+    case 3: return QString::fromUtf8(shortNames[nameIndex]);
+    default: return QString::fromUtf8(names[nameIndex]);
     }
+}
+
+QString dayToken(QDate date, int length)
+{
+    return numberOrName(date.day(), length, dayShortNames, dayNames, date.dayOfWeek() - 1);
 }
 
 QString monthToken(QDate date, int length)
 {
-    switch (length) {
-    case 1: return QString::number(date.month());
-    case 2: return twoDigits(date.month());
-    case 3: return QString::fromUtf8(monthShortNames[date.month() - 1]);
-    default: return QString::fromUtf8(monthNames[date.month() - 1]);
-    }
+    return numberOrName(date.month(), length, monthShortNames, monthNames, date.month() - 1);
 }
 
 QString yearToken(QDate date, int length)
