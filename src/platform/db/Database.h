@@ -7,33 +7,44 @@
 //   rs.Seek("=", {numconcours, codeJ});
 //   if (!rs.NoMatch()) { rs.Edit(); rs["tireur"] = true; rs.Update(); }
 //
-//   auto snap = bdd.OpenSnapshot("select count(*) as n from Engages where concours=" << n);
+//   auto snap = bdd.OpenSnapshot(Sql("select count(*) as n from Engages where concours=") << n);
 //   auto found = bdd.OpenSnapshot("select * from Joueurs where Nom=?", {nom});
+//
+// Text compares as letter case does not matter and accents do (collation FRENCH_NOCASE on
+// the text columns, in French order); SQL may call isnumeric(x) and numconcours_courant().
 
 #include "DbError.h"
 #include "Sql.h"
 #include "Value.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
+// <cstdio> defines EOF as a macro, which would swallow Recordset::EOF(); it is included
+// above so that no later include defines it again. Use std::char_traits<char>::eof() instead.
+#undef EOF
+
 namespace qv::db {
 
-class Recordset;
 class Connection;  // private engine state shared by the database and its recordsets
 struct RecordsetImpl;
 
 using Params = std::vector<Value>;
 
-// A field of the current row: read it, or assign it between AddNew/Edit and Update.
+// A field of the current row: read it, or assign it between AddNew/Edit and Update. A write
+// is checked against the column (16/32-bit range, number, date, 0/1, text length): a value
+// that does not fit raises DbError and is not kept.
 class FieldRef {
 public:
     FieldRef(RecordsetImpl* rs, int position) : rs_(rs), position_(position) {}
     Value value() const;
     operator Value() const { return value(); }  // NOLINT
     FieldRef& operator=(const Value& v);
+    FieldRef& operator=(const FieldRef& other) { return *this = other.value(); }
     bool isNull() const { return value().isNull(); }
     std::int64_t toLong() const { return value().toLong(); }
     int toInt() const { return value().toInt(); }
@@ -64,15 +75,15 @@ public:
     void Seek(const QString& op, const std::vector<Value>& keys);
     bool NoMatch() const;
 
-    // Navigation (all kinds). A table recordset without a seek walks in its current index's
-    // order (rowid order when no index is set); after a seek, MoveNext walks on past the key.
+    // Navigation (all kinds). A table recordset walks in its current index's order, ties in
+    // the order the rows were added (rowid order when no index is set); after a seek, MoveNext
+    // walks on past the key. Snapshots and dynasets walk in the order of their SQL.
     bool EOF() const;
-    bool BOF() const;
     void MoveFirst();
     void MoveNext();
-    int RecordCount();          // rows of the recordset (snapshots: all of them)
+    int RecordCount();          // rows of the recordset (tables: of the table now)
 
-    // Fields by name (case-insensitive) or by position in the table's column order.
+    // Fields by name (case-insensitive; "table.column" in a join) or by position.
     FieldRef operator[](const QString& name);
     FieldRef operator[](const char* name) { return (*this)[QString::fromUtf8(name)]; }
     FieldRef operator[](int position);
@@ -80,7 +91,8 @@ public:
     QString FieldName(int position) const;
 
     // Changes (table recordsets and dynasets). The auto-numbered column is readable right
-    // after AddNew; an AddNew abandoned without Update leaves no row.
+    // after AddNew; an AddNew abandoned without Update leaves no row. After Update of a new
+    // row the current row is the one current before AddNew.
     void AddNew();
     void Edit();
     void Update();
@@ -94,13 +106,16 @@ private:
     friend class Database;
     friend class FieldRef;
     explicit Recordset(std::unique_ptr<RecordsetImpl> impl);
+    RecordsetImpl& impl() const;
     std::unique_ptr<RecordsetImpl> impl_;
 };
 
-// All or nothing: commits on commit(), rolls back when destroyed without it.
+class Database;
+
+// All or nothing: commits on commit(), rolls back when destroyed without it. Nests.
 class Transaction {
 public:
-    explicit Transaction(class Database& db);
+    explicit Transaction(Database& db);
     ~Transaction();
     void commit();
     Transaction(const Transaction&) = delete;
@@ -114,7 +129,7 @@ private:
 class Database {
 public:
     Database();
-    ~Database();
+    ~Database();  // closes
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;
 
@@ -122,32 +137,50 @@ public:
     // wrong password or a file that is not a database raises DbError (a first read checks it).
     static Database Open(const QString& path, const QString& password);
 
+    // For the build tool: makes a new file (refused when one exists) and runs the schema
+    // script of the repository in it.
+    static Database Create(const QString& path, const QString& password, const QString& schemaScript);
+
     Recordset OpenTable(const QString& table);
     Recordset OpenSnapshot(const Sql& sql, const Params& params = {});   // read-only, materialised now
-    Recordset OpenDynaset(const Sql& sql, const Params& params = {});    // updatable, over one base table
+    Recordset OpenDynaset(const Sql& sql, const Params& params = {});    // updatable, "select ... from" one table
     int Execute(const Sql& sql, const Params& params = {});              // rows affected
 
-    void CreateQueryDef(const Sql& name, const Sql& selectSql);  // a temporary view
+    // Query definitions of this session (temporary views). Creating an existing name raises;
+    // deleting drops the session's definition of that name when there is one.
+    void CreateQueryDef(const Sql& name, const Sql& selectSql);
     void DeleteQueryDef(const Sql& name);
 
     Transaction BeginTrans() { return Transaction(*this); }
+
+    // The tournament that numconcours_courant() gives to SQL (the Doublons_* views): the one
+    // just drawn. 0 until set.
+    void SetCurrentTournament(std::int64_t numconcours);
+
+    // Problems of the index catalogue: entries whose table or columns do not exist, or that
+    // no index of the file (or the rowid) serves. Empty when sound.
+    QStringList CheckIndexCatalogue();
 
     void Close();  // every recordset of this connection becomes unusable
     bool isOpen() const;
 
 private:
     friend class Transaction;
+    explicit Database(std::shared_ptr<Connection> conn);
+    Connection& connection() const;
     std::shared_ptr<Connection> conn_;
 };
 
-// A compact copy of src at dst that opens with the same password; verified after writing.
+// A compact copy of src at dst (replaced when it exists) that opens with the same password;
+// verified (integrity, tables and rows) before it takes dst's place.
 void CompactDatabase(const QString& src, const QString& dst, const QString& password);
 
 // Opens the file with the password and checks it: integrity check and the expected tables.
 // Raises DbError when it does not verify.
 void VerifyDatabase(const QString& path, const QString& password, const QStringList& expectedTables);
 
-// File helpers of the program folder.
+// File helpers of the program folder. Copies and replacements go through a temporary file
+// renamed over the target, so that the target is never seen half-written.
 bool FileExists(const QString& path);
 void CopyFile(const QString& src, const QString& dst);        // raises on failure
 void DeleteFile(const QString& path);                          // missing file is fine

@@ -15,7 +15,8 @@ public:
 
     Value() = default;  // Null
     Value(int v) : data_(static_cast<std::int64_t>(v)) {}
-    Value(std::int64_t v) : data_(v) {}
+    Value(long v) : data_(static_cast<std::int64_t>(v)) {}
+    Value(long long v) : data_(static_cast<std::int64_t>(v)) {}
     Value(double v) : data_(v) {}
     Value(const QString& v) : data_(v) {}
     Value(const char* v) : data_(QString::fromUtf8(v)) {}
@@ -26,11 +27,12 @@ public:
     bool isNull() const { return type() == Type::Null; }
 
     // Strict reads: Null, or a value that does not convert, raises DbError.
-    std::int64_t toLong() const;   // whole numbers, booleans (1/0), integral doubles
+    std::int64_t toLong() const;   // whole numbers; booleans as 1/0; doubles and numeric
+                                   // texts rounded half to even
     int toInt() const;             // as toLong, within 32 bits
     double toDouble() const;
     QString toText() const;        // numbers as plain decimal text, dates as yyyy-MM-dd
-    QDate toDate() const;
+    QDate toDate() const;          // dates, and texts the date reader reads
     bool toBool() const;           // any non-zero number is true
 
     // For the nullable columns: std::nullopt for Null.

@@ -1,0 +1,86 @@
+#include "Connection.h"
+#include "Database.h"
+#include "Statement.h"
+
+#include <map>
+
+namespace qv::db {
+namespace {
+
+// The tables of a file with their row counts, and its schema version.
+struct Contents {
+    std::map<QString, std::int64_t> rows;
+    std::int64_t version = 0;
+    bool operator==(const Contents&) const = default;
+};
+
+Contents contentsOf(Connection& conn) {
+    Contents contents;
+    std::vector<QString> tables;
+    {
+        Statement list(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        while (list.step()) tables.push_back(list.column(0).toText());
+    }
+    for (const QString& table : tables) {
+        Statement count(conn, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
+        count.step();
+        contents.rows[table] = count.column(0).toLong();
+    }
+    Statement version(conn, QStringLiteral("PRAGMA user_version"));
+    version.step();
+    contents.version = version.column(0).toLong();
+    return contents;
+}
+
+void checkIntegrity(Connection& conn, const QString& path) {
+    Statement check(conn, QStringLiteral("PRAGMA integrity_check"));
+    if (!check.step() || check.column(0).toText() != u"ok")
+        throw DbError(QStringLiteral("%1 est endommagée : %2").arg(path, check.column(0).toText()));
+}
+
+}  // namespace
+
+void CompactDatabase(const QString& src, const QString& dst, const QString& password) {
+    const QString tmp = dst + QStringLiteral(".compact");
+    DeleteFile(tmp);
+    try {
+        Contents expected;
+        {
+            Connection source(src, password, Connection::Mode::OpenExisting);
+            expected = contentsOf(source);
+            {
+                Statement attach(source, QStringLiteral("ATTACH DATABASE ?1 AS compacted KEY ?2"));
+                attach.bind(1, Value(tmp));
+                attach.bind(2, Value(password));
+                attach.run();
+            }
+            Statement(source, QStringLiteral("SELECT sqlcipher_export('compacted')")).run();
+            source.execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(expected.version));
+            source.execute(QStringLiteral("DETACH DATABASE compacted"));
+        }
+        {
+            Connection copy(tmp, password, Connection::Mode::OpenExisting);
+            checkIntegrity(copy, tmp);
+            if (!(contentsOf(copy) == expected))
+                throw DbError(QStringLiteral("La copie compactée de %1 ne contient pas les mêmes données").arg(src));
+        }
+        ReplaceFile(tmp, dst);
+    } catch (...) {
+        DeleteFile(tmp);
+        throw;
+    }
+}
+
+void VerifyDatabase(const QString& path, const QString& password, const QStringList& expectedTables) {
+    Connection conn(path, password, Connection::Mode::OpenExisting);
+    checkIntegrity(conn, path);
+    const Contents contents = contentsOf(conn);
+    for (const QString& table : expectedTables) {
+        const bool found = std::any_of(contents.rows.begin(), contents.rows.end(), [&](const auto& entry) {
+            return entry.first.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (!found) throw DbError(QStringLiteral("%1 : table %2 absente").arg(path, table));
+    }
+}
+
+}  // namespace qv::db

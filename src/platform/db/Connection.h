@@ -1,0 +1,55 @@
+#pragma once
+// The engine state of one open database, shared by the Database and its recordsets. Once
+// closed, every use raises DbError: nothing reaches the engine any more.
+
+#include "Columns.h"
+
+#include <QCollator>
+#include <QString>
+#include <map>
+#include <memory>
+#include <sqlcipher/sqlite3.h>
+#include <vector>
+
+namespace qv::db {
+
+class Connection {
+public:
+    enum class Mode { OpenExisting, CreateNew };
+    Connection(const QString& path, const QString& password, Mode mode);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const;  // raises when closed
+    void close();
+    [[noreturn]] void fail(int rc) const;
+
+    void execute(const QString& sql);            // internal statements, possibly several
+    sqlite3_stmt* cached(const QString& sql);    // prepared once, kept until close
+
+    const TableInfo& table(const QString& name);                              // raises when absent
+    std::vector<int> indexColumns(const TableInfo& table, const QString& index);  // raises when absent
+    std::int64_t reserveAutoNumber(const TableInfo& table);
+
+    // Savepoints behind Transaction; they nest.
+    void begin();
+    void commit();
+    void rollback();
+
+    std::int64_t currentTournament = 0;  // what numconcours_courant() returns in SQL
+    QCollator frenchNoCase;
+
+private:
+    void pinCipherProfile();
+    void registerFunctions();
+    std::unique_ptr<TableInfo> loadTable(const QString& name);
+
+    sqlite3* db_ = nullptr;
+    std::map<QString, sqlite3_stmt*> cache_;
+    std::map<QString, std::unique_ptr<TableInfo>> tables_;  // by lower-case name
+    std::map<QString, std::int64_t> reserved_;             // last auto-number handed out per table
+};
+
+}  // namespace qv::db
