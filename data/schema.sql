@@ -1,0 +1,249 @@
+-- The tournament database "melees.mde": every table, index and saved query the program uses.
+-- Read by tools/mkdb, which runs it in a new encrypted file with the data layer's collation
+-- FRENCH_NOCASE and functions registered.
+--
+-- Declared types tell the data layer how to check writes: SMALLINT 16-bit, INTEGER 32-bit
+-- (INTEGER PRIMARY KEY AUTOINCREMENT: auto-numbered, never reused), BOOLEAN 0/1, DATE
+-- (stored yyyy-mm-dd), VARCHAR(n) text of at most n characters, TEXT. The CHECK constraints
+-- hold the same rules for any other writer. Text compares as letter case does not matter
+-- and accents do (FRENCH_NOCASE), except the packed schedule codes, compared exactly.
+-- No foreign keys: the draw's rows of an entry outlive its deletion.
+
+PRAGMA user_version = 1;
+
+CREATE TABLE Concours (
+  concours INTEGER PRIMARY KEY AUTOINCREMENT,
+  "date" DATE NOT NULL CHECK ("date" IS date("date")),
+  lieu VARCHAR(50) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(lieu) <= 50),
+  organisateur VARCHAR(50) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(organisateur) <= 50),
+  type TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
+  nbparties SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(nbparties) = 'integer' AND nbparties BETWEEN -32768 AND 32767),
+  nbterrains SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(nbterrains) = 'integer' AND nbterrains BETWEEN -32768 AND 32767),
+  resultats_13 SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(resultats_13) = 'integer' AND resultats_13 BETWEEN -32768 AND 32767),
+  tour_complementaire SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(tour_complementaire) = 'integer' AND tour_complementaire BETWEEN -32768 AND 32767),
+  tirage SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(tirage) = 'integer' AND tirage BETWEEN -32768 AND 32767),
+  avancement SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(avancement) = 'integer' AND avancement BETWEEN -32768 AND 32767)
+);
+
+-- The disciplines. A code is one digit d (teams of d + 1 players), with no blank before it.
+CREATE TABLE typconcours (
+  type TEXT NOT NULL COLLATE FRENCH_NOCASE CHECK (substr(type, 1, 1) BETWEEN '0' AND '9'),
+  Libelle TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
+  lang SMALLINT NOT NULL DEFAULT 1 CHECK (typeof(lang) = 'integer' AND lang BETWEEN -32768 AND 32767)
+);
+CREATE UNIQUE INDEX typconcours__PrimaryKey ON typconcours (type, lang);
+
+CREATE TABLE Joueurs (
+  codeJ INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nom VARCHAR(30) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(Nom) <= 30),
+  Prenom TEXT COLLATE FRENCH_NOCASE,
+  licence VARCHAR(20) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(licence) <= 20),
+  societe VARCHAR(20) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(societe) <= 20),
+  tireur BOOLEAN NOT NULL DEFAULT 0 CHECK (tireur IN (0, 1))
+);
+
+CREATE TABLE Engages (
+  codeeng INTEGER PRIMARY KEY AUTOINCREMENT,
+  concours INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+  numengag SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(numengag) = 'integer' AND numengag BETWEEN -32768 AND 32767),
+  codjoueur INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(codjoueur) = 'integer' AND codjoueur BETWEEN -2147483648 AND 2147483647),
+  tireur BOOLEAN NOT NULL DEFAULT 0 CHECK (tireur IN (0, 1)),
+  codtirage INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(codtirage) = 'integer' AND codtirage BETWEEN -2147483648 AND 2147483647)
+);
+-- Not unique: a corrected entry is stored without the test for a second entry of its player.
+CREATE INDEX Engages__Key1 ON Engages (concours, codjoueur);
+CREATE INDEX Engages__tirage ON Engages (concours, codtirage);
+
+CREATE TABLE Evolution (
+  concours INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+  tour SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(tour) = 'integer' AND tour BETWEEN -32768 AND 32767),
+  equipe INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(equipe) = 'integer' AND equipe BETWEEN -2147483648 AND 2147483647),
+  joueur INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(joueur) = 'integer' AND joueur BETWEEN -2147483648 AND 2147483647),
+  pp SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(pp) = 'integer' AND pp BETWEEN -32768 AND 32767),
+  pc SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(pc) = 'integer' AND pc BETWEEN -32768 AND 32767),
+  terrain INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(terrain) = 'integer' AND terrain BETWEEN -2147483648 AND 2147483647)
+);
+CREATE INDEX Evolution__Key1 ON Evolution (concours, tour, equipe);
+
+CREATE TABLE scores (
+  concours INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+  tour SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(tour) = 'integer' AND tour BETWEEN -32768 AND 32767),
+  equipe_1 INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(equipe_1) = 'integer' AND equipe_1 BETWEEN -2147483648 AND 2147483647),
+  equipe_2 INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(equipe_2) = 'integer' AND equipe_2 BETWEEN -2147483648 AND 2147483647),
+  score_1 SMALLINT
+    CHECK (score_1 IS NULL OR (typeof(score_1) = 'integer' AND score_1 BETWEEN -32768 AND 32767)),
+  score_2 SMALLINT
+    CHECK (score_2 IS NULL OR (typeof(score_2) = 'integer' AND score_2 BETWEEN -32768 AND 32767))
+);
+-- Gives a round's games by ascending equipe_1 (ties in the order written) and refuses no row:
+-- a stored draw may write two games with the same first team.
+CREATE INDEX scores__PrimaryKey ON scores (concours, tour, equipe_1);
+
+CREATE TABLE tabexempts (
+  concours INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+  tour SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof(tour) = 'integer' AND tour BETWEEN -32768 AND 32767),
+  exempt INTEGER NOT NULL DEFAULT 0
+    CHECK (typeof(exempt) = 'integer' AND exempt BETWEEN -2147483648 AND 2147483647),
+  "aparié" SMALLINT NOT NULL DEFAULT 0
+    CHECK (typeof("aparié") = 'integer' AND "aparié" BETWEEN -32768 AND 32767)
+);
+
+-- Stored draws, read by position: keep the column order.
+CREATE TABLE melee2 (
+  njoueurs SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(njoueurs) = 'integer' AND njoueurs BETWEEN -32768 AND 32767),
+  notour SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(notour) = 'integer' AND notour BETWEEN -32768 AND 32767),
+  J1 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J1) = 'integer' AND J1 BETWEEN -32768 AND 32767),
+  J2 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J2) = 'integer' AND J2 BETWEEN -32768 AND 32767),
+  J3 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J3) = 'integer' AND J3 BETWEEN -32768 AND 32767),
+  J4 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J4) = 'integer' AND J4 BETWEEN -32768 AND 32767),
+  J5 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J5) = 'integer' AND J5 BETWEEN -32768 AND 32767),
+  J6 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J6) = 'integer' AND J6 BETWEEN -32768 AND 32767),
+  t SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(t) = 'integer' AND t BETWEEN -32768 AND 32767)
+);
+CREATE TABLE melee3 (
+  njoueurs SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(njoueurs) = 'integer' AND njoueurs BETWEEN -32768 AND 32767),
+  notour SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(notour) = 'integer' AND notour BETWEEN -32768 AND 32767),
+  J1 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J1) = 'integer' AND J1 BETWEEN -32768 AND 32767),
+  J2 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J2) = 'integer' AND J2 BETWEEN -32768 AND 32767),
+  J3 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J3) = 'integer' AND J3 BETWEEN -32768 AND 32767),
+  J4 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J4) = 'integer' AND J4 BETWEEN -32768 AND 32767),
+  J5 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J5) = 'integer' AND J5 BETWEEN -32768 AND 32767),
+  J6 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J6) = 'integer' AND J6 BETWEEN -32768 AND 32767),
+  t SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(t) = 'integer' AND t BETWEEN -32768 AND 32767)
+);
+
+-- Super-mêlée schedules, read by position. The packed codes hold letters of both cases that
+-- stand for different numbers: they compare exactly.
+CREATE TABLE usys_t2 (
+  cle VARCHAR(4) NOT NULL COLLATE BINARY CHECK (length(cle) <= 4),
+  premier VARCHAR(2) NOT NULL COLLATE BINARY CHECK (length(premier) <= 2),
+  suite VARCHAR(6) NOT NULL COLLATE BINARY CHECK (length(suite) <= 6)
+);
+CREATE INDEX usys_t2__SecondaryKey ON usys_t2 (cle);
+CREATE TABLE usys_t3 (
+  cle VARCHAR(4) NOT NULL COLLATE BINARY CHECK (length(cle) <= 4),
+  premier VARCHAR(2) NOT NULL COLLATE BINARY CHECK (length(premier) <= 2),
+  suite VARCHAR(10) NOT NULL COLLATE BINARY CHECK (length(suite) <= 10)
+);
+CREATE INDEX usys_t3__SecondaryKey ON usys_t3 (cle);
+
+-- The interface languages and their 181 messages (numbers 0 to 180).
+CREATE TABLE traduc (
+  numero SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(numero) = 'integer' AND numero BETWEEN -32768 AND 32767),
+  designation TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
+  traducteur TEXT COLLATE FRENCH_NOCASE,
+  icone TEXT COLLATE FRENCH_NOCASE,
+  actif BOOLEAN NOT NULL DEFAULT 0 CHECK (actif IN (0, 1))
+);
+CREATE INDEX traduc__alpha ON traduc (designation);
+CREATE INDEX traduc__num ON traduc (numero);
+
+CREATE TABLE langues (
+  lang SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(lang) = 'integer' AND lang BETWEEN -32768 AND 32767),
+  num SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(num) = 'integer' AND num BETWEEN -32768 AND 32767),
+  mes TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE
+);
+
+-- Opened by the ranking window, never read.
+CREATE TABLE tbclass (
+  id INTEGER PRIMARY KEY
+);
+
+-- The indexes by the names the program gives them, per table (SQLite's index names are
+-- global): table recordsets resolve Index("name") here. Each entry is served by an index
+-- above, or by the rowid.
+CREATE TABLE index_catalogue (
+  table_name TEXT NOT NULL COLLATE NOCASE,
+  index_name TEXT NOT NULL COLLATE NOCASE,
+  columns TEXT NOT NULL,
+  PRIMARY KEY (table_name, index_name)
+);
+INSERT INTO index_catalogue (table_name, index_name, columns) VALUES
+  ('Concours', 'PrimaryKey', 'concours'),
+  ('typconcours', 'PrimaryKey', 'type,lang'),
+  ('Joueurs', 'PrimaryKey', 'codeJ'),
+  ('Engages', 'Key1', 'concours,codjoueur'),
+  ('Engages', 'tirage', 'concours,codtirage'),
+  ('Evolution', 'Key1', 'concours,tour,equipe'),
+  ('scores', 'PrimaryKey', 'concours,tour,equipe_1'),
+  ('scores', 'EquipeKey1', 'concours,tour,equipe_1'),
+  ('usys_t2', 'SecondaryKey', 'cle'),
+  ('usys_t3', 'SecondaryKey', 'cle'),
+  ('traduc', 'alpha', 'designation'),
+  ('traduc', 'num', 'numero');
+
+-- Saved queries.
+
+-- Pairs of draw codes of a tournament that played in one team in one of its rounds, in both
+-- orders. Callers filter on concours and the pair.
+CREATE VIEW "copie_joueurs_associés" AS
+SELECT DISTINCT a.concours AS concours, a.joueur AS joueur, b.joueur AS equipier
+FROM Evolution AS a
+JOIN Evolution AS b ON b.concours = a.concours AND b.tour = a.tour AND b.equipe = a.equipe
+WHERE b.joueur <> a.joueur;
+
+-- Pairs of draw codes of a tournament that played against each other in one of its rounds,
+-- in both orders. A bye row (equipe_2 = 0) has no opponent.
+CREATE VIEW "copie_joueurs_opposés" AS
+SELECT s.concours AS concours, e1.joueur AS joueur, e2.joueur AS opposant
+FROM scores AS s
+JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1
+JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2
+UNION
+SELECT s.concours, e2.joueur, e1.joueur
+FROM scores AS s
+JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1
+JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2;
+
+-- Repeated team-mates of the tournament just drawn (numconcours_courant()): a round and two
+-- draw codes (the lower first) in one team in it that already were in one team in an
+-- earlier round.
+CREATE VIEW "Doublons_Associés" AS
+SELECT DISTINCT a.tour AS tour, a.joueur AS joueur, b.joueur AS equipier
+FROM Evolution AS a
+JOIN Evolution AS b ON b.concours = a.concours AND b.tour = a.tour AND b.equipe = a.equipe
+  AND b.joueur > a.joueur
+WHERE a.concours = numconcours_courant()
+  AND EXISTS (
+    SELECT 1 FROM Evolution AS c
+    JOIN Evolution AS d ON d.concours = c.concours AND d.tour = c.tour AND d.equipe = c.equipe
+    WHERE c.concours = a.concours AND c.tour < a.tour AND c.joueur = a.joueur AND d.joueur = b.joueur)
+ORDER BY a.tour, a.joueur, b.joueur;
+
+-- Repeated opponents of the tournament just drawn: a round and two draw codes (a player of
+-- the first team, then one of the second) that meet in it and already met in an earlier round.
+CREATE VIEW "Doublons_opposés" AS
+SELECT DISTINCT s.tour AS tour, e1.joueur AS joueur, e2.joueur AS opposant
+FROM scores AS s
+JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1
+JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2
+WHERE s.concours = numconcours_courant()
+  AND EXISTS (
+    SELECT 1 FROM scores AS p
+    JOIN Evolution AS f1 ON f1.concours = p.concours AND f1.tour = p.tour AND f1.equipe = p.equipe_1
+    JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2
+    WHERE p.concours = s.concours AND p.tour < s.tour
+      AND ((f1.joueur = e1.joueur AND f2.joueur = e2.joueur)
+        OR (f1.joueur = e2.joueur AND f2.joueur = e1.joueur)))
+ORDER BY s.tour, e1.joueur, e2.joueur;
