@@ -1,6 +1,6 @@
 #include "PageFrame.h"
 
-#include "PageFooter.h"
+#include "ReportPage.h"
 
 namespace qv::printing {
 
@@ -8,9 +8,7 @@ using print::EndsLine;
 
 PageFrame::PageFrame(print::Printer& printer, TournamentLines lines) : printer_(printer), lines_(std::move(lines))
 {
-    printer_.setScaleMode(print::ScaleUnit::Twips);
-    printer_.setFontName(QStringLiteral("Times New Roman"));
-    printer_.setCurrentY(0);
+    startReport(printer_);
 }
 
 void PageFrame::entetepage(const PageHeader& header)
@@ -66,7 +64,7 @@ void PageFrame::basdepage()
 
 bool PageFrame::pageBreakDue() const
 {
-    return printer_.CurrentY() > printer_.Height() - 3000;
+    return pastPageBreak(printer_);
 }
 
 bool PageFrame::fitsOnPage(double height) const

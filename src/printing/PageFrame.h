@@ -39,7 +39,7 @@ public:
     // The footer of the page in use, always at the same place.
     void basdepage();
 
-    // The page-break rule: the text has gone past 3000 twips above the foot of the sheet.
+    // The page-break rule (see ReportPage.h).
     bool pageBreakDue() const;
     // Whether a block of that height, printed from the current Y, ends inside the page.
     bool fitsOnPage(double height) const;

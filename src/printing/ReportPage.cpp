@@ -1,8 +1,20 @@
-#include "PageFooter.h"
+#include "ReportPage.h"
 
 #include <algorithm>
 
 namespace qv::printing {
+
+void startReport(print::Printer& printer)
+{
+    printer.setScaleMode(print::ScaleUnit::Twips);
+    printer.setFontName(QStringLiteral("Times New Roman"));
+    printer.setCurrentY(0);
+}
+
+bool pastPageBreak(const print::Printer& printer)
+{
+    return printer.CurrentY() > printer.Height() - 3000;
+}
 
 double footerY(const print::Printer& printer)
 {
