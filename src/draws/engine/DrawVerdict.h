@@ -1,0 +1,45 @@
+#pragma once
+// Whether a draw can be made, decided from the counts before anything is written.
+
+#include "draws/engine/DrawInput.h"
+#include "draws/engine/DrawSizes.h"
+
+namespace qv::draws {
+
+enum class Refusal {
+    None,
+    NoEntries,            // nothing to draw; nothing is asked
+    BadTeamSize,          // players per team outside 1 to 3, or not 1 for formed teams
+    NoGame,               // fewer entries than two teams
+    TooManyPointersOut,   // super mêlée whose byes would need more pointers than there are
+    TooManyShootersOut,   // super mêlée whose byes would need more shooters than there are
+};
+
+enum class Unsupported {
+    None,
+    UnknownStyle,
+    SuperMelee,
+    StoredDraw,
+    VaryingTeams,
+};
+
+struct DrawVerdict {
+    enum class Kind { Ok, Refused, NotSupported };
+    Kind kind = Kind::Ok;
+    Refusal refusal = Refusal::None;
+    Unsupported unsupported = Unsupported::None;
+
+    bool ok() const { return kind == Kind::Ok; }
+    bool operator==(const DrawVerdict&) const = default;
+
+    static DrawVerdict accepted() { return {}; }
+    static DrawVerdict refused(Refusal why) { return {Kind::Refused, why, Unsupported::None}; }
+    static DrawVerdict notSupported(Unsupported what) { return {Kind::NotSupported, Refusal::None, what}; }
+};
+
+DrawSizes drawSizes(const DrawInput& input);
+
+// Refusals first, in the order the driver meets them, then the styles not built yet.
+DrawVerdict checkDraw(const DrawInput& input);
+
+}  // namespace qv::draws
