@@ -1,0 +1,160 @@
+#include "TableOfGames.h"
+
+#include "draws/engine/LineText.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace qv::draws {
+
+namespace {
+
+constexpr std::size_t columnWidth = 30;
+const std::string blanks30(columnWidth, ' ');
+
+using TeamKey = std::pair<int, int>;  // round, team number
+using TeamPlayers = std::vector<const TablePlayer*>;
+
+struct ListedGame {
+    int terrain = 0;
+    int left = 0;
+    int right = 0;
+    const TeamPlayers* leftPlayers = nullptr;
+    const TeamPlayers* rightPlayers = nullptr;  // null when the team has no opponent listed
+};
+
+std::map<TeamKey, TeamPlayers> teamsOf(const std::vector<TablePlayer>& players)
+{
+    std::map<TeamKey, TeamPlayers> teams;
+    for (const TablePlayer& player : players)
+        teams[{player.tour, player.equipe}].push_back(&player);
+    for (auto& [key, members] : teams)
+        std::stable_partition(members.begin(), members.end(), [](const TablePlayer* p) { return p->tireur; });
+    return teams;
+}
+
+const TeamPlayers* find(const std::map<TeamKey, TeamPlayers>& teams, int tour, int equipe)
+{
+    const auto it = teams.find({tour, equipe});
+    return it == teams.end() ? nullptr : &it->second;
+}
+
+// The games of a round that have a drawn player, and any drawn team that is in no game.
+std::vector<ListedGame> gamesOf(int tour, const std::vector<TableGame>& games,
+                                const std::map<TeamKey, TeamPlayers>& teams)
+{
+    static const TeamPlayers nobody;
+    std::vector<ListedGame> listed;
+    std::set<int> inGame;
+    for (const TableGame& game : games) {
+        if (game.tour != tour)
+            continue;
+        ListedGame shown;
+        shown.left = std::min(game.equipe_1, game.equipe_2);
+        shown.right = std::max(game.equipe_1, game.equipe_2);
+        const TeamPlayers* left = find(teams, tour, shown.left);
+        const TeamPlayers* right = find(teams, tour, shown.right);
+        if (!left && !right)
+            continue;
+        shown.leftPlayers = left ? left : &nobody;
+        shown.rightPlayers = right ? right : &nobody;
+        shown.terrain = (left ? left : right)->front()->terrain;
+        inGame.insert(shown.left);
+        inGame.insert(shown.right);
+        listed.push_back(shown);
+    }
+    for (auto it = teams.lower_bound({tour, std::numeric_limits<int>::min()});
+         it != teams.end() && it->first.first == tour; ++it) {
+        if (!inGame.contains(it->first.second))
+            listed.push_back({it->second.front()->terrain, it->first.second, 0, &it->second, nullptr});
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const ListedGame& a, const ListedGame& b) {
+        return std::tie(a.terrain, a.left) < std::tie(b.terrain, b.left);
+    });
+    return listed;
+}
+
+std::string playerText(const TablePlayer& player)
+{
+    std::string text = cadrezero(player.numengag, 3) + "-";
+    if (!player.anonymous)
+        text += firstCharacters(player.nom + " " + player.prenom, 25);
+    return text;
+}
+
+void addByes(std::vector<std::string>& lines, int tour, const std::vector<TableBye>& byes)
+{
+    bool any = false;
+    for (const TableBye& bye : byes) {
+        if (bye.tour != tour)
+            continue;
+        if (!any)
+            lines.push_back("Exempt(s)" + blanks30);
+        any = true;
+        std::string line = " " + cadrezero(bye.numengag, 3);
+        if (!bye.anonymous)
+            line += "- " + bye.nom;
+        lines.push_back(line + blanks30);
+    }
+    if (any)
+        lines.push_back(blanks30);
+}
+
+void addPitchLine(std::vector<std::string>& lines, int nbterrains, const ListedGame& game, const ListedGame* before)
+{
+    if (nbterrains == 0)
+        lines.push_back(">");
+    else if (!before || before->terrain != game.terrain)
+        lines.push_back((game.terrain < 0 ? ">Terrain Libre" : ">Terrain N° " + std::to_string(game.terrain))
+                        + std::string(20, ' '));
+}
+
+void addGame(std::vector<std::string>& lines, int nbparequipe, const ListedGame& game)
+{
+    if (nbparequipe > 1) {
+        std::string header = padRight("  Equipe " + std::to_string(game.left), columnWidth);
+        if (game.rightPlayers)
+            header += "  Equipe " + std::to_string(game.right);
+        lines.push_back(header);
+    }
+    const TeamPlayers& left = *game.leftPlayers;
+    const std::size_t rightCount = game.rightPlayers ? game.rightPlayers->size() : 0;
+    for (std::size_t k = 0; k < std::max(left.size(), rightCount); ++k) {
+        std::string line = k < left.size() ? padRight(playerText(*left[k]), columnWidth) : blanks30;
+        if (k < rightCount)
+            line += playerText(*(*game.rightPlayers)[k]);
+        lines.push_back(line);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> tableOfGamesLines(const TableOfGames& table)
+{
+    std::vector<std::string> lines;
+    if (table.players.empty())
+        return lines;
+    const auto teams = teamsOf(table.players);
+    std::set<int> rounds;
+    for (const TablePlayer& player : table.players)
+        rounds.insert(player.tour);
+
+    for (const int tour : rounds) {
+        if (!lines.empty())
+            lines.push_back(std::string(51, '_'));
+        lines.push_back(std::string(20, ' ') + "TOUR N°" + std::to_string(tour));
+        addByes(lines, tour, table.byes);
+        const auto games = gamesOf(tour, table.games, teams);
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            addPitchLine(lines, table.nbterrains, games[i], i == 0 ? nullptr : &games[i - 1]);
+            addGame(lines, table.nbparequipe, games[i]);
+        }
+    }
+    lines.push_back(">>>>>>>>>><Fin du tableau><<<<<<<<<<");
+    return lines;
+}
+
+}  // namespace qv::draws
