@@ -13,29 +13,29 @@ PRAGMA user_version = 1;
 
 CREATE TABLE Concours (
   concours INTEGER PRIMARY KEY AUTOINCREMENT,
-  "date" DATE NOT NULL CHECK ("date" IS date("date")),
+  "date" DATE NOT NULL CHECK ("date" IS date("date", '+0 days')),
   lieu VARCHAR(50) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(lieu) <= 50),
   organisateur VARCHAR(50) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(organisateur) <= 50),
   type TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
   nbparties SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(nbparties) = 'integer' AND nbparties BETWEEN -32768 AND 32767),
+    CHECK (nbparties BETWEEN -32768 AND 32767 AND nbparties = CAST(nbparties AS INTEGER)),
   nbterrains SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(nbterrains) = 'integer' AND nbterrains BETWEEN -32768 AND 32767),
+    CHECK (nbterrains BETWEEN -32768 AND 32767 AND nbterrains = CAST(nbterrains AS INTEGER)),
   resultats_13 SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(resultats_13) = 'integer' AND resultats_13 BETWEEN -32768 AND 32767),
+    CHECK (resultats_13 BETWEEN -32768 AND 32767 AND resultats_13 = CAST(resultats_13 AS INTEGER)),
   tour_complementaire SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(tour_complementaire) = 'integer' AND tour_complementaire BETWEEN -32768 AND 32767),
+    CHECK (tour_complementaire BETWEEN -32768 AND 32767 AND tour_complementaire = CAST(tour_complementaire AS INTEGER)),
   tirage SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(tirage) = 'integer' AND tirage BETWEEN -32768 AND 32767),
+    CHECK (tirage BETWEEN -32768 AND 32767 AND tirage = CAST(tirage AS INTEGER)),
   avancement SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(avancement) = 'integer' AND avancement BETWEEN -32768 AND 32767)
+    CHECK (avancement BETWEEN -32768 AND 32767 AND avancement = CAST(avancement AS INTEGER))
 );
 
 -- The disciplines. A code is one digit d (teams of d + 1 players), with no blank before it.
 CREATE TABLE typconcours (
   type TEXT NOT NULL COLLATE FRENCH_NOCASE CHECK (substr(type, 1, 1) BETWEEN '0' AND '9'),
   Libelle TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
-  lang SMALLINT NOT NULL DEFAULT 1 CHECK (typeof(lang) = 'integer' AND lang BETWEEN -32768 AND 32767)
+  lang SMALLINT NOT NULL DEFAULT 1 CHECK (lang BETWEEN -32768 AND 32767 AND lang = CAST(lang AS INTEGER))
 );
 CREATE UNIQUE INDEX typconcours__PrimaryKey ON typconcours (type, lang);
 
@@ -51,14 +51,14 @@ CREATE TABLE Joueurs (
 CREATE TABLE Engages (
   codeeng INTEGER PRIMARY KEY AUTOINCREMENT,
   concours INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+    CHECK (concours BETWEEN -2147483648 AND 2147483647 AND concours = CAST(concours AS INTEGER)),
   numengag SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(numengag) = 'integer' AND numengag BETWEEN -32768 AND 32767),
+    CHECK (numengag BETWEEN -32768 AND 32767 AND numengag = CAST(numengag AS INTEGER)),
   codjoueur INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(codjoueur) = 'integer' AND codjoueur BETWEEN -2147483648 AND 2147483647),
+    CHECK (codjoueur BETWEEN -2147483648 AND 2147483647 AND codjoueur = CAST(codjoueur AS INTEGER)),
   tireur BOOLEAN NOT NULL DEFAULT 0 CHECK (tireur IN (0, 1)),
   codtirage INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(codtirage) = 'integer' AND codtirage BETWEEN -2147483648 AND 2147483647)
+    CHECK (codtirage BETWEEN -2147483648 AND 2147483647 AND codtirage = CAST(codtirage AS INTEGER))
 );
 -- Not unique: a corrected entry is stored without the test for a second entry of its player.
 CREATE INDEX Engages__Key1 ON Engages (concours, codjoueur);
@@ -66,33 +66,33 @@ CREATE INDEX Engages__tirage ON Engages (concours, codtirage);
 
 CREATE TABLE Evolution (
   concours INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+    CHECK (concours BETWEEN -2147483648 AND 2147483647 AND concours = CAST(concours AS INTEGER)),
   tour SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(tour) = 'integer' AND tour BETWEEN -32768 AND 32767),
+    CHECK (tour BETWEEN -32768 AND 32767 AND tour = CAST(tour AS INTEGER)),
   equipe INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(equipe) = 'integer' AND equipe BETWEEN -2147483648 AND 2147483647),
+    CHECK (equipe BETWEEN -2147483648 AND 2147483647 AND equipe = CAST(equipe AS INTEGER)),
   joueur INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(joueur) = 'integer' AND joueur BETWEEN -2147483648 AND 2147483647),
-  pp SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(pp) = 'integer' AND pp BETWEEN -32768 AND 32767),
-  pc SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(pc) = 'integer' AND pc BETWEEN -32768 AND 32767),
+    CHECK (joueur BETWEEN -2147483648 AND 2147483647 AND joueur = CAST(joueur AS INTEGER)),
+  pp SMALLINT NOT NULL DEFAULT 0 CHECK (pp BETWEEN -32768 AND 32767 AND pp = CAST(pp AS INTEGER)),
+  pc SMALLINT NOT NULL DEFAULT 0 CHECK (pc BETWEEN -32768 AND 32767 AND pc = CAST(pc AS INTEGER)),
   terrain INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(terrain) = 'integer' AND terrain BETWEEN -2147483648 AND 2147483647)
+    CHECK (terrain BETWEEN -2147483648 AND 2147483647 AND terrain = CAST(terrain AS INTEGER))
 );
 CREATE INDEX Evolution__Key1 ON Evolution (concours, tour, equipe);
 
 CREATE TABLE scores (
   concours INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+    CHECK (concours BETWEEN -2147483648 AND 2147483647 AND concours = CAST(concours AS INTEGER)),
   tour SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(tour) = 'integer' AND tour BETWEEN -32768 AND 32767),
+    CHECK (tour BETWEEN -32768 AND 32767 AND tour = CAST(tour AS INTEGER)),
   equipe_1 INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(equipe_1) = 'integer' AND equipe_1 BETWEEN -2147483648 AND 2147483647),
+    CHECK (equipe_1 BETWEEN -2147483648 AND 2147483647 AND equipe_1 = CAST(equipe_1 AS INTEGER)),
   equipe_2 INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(equipe_2) = 'integer' AND equipe_2 BETWEEN -2147483648 AND 2147483647),
+    CHECK (equipe_2 BETWEEN -2147483648 AND 2147483647 AND equipe_2 = CAST(equipe_2 AS INTEGER)),
   score_1 SMALLINT
-    CHECK (score_1 IS NULL OR (typeof(score_1) = 'integer' AND score_1 BETWEEN -32768 AND 32767)),
+    CHECK (score_1 IS NULL OR (score_1 BETWEEN -32768 AND 32767 AND score_1 = CAST(score_1 AS INTEGER))),
   score_2 SMALLINT
-    CHECK (score_2 IS NULL OR (typeof(score_2) = 'integer' AND score_2 BETWEEN -32768 AND 32767))
+    CHECK (score_2 IS NULL OR (score_2 BETWEEN -32768 AND 32767 AND score_2 = CAST(score_2 AS INTEGER)))
 );
 -- Gives a round's games by ascending equipe_1 (ties in the order written) and refuses no row:
 -- a stored draw may write two games with the same first team.
@@ -100,37 +100,37 @@ CREATE INDEX scores__PrimaryKey ON scores (concours, tour, equipe_1);
 
 CREATE TABLE tabexempts (
   concours INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(concours) = 'integer' AND concours BETWEEN -2147483648 AND 2147483647),
+    CHECK (concours BETWEEN -2147483648 AND 2147483647 AND concours = CAST(concours AS INTEGER)),
   tour SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof(tour) = 'integer' AND tour BETWEEN -32768 AND 32767),
+    CHECK (tour BETWEEN -32768 AND 32767 AND tour = CAST(tour AS INTEGER)),
   exempt INTEGER NOT NULL DEFAULT 0
-    CHECK (typeof(exempt) = 'integer' AND exempt BETWEEN -2147483648 AND 2147483647),
+    CHECK (exempt BETWEEN -2147483648 AND 2147483647 AND exempt = CAST(exempt AS INTEGER)),
   "aparié" SMALLINT NOT NULL DEFAULT 0
-    CHECK (typeof("aparié") = 'integer' AND "aparié" BETWEEN -32768 AND 32767)
+    CHECK ("aparié" BETWEEN -32768 AND 32767 AND "aparié" = CAST("aparié" AS INTEGER))
 );
 
 -- Stored draws, read by position: keep the column order.
 CREATE TABLE melee2 (
-  njoueurs SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(njoueurs) = 'integer' AND njoueurs BETWEEN -32768 AND 32767),
-  notour SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(notour) = 'integer' AND notour BETWEEN -32768 AND 32767),
-  J1 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J1) = 'integer' AND J1 BETWEEN -32768 AND 32767),
-  J2 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J2) = 'integer' AND J2 BETWEEN -32768 AND 32767),
-  J3 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J3) = 'integer' AND J3 BETWEEN -32768 AND 32767),
-  J4 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J4) = 'integer' AND J4 BETWEEN -32768 AND 32767),
-  J5 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J5) = 'integer' AND J5 BETWEEN -32768 AND 32767),
-  J6 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J6) = 'integer' AND J6 BETWEEN -32768 AND 32767),
-  t SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(t) = 'integer' AND t BETWEEN -32768 AND 32767)
+  njoueurs SMALLINT NOT NULL DEFAULT 0 CHECK (njoueurs BETWEEN -32768 AND 32767 AND njoueurs = CAST(njoueurs AS INTEGER)),
+  notour SMALLINT NOT NULL DEFAULT 0 CHECK (notour BETWEEN -32768 AND 32767 AND notour = CAST(notour AS INTEGER)),
+  J1 SMALLINT NOT NULL DEFAULT 0 CHECK (J1 BETWEEN -32768 AND 32767 AND J1 = CAST(J1 AS INTEGER)),
+  J2 SMALLINT NOT NULL DEFAULT 0 CHECK (J2 BETWEEN -32768 AND 32767 AND J2 = CAST(J2 AS INTEGER)),
+  J3 SMALLINT NOT NULL DEFAULT 0 CHECK (J3 BETWEEN -32768 AND 32767 AND J3 = CAST(J3 AS INTEGER)),
+  J4 SMALLINT NOT NULL DEFAULT 0 CHECK (J4 BETWEEN -32768 AND 32767 AND J4 = CAST(J4 AS INTEGER)),
+  J5 SMALLINT NOT NULL DEFAULT 0 CHECK (J5 BETWEEN -32768 AND 32767 AND J5 = CAST(J5 AS INTEGER)),
+  J6 SMALLINT NOT NULL DEFAULT 0 CHECK (J6 BETWEEN -32768 AND 32767 AND J6 = CAST(J6 AS INTEGER)),
+  t SMALLINT NOT NULL DEFAULT 0 CHECK (t BETWEEN -32768 AND 32767 AND t = CAST(t AS INTEGER))
 );
 CREATE TABLE melee3 (
-  njoueurs SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(njoueurs) = 'integer' AND njoueurs BETWEEN -32768 AND 32767),
-  notour SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(notour) = 'integer' AND notour BETWEEN -32768 AND 32767),
-  J1 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J1) = 'integer' AND J1 BETWEEN -32768 AND 32767),
-  J2 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J2) = 'integer' AND J2 BETWEEN -32768 AND 32767),
-  J3 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J3) = 'integer' AND J3 BETWEEN -32768 AND 32767),
-  J4 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J4) = 'integer' AND J4 BETWEEN -32768 AND 32767),
-  J5 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J5) = 'integer' AND J5 BETWEEN -32768 AND 32767),
-  J6 SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(J6) = 'integer' AND J6 BETWEEN -32768 AND 32767),
-  t SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(t) = 'integer' AND t BETWEEN -32768 AND 32767)
+  njoueurs SMALLINT NOT NULL DEFAULT 0 CHECK (njoueurs BETWEEN -32768 AND 32767 AND njoueurs = CAST(njoueurs AS INTEGER)),
+  notour SMALLINT NOT NULL DEFAULT 0 CHECK (notour BETWEEN -32768 AND 32767 AND notour = CAST(notour AS INTEGER)),
+  J1 SMALLINT NOT NULL DEFAULT 0 CHECK (J1 BETWEEN -32768 AND 32767 AND J1 = CAST(J1 AS INTEGER)),
+  J2 SMALLINT NOT NULL DEFAULT 0 CHECK (J2 BETWEEN -32768 AND 32767 AND J2 = CAST(J2 AS INTEGER)),
+  J3 SMALLINT NOT NULL DEFAULT 0 CHECK (J3 BETWEEN -32768 AND 32767 AND J3 = CAST(J3 AS INTEGER)),
+  J4 SMALLINT NOT NULL DEFAULT 0 CHECK (J4 BETWEEN -32768 AND 32767 AND J4 = CAST(J4 AS INTEGER)),
+  J5 SMALLINT NOT NULL DEFAULT 0 CHECK (J5 BETWEEN -32768 AND 32767 AND J5 = CAST(J5 AS INTEGER)),
+  J6 SMALLINT NOT NULL DEFAULT 0 CHECK (J6 BETWEEN -32768 AND 32767 AND J6 = CAST(J6 AS INTEGER)),
+  t SMALLINT NOT NULL DEFAULT 0 CHECK (t BETWEEN -32768 AND 32767 AND t = CAST(t AS INTEGER))
 );
 
 -- Super-mêlée schedules, read by position. The packed codes hold letters of both cases that
@@ -150,7 +150,7 @@ CREATE INDEX usys_t3__SecondaryKey ON usys_t3 (cle);
 
 -- The interface languages and their 181 messages (numbers 0 to 180).
 CREATE TABLE traduc (
-  numero SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(numero) = 'integer' AND numero BETWEEN -32768 AND 32767),
+  numero SMALLINT NOT NULL DEFAULT 0 CHECK (numero BETWEEN -32768 AND 32767 AND numero = CAST(numero AS INTEGER)),
   designation TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
   traducteur TEXT COLLATE FRENCH_NOCASE,
   icone TEXT COLLATE FRENCH_NOCASE,
@@ -160,8 +160,8 @@ CREATE INDEX traduc__alpha ON traduc (designation);
 CREATE INDEX traduc__num ON traduc (numero);
 
 CREATE TABLE langues (
-  lang SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(lang) = 'integer' AND lang BETWEEN -32768 AND 32767),
-  num SMALLINT NOT NULL DEFAULT 0 CHECK (typeof(num) = 'integer' AND num BETWEEN -32768 AND 32767),
+  lang SMALLINT NOT NULL DEFAULT 0 CHECK (lang BETWEEN -32768 AND 32767 AND lang = CAST(lang AS INTEGER)),
+  num SMALLINT NOT NULL DEFAULT 0 CHECK (num BETWEEN -32768 AND 32767 AND num = CAST(num AS INTEGER)),
   mes TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE
 );
 

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Statement.h"
 
+#include <QFile>
 #include <map>
 
 namespace qv::db {
@@ -44,6 +45,9 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
     const QString tmp = dst + QStringLiteral(".compact");
     DeleteFile(tmp);
     try {
+        // Connections never create files: the copy is attached as an empty file made here.
+        if (QFile empty(tmp); !empty.open(QIODevice::WriteOnly))
+            throw DbError(QStringLiteral("Écriture de %1 impossible : %2").arg(tmp, empty.errorString()));
         Contents expected;
         {
             Connection source(src, password, Connection::Mode::OpenExisting);

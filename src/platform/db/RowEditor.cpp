@@ -71,7 +71,7 @@ std::int64_t RowEditor::store(Connection& conn, const TableInfo& table) {
     }
     Statement s(conn, conn.cached(sql));
     s.bindAll(params);
-    s.run();
+    if (s.run() == 0) throw DbError(QStringLiteral("L'enregistrement à modifier a été supprimé"));
     const std::int64_t rowid = mode_ == Mode::Adding ? sqlite3_last_insert_rowid(conn.handle()) : rowid_;
     cancel();
     return rowid;

@@ -1,0 +1,156 @@
+// Opening and closing, compaction, file helpers and the installation settings.
+
+#include "DbTestFixture.h"
+
+#include "platform/db/InstallSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using qv::db::Database;
+using qv::db::DbError;
+using qv::db::InstallSettings;
+using qv::db::Recordset;
+using qv::db::Transaction;
+
+namespace {
+
+using ConnectionTest = DbTest;
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ConnectionTest, OpenRefusesAMissingFileAWrongPasswordAndOtherFiles) {
+    const QString missing = folder.file("absent.mde");
+    EXPECT_THROW(Database::Open(missing, folder.password()), DbError);
+    EXPECT_FALSE(QFile::exists(missing)) << "a missing file is never created";
+
+    try {
+        Database::Open(folder.databasePath(), "wrong-password-123");
+        ADD_FAILURE() << "a wrong password opened the file";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.message().contains("wrong-password-123"));
+    }
+    EXPECT_THROW(Database::Open(folder.databasePath(), ""), DbError);
+    writeFile(folder.file("text.mde"), "not a database at all, just some text that is long enough");
+    EXPECT_THROW(Database::Open(folder.file("text.mde"), folder.password()), DbError);
+}
+
+TEST_F(ConnectionTest, TheFileIsEncryptedAndTheConnectionSetUpForSafeCopies) {
+    EXPECT_FALSE(readFile(folder.databasePath()).startsWith("SQLite format 3"));
+    EXPECT_EQ(bdd.OpenSnapshot("PRAGMA journal_mode")[0].toText(), "delete");
+    EXPECT_EQ(bdd.OpenSnapshot("PRAGMA temp_store")[0].toLong(), 2);  // memory
+    EXPECT_GT(bdd.OpenSnapshot("PRAGMA busy_timeout")[0].toLong(), 0);
+    EXPECT_EQ(bdd.OpenSnapshot("PRAGMA foreign_keys")[0].toLong(), 0);
+}
+
+TEST_F(ConnectionTest, CloseMakesEveryRecordsetUnusable) {
+    Recordset table = bdd.OpenTable("traduc");
+    Recordset snapshot = bdd.OpenSnapshot("SELECT * FROM traduc");
+    Recordset dynaset = bdd.OpenDynaset("SELECT * FROM traduc");
+    bdd.Close();
+    EXPECT_FALSE(bdd.isOpen());
+    EXPECT_FALSE(table.isOpen());
+    EXPECT_THROW(table.EOF(), DbError);
+    EXPECT_THROW(table["designation"].toText(), DbError);
+    EXPECT_THROW(table.AddNew(), DbError);
+    EXPECT_THROW(snapshot["designation"].toText(), DbError);
+    EXPECT_THROW(dynaset.MoveNext(), DbError);
+    EXPECT_THROW(bdd.OpenTable("traduc"), DbError);
+    EXPECT_THROW(bdd.Execute("DELETE FROM Joueurs"), DbError);
+    EXPECT_THROW(Transaction{bdd}, DbError);
+
+    bdd = folder.openDatabase();  // a new connection; the old recordsets stay dead
+    EXPECT_THROW(table.EOF(), DbError);
+    EXPECT_FALSE(bdd.OpenTable("traduc").EOF());
+}
+
+TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData) {
+    bdd.Execute("INSERT INTO Joueurs (Nom) VALUES ('Dupont'), ('Martin'), ('Durand')");
+    bdd.Execute("DELETE FROM Joueurs WHERE Nom = 'Durand'");
+    bdd.Close();
+    const QString backup = folder.file("myTmpDB.mde");
+    writeFile(backup, "an older backup");
+    qv::db::CompactDatabase(folder.databasePath(), backup, folder.password());
+
+    EXPECT_THROW(Database::Open(backup, "wrong-password-123"), DbError);
+    Database copy = Database::Open(backup, folder.password());
+    EXPECT_EQ(copy.OpenSnapshot("SELECT count(*) FROM Joueurs")[0].toLong(), 2);
+    EXPECT_EQ(copy.OpenSnapshot("SELECT count(*) FROM langues")[0].toLong(), 181);
+    EXPECT_EQ(copy.OpenSnapshot("PRAGMA user_version")[0].toLong(), 1);
+    Recordset players = copy.OpenTable("Joueurs");
+    players.AddNew();
+    EXPECT_EQ(players["codeJ"].toLong(), 4) << "numbers of deleted rows stay used";
+    EXPECT_TRUE(copy.CheckIndexCatalogue().isEmpty());
+    EXPECT_FALSE(QFile::exists(backup + ".compact"));
+    EXPECT_NO_THROW(qv::db::VerifyDatabase(backup, folder.password(), {"Concours", "Joueurs"}));
+    EXPECT_THROW(qv::db::VerifyDatabase(backup, folder.password(), {"Inconnue"}), DbError);
+}
+
+TEST_F(ConnectionTest, CompactionOfAnUnreadableSourceLeavesTheTargetAlone) {
+    const QString backup = folder.file("myTmpDB.mde");
+    writeFile(backup, "the last good backup");
+    EXPECT_THROW(qv::db::CompactDatabase(folder.databasePath(), backup, "wrong-password-123"), DbError);
+    EXPECT_EQ(readFile(backup), "the last good backup");
+}
+
+TEST(FileHelpersTest, CopyReplaceAndDelete) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a"), b = dir.filePath("b");
+    writeFile(a, "new");
+    writeFile(b, "old");
+    writeFile(b + "-journal", "a journal of the old file");
+    qv::db::CopyFile(a, b);
+    EXPECT_EQ(readFile(b), "new");
+    EXPECT_FALSE(QFile::exists(b + "-journal"));
+    EXPECT_TRUE(qv::db::FileExists(a));
+    EXPECT_FALSE(qv::db::FileExists(dir.path()));  // a folder is not a file
+    qv::db::DeleteFile(a);
+    qv::db::DeleteFile(a);  // already gone
+    EXPECT_FALSE(qv::db::FileExists(a));
+    EXPECT_THROW(qv::db::CopyFile(a, b), DbError);
+    EXPECT_EQ(readFile(b), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b"});  // no temporary left
+}
+
+TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner) {
+    QTemporaryDir one, two;
+    EXPECT_THROW(InstallSettings::read(one.path()), DbError);
+    EXPECT_TRUE(InstallSettings::createIfMissing(one.path()));
+    EXPECT_TRUE(InstallSettings::createIfMissing(two.path()));
+    const QString path = InstallSettings::pathIn(one.path());
+    EXPECT_EQ(QFile(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser);  // 0600
+    const InstallSettings settings = InstallSettings::read(one.path());
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(settings.password).hasMatch());
+    EXPECT_NE(settings.password, InstallSettings::read(two.path()).password);
+    EXPECT_EQ(settings.footer, "");
+
+    const QByteArray before = readFile(path);
+    EXPECT_FALSE(InstallSettings::createIfMissing(one.path(), QString("given")));
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(InstallSettings::createIfMissing(dir.path(), QString("mot de passe=é")));
+    EXPECT_EQ(InstallSettings::read(dir.path()).password, "mot de passe=é");
+    writeFile(InstallSettings::pathIn(dir.path()), "# settings\npassword=abc\r\nfooter=Club de Saint-Jean  \n");
+    const InstallSettings settings = InstallSettings::read(dir.path());
+    EXPECT_EQ(settings.password, "abc");
+    EXPECT_EQ(settings.footer, "Club de Saint-Jean  ");
+    writeFile(InstallSettings::pathIn(dir.path()), "footer=x\n");
+    EXPECT_THROW(InstallSettings::read(dir.path()), DbError);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// Lets GoogleTest show texts in failure messages.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
