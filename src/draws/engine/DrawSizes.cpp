@@ -22,12 +22,12 @@ SuperFeasibility superFeasibility(const DrawSizes& sizes, int nbparties)
 {
     if (sizes.nbt <= 0)
         return SuperFeasibility::Feasible;
-    // The shooters beyond one per team hold the highest codes; only those among the r leftover
-    // codes sit out, so no more than r of them per round (none when nothing is left over).
-    const int x = std::min(std::max(sizes.nbt - 2 * sizes.nbrencontres, 0), sizes.r);
+    // x: the shooters beyond one per team, who hold the highest codes.
+    const int x = std::max(sizes.nbt - 2 * sizes.nbrencontres, 0);
     if ((sizes.r - x) * nbparties > sizes.nbj - sizes.nbt)
         return SuperFeasibility::TooManyPointersOut;
-    if (x * nbparties > sizes.nbt)
+    // Nobody sits out when nothing is left over, so no shooter can be out too often.
+    if (sizes.r > 0 && x * nbparties > sizes.nbt)
         return SuperFeasibility::TooManyShootersOut;
     return SuperFeasibility::Feasible;
 }

@@ -29,8 +29,8 @@ TEST(SuperFeasibility, RefusesByesThatCannotFallOnDistinctPlayers)
         // 10 doublettes, 2 shooters: r = 2, x = 0.
         {10, 2, 2, 5, TooManyPointersOut},
         {10, 2, 2, 4, Feasible},
-        // 7 shooters: x = 3 but only the r = 2 leftover codes sit out, 2 x 3 <= 7.
-        {10, 7, 2, 3, Feasible},
+        // 7 shooters: x = 3, 3 x 3 > 7.
+        {10, 7, 2, 3, TooManyShootersOut},
         {10, 7, 2, 2, Feasible},
         // Nobody sits out when r = 0, however many shooters beyond one per team.
         {16, 10, 2, 6, Feasible},
