@@ -1,0 +1,95 @@
+#include "DrawMessages.h"
+
+#include <QStringList>
+
+namespace qv::draws {
+
+namespace {
+
+QString lines(const QStringList& parts) { return parts.join(QStringLiteral("\r\n")); }
+
+QString notYet(const QString& what)
+{
+    return lines({QStringLiteral("Tirage impossible,"), what + QStringLiteral(" n'est pas encore disponible."),
+                  QStringLiteral("Le tirage précédent est conservé.")});
+}
+
+}  // namespace
+
+QString redrawQuestion() { return lines({QStringLiteral("Tirage déjà réalisé"), QStringLiteral("Voulez-vous recommencer?")}); }
+
+QString refusalMessage(const DrawVerdict& verdict)
+{
+    switch (verdict.refusal) {
+    case Refusal::NoEntries:
+        return {};
+    case Refusal::BadTeamSize:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("le nombre de joueurs par équipe de ce concours ne convient pas au tirage"),
+                      QStringLiteral("Le tirage précédent est conservé.")});
+    case Refusal::NoGame:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("pas assez d'inscrits pour une partie (il faut au moins deux équipes)"),
+                      QStringLiteral("Le tirage précédent est conservé.")});
+    case Refusal::TooManyPointersOut:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("il y aura plus de pointeurs exempts que de pointeurs engagés"),
+                      QStringLiteral("Vous devez désigner un tireur parmi les pointeurs engagés"),
+                      QStringLiteral("ou inscrire de nouveaux joueurs ou encore supprimer un pointeur du concours")});
+    case Refusal::TooManyShootersOut:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("il y aura plus de tireurs exempts que de tireurs engagés"),
+                      QStringLiteral("Vous devez désigner un pointeur parmi les tireurs engagés "),
+                      QStringLiteral("ou inscrire de nouveaux joueurs ou encore supprimer un tireur du concours")});
+    case Refusal::None:
+        break;
+    }
+    switch (verdict.unsupported) {
+    case Unsupported::SuperMelee:
+        return notYet(QStringLiteral("le tirage des concours en super mêlée"));
+    case Unsupported::StoredDraw:
+        return notYet(QStringLiteral("le tirage perso (Mon tirage)"));
+    case Unsupported::VaryingTeams:
+        return notYet(QStringLiteral("la gestion des rompus par le nombre de joueurs par équipe"));
+    case Unsupported::UnknownStyle:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("le type de tirage de ce concours est inconnu"),
+                      QStringLiteral("Le tirage précédent est conservé.")});
+    case Unsupported::None:
+        break;
+    }
+    return {};
+}
+
+QString extraRoundMessage()
+{
+    return lines({QStringLiteral("Tirage impossible,"),
+                  QStringLiteral("le tour complémentaire n'est pas encore disponible."),
+                  QStringLiteral("Décochez \"Tour complémentaire\" pour faire le tirage sans lui."),
+                  QStringLiteral("Le tirage précédent est conservé.")});
+}
+
+QString varyingTeamsRefusal()
+{
+    return lines({QStringLiteral("Le nombre de joueurs inscrits "), QStringLiteral("et le nombre de parties souhaitées "),
+                  QStringLiteral("ne permettent pas de garantir un tirage"),
+                  QStringLiteral("sans doublons. Impossible de continuer")});
+}
+
+QString byesQuestion()
+{
+    return lines({QStringLiteral("Le nombre de joueurs inscrits "),
+                  QStringLiteral("et le nombre de parties ne permettent pas de gérer les exempts"), QString(),
+                  QStringLiteral("Choisissez"), QStringLiteral("- Annuler, il n'y aura pas de tour complémentaire,"),
+                  QStringLiteral("     vous utiliserez la fonction \"compléter classement\" pour attribuer des "
+                                 "points aux exempts"),
+                  QStringLiteral("- Non abandon de ce tirage, "), QStringLiteral("- Oui plus d'aide.")});
+}
+
+QString byesHelpMessage()
+{
+    return lines({QStringLiteral("L'aide à la gestion des exempts n'est pas encore disponible."),
+                  QStringLiteral("Le nombre de tours doit permettre aux exempts de former des parties entières.")});
+}
+
+}  // namespace qv::draws

@@ -1,0 +1,26 @@
+#pragma once
+// The texts of the draw's message boxes.
+
+#include "draws/engine/DrawVerdict.h"
+
+#include <QString>
+
+namespace qv::draws {
+
+// Asked before an earlier draw (and its results) is replaced.
+QString redrawQuestion();
+
+// Why a draw is not made; empty for a draw that can be made and when there is nothing to draw.
+QString refusalMessage(const DrawVerdict& verdict);
+
+// The extra round that gathers the byes is not drawn yet.
+QString extraRoundMessage();
+
+// The draw window's refusal of teams of varying size, and its byes question.
+QString varyingTeamsRefusal();
+QString byesQuestion();
+
+// Told when the byes-rounds help is asked for: that window is not there yet.
+QString byesHelpMessage();
+
+}  // namespace qv::draws

@@ -1,0 +1,24 @@
+#include "DrawWindowRules.h"
+
+#include "common/TournamentCodes.h"
+
+namespace qv::draws {
+
+bool offersByesChoice(const DrawSizes& sizes, std::int16_t tirage, bool alreadyOffered)
+{
+    return sizes.r > 0 && !alreadyOffered && tirage == common::tiragemelee;
+}
+
+bool refusesVaryingTeams(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties)
+{
+    return gererompus == common::rompusequipes && nbparties > sizes.nbrencontres && nbparties > 1;
+}
+
+bool asksByesQuestion(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties)
+{
+    const int players = 2 * sizes.nbparequipe;
+    return sizes.r != 0 && players > 0 && (sizes.r * nbparties) % players != 0
+           && gererompus == common::rompustours && nbparties > 1;
+}
+
+}  // namespace qv::draws

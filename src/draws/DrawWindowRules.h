@@ -1,0 +1,20 @@
+#pragma once
+// What the draw window decides about the byes before any draw, from the sizes it counted.
+
+#include "draws/engine/DrawSizes.h"
+
+#include <cstdint>
+
+namespace qv::draws {
+
+// The byes-choice window is offered once per loading of the draw window (and once per
+// tournament chosen in its box), for a mêlée whose entries leave players over.
+bool offersByesChoice(const DrawSizes& sizes, std::int16_t tirage, bool alreadyOffered);
+
+// Teams of varying size cannot avoid repeated pairings over more rounds than a round has games.
+bool refusesVaryingTeams(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties);
+
+// With byes, the rounds must add up to whole games for the extra round to gather them.
+bool asksByesQuestion(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties);
+
+}  // namespace qv::draws
