@@ -1,0 +1,54 @@
+#include "LoadTournament.h"
+
+#include "Bdd.h"
+#include "TournamentContext.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Texts.h"
+
+namespace qv::common {
+
+namespace {
+
+std::int16_t read16(const db::FieldRef& field) { return vb::CInt(static_cast<double>(field.toLong())); }
+
+// Entries per team in a round: the digit the stored discipline starts with, plus one.
+std::int16_t entriesPerTeam(std::int16_t tirage, const QString& storedType)
+{
+    if (tirage == tirageequipes)
+        return 1;
+    return vb::CInt(vb::Val(vb::Left(storedType, 1)) + 1);
+}
+
+}  // namespace
+
+void chargeconcours(std::int32_t number)
+{
+    auto concours = bdd().OpenTable("Concours");
+    concours.Index("PrimaryKey");
+    concours.Seek("=", {number});
+    if (concours.NoMatch())
+        return;
+
+    // The whole row is read before anything is assigned, so that a failure leaves the
+    // previous tournament whole rather than a mix of two.
+    TournamentContext loaded = currentTournament();
+    const QString storedType = concours["type"].toText();
+    loaded.numconcours = vb::CLng(static_cast<double>(concours["concours"].toLong()));
+    loaded.dateconcours = concours["date"].toDate();
+    loaded.lieu = concours["lieu"].toText();
+    loaded.typeconcours = vb::Trim(storedType);
+    loaded.organisateur = concours["organisateur"].toText();
+    loaded.nbparties = read16(concours["nbparties"]);
+    loaded.avancement = read16(concours["avancement"]);
+    loaded.tirage = read16(concours["tirage"]);
+    loaded.fresultats = read16(concours["resultats_13"]) == modeparties ? ResultWindow::EResultats_treize
+                                                                        : ResultWindow::EResultats_vespor;
+    loaded.nbparequipe = entriesPerTeam(loaded.tirage, storedType);
+    loaded.nbterrains = read16(concours["nbterrains"]);
+    if (loaded.tirage != tiragemelee)
+        loaded.gererompus = rompustours;
+
+    currentTournament() = loaded;
+}
+
+}  // namespace qv::common
