@@ -3,6 +3,8 @@
 #include "DbError.h"
 #include "Statement.h"
 
+#include <algorithm>
+
 namespace qv::db {
 
 void RowEditor::startAdding(Connection& conn, const TableInfo& table) {
@@ -38,41 +40,37 @@ Value RowEditor::get(const TableInfo& table, int column) const {
     return fromStorage(table.columns[column].kind, values_[column]);
 }
 
+QString RowEditor::statementFor(const TableInfo& table) const {
+    QString names, marks, sets;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        if (!assigned_[i]) continue;  // an added row takes the engine's default there
+        const QString name = quoteIdentifier(table.columns[i].name);
+        if (!marks.isEmpty()) { names += u','; marks += u','; sets += u','; }
+        names += name;
+        marks += u'?';
+        sets += name + QStringLiteral(" = ?");
+    }
+    if (mode_ == Mode::Editing) return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table.name), sets);
+    if (marks.isEmpty()) return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table.name));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table.name), names, marks);
+}
+
 std::int64_t RowEditor::store(Connection& conn, const TableInfo& table) {
     if (!active()) throw DbError(QStringLiteral("Mise à jour sans AddNew ni Edit"));
-    std::vector<Value> params;
-    QString sql;
-    if (mode_ == Mode::Adding) {
-        QString names, marks;
-        for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (!assigned_[i]) continue;  // the engine's default applies
-            if (!params.empty()) { names += u','; marks += u','; }
-            names += quoteIdentifier(table.columns[i].name);
-            marks += u'?';
-            params.push_back(values_[i]);
-        }
-        sql = params.empty()
-                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table.name))
-                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table.name), names, marks);
-    } else {
-        QString sets;
-        for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (!assigned_[i]) continue;
-            if (!params.empty()) sets += u',';
-            sets += quoteIdentifier(table.columns[i].name) + QStringLiteral(" = ?");
-            params.push_back(values_[i]);
-        }
-        if (params.empty()) {
-            cancel();
-            return rowid_;
-        }
-        params.push_back(Value(rowid_));
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table.name), sets);
+    const bool editing = mode_ == Mode::Editing;
+    if (editing && std::none_of(assigned_.begin(), assigned_.end(), [](bool b) { return b; })) {
+        cancel();
+        return rowid_;
     }
-    Statement s(conn, conn.cached(sql));
-    s.bindAll(params);
+    sqlite3_stmt*& cached = statements_[{mode_, assigned_}];
+    if (!cached) cached = conn.cached(statementFor(table));
+    Statement s(conn, cached);
+    int position = 1;
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (assigned_[i]) s.bind(position++, values_[i]);
+    if (editing) s.bind(position, Value(rowid_));
     if (s.run() == 0) throw DbError(QStringLiteral("L'enregistrement à modifier a été supprimé"));
-    const std::int64_t rowid = mode_ == Mode::Adding ? sqlite3_last_insert_rowid(conn.handle()) : rowid_;
+    const std::int64_t rowid = editing ? rowid_ : sqlite3_last_insert_rowid(conn.handle());
     cancel();
     return rowid;
 }

@@ -4,6 +4,7 @@
 #include "Columns.h"
 #include "Connection.h"
 
+#include <map>
 #include <vector>
 
 namespace qv::db {
@@ -26,10 +27,14 @@ public:
     void cancel();
 
 private:
+    QString statementFor(const TableInfo& table) const;
+
     Mode mode_ = Mode::None;
     std::int64_t rowid_ = 0;
     std::vector<Value> values_;  // storage form, one per column
     std::vector<bool> assigned_;
+    // Statements by mode and assigned columns, so that a batch of rows prepares once.
+    std::map<std::pair<Mode, std::vector<bool>>, sqlite3_stmt*> statements_;
 };
 
 }  // namespace qv::db
