@@ -5,6 +5,7 @@
 #include "mkdb/MessageRules.h"
 #include "mkdb/Validation.h"
 #include "platform/db/InstallSettings.h"
+#include "support/FileContents.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
@@ -22,17 +23,6 @@ using qv::db::Recordset;
 namespace {
 
 const QString sourceData = QStringLiteral(QV_SOURCE_DATA);
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A usable language: the texts the rules look at, every other number empty.
 std::map<int, QString> usableMessages() {
@@ -78,7 +68,7 @@ TEST(MkdbTest, TheTemplateValidatesAndHoldsTheReferenceRows) {
 
 TEST(MkdbTest, TheTemplateOpensOnlyWithItsPassword) {
     qv::test::TempProgramFolder folder;
-    EXPECT_FALSE(readFile(folder.databasePath()).contains("CREATE TABLE"));
+    EXPECT_FALSE(qv::test::readFile(folder.databasePath()).contains("CREATE TABLE"));
     EXPECT_THROW(Database::Open(folder.databasePath(), "another-password"), DbError);
     EXPECT_THROW(Database::Open(folder.databasePath(), ""), DbError);
     EXPECT_NO_THROW(folder.openDatabase());
@@ -98,17 +88,17 @@ TEST(MkdbTest, FillsTheProgramFolderOnceAndNeverReplacesTheDatabase) {
         EXPECT_EQ(qv::mkdb::validateDatabase(db), QStringList());
         db.Execute("INSERT INTO Concours (\"date\") VALUES ('2024-06-01')");  // the user's tournament
     }
-    const QByteArray settings = readFile(qv::db::InstallSettings::pathIn(folder));
-    const QByteArray userData = readFile(database);
+    const QByteArray settings = qv::test::readFile(qv::db::InstallSettings::pathIn(folder));
+    const QByteArray userData = qv::test::readFile(database);
 
     const auto second = qv::mkdb::installProgramFolder(sourceData, folder);
     EXPECT_FALSE(second.settingsCreated);
     EXPECT_FALSE(second.databaseBuilt);
     EXPECT_FALSE(second.iconCopied);
-    EXPECT_EQ(readFile(qv::db::InstallSettings::pathIn(folder)), settings);
-    EXPECT_EQ(readFile(database), userData);
+    EXPECT_EQ(qv::test::readFile(qv::db::InstallSettings::pathIn(folder)), settings);
+    EXPECT_EQ(qv::test::readFile(database), userData);
     EXPECT_THROW(qv::mkdb::buildDatabase(sourceData, database, "x"), DbError);
-    EXPECT_EQ(readFile(database), userData);
+    EXPECT_EQ(qv::test::readFile(database), userData);
 }
 
 TEST(MkdbTest, MessageRulesAcceptAUsableLanguage) {
@@ -157,8 +147,8 @@ protected:
             ASSERT_TRUE(QFile::copy(QDir(sourceData).filePath(name), QDir(data).filePath(name)));
         QByteArray langues = "lang\tnum\tmes\n";
         for (const auto& [n, text] : mes) langues += "1\t" + QByteArray::number(n) + "\t" + text.toUtf8() + "\n";
-        writeFile(QDir(data).filePath("langues.tsv"), langues);
-        writeFile(QDir(data).filePath("traduc.tsv"), traduc);
+        qv::test::writeFile(QDir(data).filePath("langues.tsv"), langues);
+        qv::test::writeFile(QDir(data).filePath("traduc.tsv"), traduc);
     }
     static QByteArray oneLanguage() { return "numero\tdesignation\ttraducteur\ticone\tactif\n1\tFrançais\t\t1.ico\t1\n"; }
 };

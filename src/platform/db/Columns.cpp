@@ -1,8 +1,8 @@
 #include "Columns.h"
 
-#include "platform/vb/DateReader.h"
 #include "DbError.h"
 #include "NumberText.h"
+#include "platform/vb/DateReader.h"
 #include "platform/vb/Numbers.h"
 
 #include <QRegularExpression>

@@ -41,8 +41,23 @@ QString withRowid(const QString& sql) {
 
 }  // namespace
 
+int ResultRecordset::fieldCount() const {
+    checkUsable();
+    return static_cast<int>(columns_.size());
+}
+
+QString ResultRecordset::fieldName(int position) const {
+    checkUsable();
+    return columns_.at(position).name;
+}
+
+int ResultRecordset::fieldIndex(const QString& name) const {
+    checkUsable();
+    return findColumn(columns_, name);
+}
+
 SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Connection> c, const Sql& sql, const std::vector<Value>& params)
-    : RecordsetImpl(std::move(c)) {
+    : ResultRecordset(std::move(c)) {
     Statement s(*conn, sql.text());
     s.bindAll(params);
     columns_ = describe(s, 0);
@@ -76,21 +91,6 @@ int SnapshotRecordset::recordCount() {
     return static_cast<int>(rows_.size());
 }
 
-int SnapshotRecordset::fieldCount() const {
-    checkUsable();
-    return static_cast<int>(columns_.size());
-}
-
-QString SnapshotRecordset::fieldName(int position) const {
-    checkUsable();
-    return columns_.at(position).name;
-}
-
-int SnapshotRecordset::fieldIndex(const QString& name) const {
-    checkUsable();
-    return findColumn(columns_, name);
-}
-
 Value SnapshotRecordset::field(int position) const {
     checkUsable();
     if (current_ >= rows_.size()) noCurrentRow();
@@ -98,7 +98,7 @@ Value SnapshotRecordset::field(int position) const {
 }
 
 DynasetRecordset::DynasetRecordset(std::shared_ptr<Connection> c, const Sql& sql, const std::vector<Value>& params)
-    : RecordsetImpl(std::move(c)) {
+    : ResultRecordset(std::move(c)) {
     Statement s(*conn, withRowid(sql.text()));
     s.bindAll(params);
     if (s.originTable(0).isEmpty()) throw DbError(QStringLiteral("Un dynaset porte sur une seule table"));
@@ -169,21 +169,6 @@ void DynasetRecordset::moveNext() {
 int DynasetRecordset::recordCount() {
     checkUsable();
     return static_cast<int>(rowids_.size());
-}
-
-int DynasetRecordset::fieldCount() const {
-    checkUsable();
-    return static_cast<int>(columns_.size());
-}
-
-QString DynasetRecordset::fieldName(int position) const {
-    checkUsable();
-    return columns_.at(position).name;
-}
-
-int DynasetRecordset::fieldIndex(const QString& name) const {
-    checkUsable();
-    return findColumn(columns_, name);
 }
 
 Value DynasetRecordset::field(int position) const {

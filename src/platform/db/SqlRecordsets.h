@@ -16,7 +16,19 @@ struct ResultColumn {
     ColumnKind kind = ColumnKind::Any;
 };
 
-class SnapshotRecordset : public RecordsetImpl {
+// What snapshots and dynasets share: the columns of their SQL.
+class ResultRecordset : public RecordsetImpl {
+public:
+    using RecordsetImpl::RecordsetImpl;
+    int fieldCount() const override;
+    QString fieldName(int position) const override;
+    int fieldIndex(const QString& name) const override;  // "table.column" picks one in a join
+
+protected:
+    std::vector<ResultColumn> columns_;
+};
+
+class SnapshotRecordset : public ResultRecordset {
 public:
     SnapshotRecordset(std::shared_ptr<Connection> conn, const Sql& sql, const std::vector<Value>& params);
 
@@ -24,18 +36,14 @@ public:
     void moveFirst() override;
     void moveNext() override;
     int recordCount() override;
-    int fieldCount() const override;
-    QString fieldName(int position) const override;
-    int fieldIndex(const QString& name) const override;
     Value field(int position) const override;
 
 private:
-    std::vector<ResultColumn> columns_;
     std::vector<std::vector<Value>> rows_;
     std::size_t current_ = 0;
 };
 
-class DynasetRecordset : public RecordsetImpl {
+class DynasetRecordset : public ResultRecordset {
 public:
     DynasetRecordset(std::shared_ptr<Connection> conn, const Sql& sql, const std::vector<Value>& params);
 
@@ -43,9 +51,6 @@ public:
     void moveFirst() override;
     void moveNext() override;
     int recordCount() override;
-    int fieldCount() const override;
-    QString fieldName(int position) const override;
-    int fieldIndex(const QString& name) const override;
     Value field(int position) const override;
     void setField(int position, const Value& value) override;
 
@@ -61,7 +66,6 @@ private:
     int baseColumn(int position) const;  // raises for a computed field
 
     const TableInfo* info_ = nullptr;
-    std::vector<ResultColumn> columns_;
     std::vector<int> base_;                     // per field: its base-table column, or -1
     std::vector<std::int64_t> rowids_;
     std::vector<std::vector<Value>> computed_;  // the fields of no base column, as opened

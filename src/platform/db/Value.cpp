@@ -1,8 +1,8 @@
 #include "Value.h"
 
-#include "platform/vb/DateReader.h"
 #include "DbError.h"
 #include "NumberText.h"
+#include "platform/vb/DateReader.h"
 
 #include <cmath>
 #include <limits>

@@ -19,17 +19,6 @@ namespace {
 
 using ConnectionTest = DbTest;
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST_F(ConnectionTest, OpenRefusesAMissingFileAWrongPasswordAndOtherFiles) {
     const QString missing = folder.file("absent.mde");
     EXPECT_THROW(Database::Open(missing, folder.password()), DbError);
@@ -42,12 +31,12 @@ TEST_F(ConnectionTest, OpenRefusesAMissingFileAWrongPasswordAndOtherFiles) {
         EXPECT_FALSE(e.message().contains("wrong-password-123"));
     }
     EXPECT_THROW(Database::Open(folder.databasePath(), ""), DbError);
-    writeFile(folder.file("text.mde"), "not a database at all, just some text that is long enough");
+    qv::test::writeFile(folder.file("text.mde"), "not a database at all, just some text that is long enough");
     EXPECT_THROW(Database::Open(folder.file("text.mde"), folder.password()), DbError);
 }
 
 TEST_F(ConnectionTest, TheFileIsEncryptedAndTheConnectionSetUpForSafeCopies) {
-    EXPECT_FALSE(readFile(folder.databasePath()).startsWith("SQLite format 3"));
+    EXPECT_FALSE(qv::test::readFile(folder.databasePath()).startsWith("SQLite format 3"));
     EXPECT_EQ(bdd.OpenSnapshot("PRAGMA journal_mode")[0].toText(), "delete");
     EXPECT_EQ(bdd.OpenSnapshot("PRAGMA temp_store")[0].toLong(), 2);  // memory
     EXPECT_GT(bdd.OpenSnapshot("PRAGMA busy_timeout")[0].toLong(), 0);
@@ -80,7 +69,7 @@ TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData) {
     bdd.Execute("DELETE FROM Joueurs WHERE Nom = 'Durand'");
     bdd.Close();
     const QString backup = folder.file("myTmpDB.mde");
-    writeFile(backup, "an older backup");
+    qv::test::writeFile(backup, "an older backup");
     qv::db::CompactDatabase(folder.databasePath(), backup, folder.password());
 
     EXPECT_THROW(Database::Open(backup, "wrong-password-123"), DbError);
@@ -99,19 +88,19 @@ TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData) {
 
 TEST_F(ConnectionTest, CompactionOfAnUnreadableSourceLeavesTheTargetAlone) {
     const QString backup = folder.file("myTmpDB.mde");
-    writeFile(backup, "the last good backup");
+    qv::test::writeFile(backup, "the last good backup");
     EXPECT_THROW(qv::db::CompactDatabase(folder.databasePath(), backup, "wrong-password-123"), DbError);
-    EXPECT_EQ(readFile(backup), "the last good backup");
+    EXPECT_EQ(qv::test::readFile(backup), "the last good backup");
 }
 
 TEST(FileHelpersTest, CopyReplaceAndDelete) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a"), b = dir.filePath("b");
-    writeFile(a, "new");
-    writeFile(b, "old");
-    writeFile(b + "-journal", "a journal of the old file");
+    qv::test::writeFile(a, "new");
+    qv::test::writeFile(b, "old");
+    qv::test::writeFile(b + "-journal", "a journal of the old file");
     qv::db::CopyFile(a, b);
-    EXPECT_EQ(readFile(b), "new");
+    EXPECT_EQ(qv::test::readFile(b), "new");
     EXPECT_FALSE(QFile::exists(b + "-journal"));
     EXPECT_TRUE(qv::db::FileExists(a));
     EXPECT_FALSE(qv::db::FileExists(dir.path()));  // a folder is not a file
@@ -119,7 +108,7 @@ TEST(FileHelpersTest, CopyReplaceAndDelete) {
     qv::db::DeleteFile(a);  // already gone
     EXPECT_FALSE(qv::db::FileExists(a));
     EXPECT_THROW(qv::db::CopyFile(a, b), DbError);
-    EXPECT_EQ(readFile(b), "new");
+    EXPECT_EQ(qv::test::readFile(b), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b"});  // no temporary left
 }
 
@@ -136,20 +125,20 @@ TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner) 
     EXPECT_NE(settings.password, InstallSettings::read(two.path()).password);
     EXPECT_EQ(settings.footer, "");
 
-    const QByteArray before = readFile(path);
+    const QByteArray before = qv::test::readFile(path);
     EXPECT_FALSE(InstallSettings::createIfMissing(one.path(), QString("given")));
-    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(qv::test::readFile(path), before);
 }
 
 TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter) {
     QTemporaryDir dir;
     EXPECT_TRUE(InstallSettings::createIfMissing(dir.path(), QString("mot de passe=é")));
     EXPECT_EQ(InstallSettings::read(dir.path()).password, "mot de passe=é");
-    writeFile(InstallSettings::pathIn(dir.path()), "# settings\npassword=abc\r\nfooter=Club de Saint-Jean  \n");
+    qv::test::writeFile(InstallSettings::pathIn(dir.path()), "# settings\npassword=abc\r\nfooter=Club de Saint-Jean  \n");
     const InstallSettings settings = InstallSettings::read(dir.path());
     EXPECT_EQ(settings.password, "abc");
     EXPECT_EQ(settings.footer, "Club de Saint-Jean  ");
-    writeFile(InstallSettings::pathIn(dir.path()), "footer=x\n");
+    qv::test::writeFile(InstallSettings::pathIn(dir.path()), "footer=x\n");
     EXPECT_THROW(InstallSettings::read(dir.path()), DbError);
 }
 

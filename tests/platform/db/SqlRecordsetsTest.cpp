@@ -15,14 +15,6 @@ protected:
     void addPlayer(const char* nom, const char* societe = "") {
         bdd.Execute("INSERT INTO Joueurs (Nom, societe) VALUES (?, ?)", {nom, societe});
     }
-    void addEvolution(int concours, int tour, int equipe, int joueur) {
-        bdd.Execute("INSERT INTO Evolution (concours, tour, equipe, joueur, terrain) VALUES (?, ?, ?, ?, 1)",
-                    {concours, tour, equipe, joueur});
-    }
-    void addGame(int concours, int tour, int equipe1, int equipe2) {
-        bdd.Execute("INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)",
-                    {concours, tour, equipe1, equipe2});
-    }
     // The rows of a query as (a, b, c) triples.
     std::vector<std::tuple<int, int, int>> triples(const Sql& sql) {
         std::vector<std::tuple<int, int, int>> rows;

@@ -11,17 +11,7 @@ using qv::db::Value;
 
 namespace {
 
-class TableRecordsetTest : public DbTest {
-protected:
-    void addEvolution(int concours, int tour, int equipe, int joueur) {
-        bdd.Execute("INSERT INTO Evolution (concours, tour, equipe, joueur, terrain) VALUES (?, ?, ?, ?, 1)",
-                    {concours, tour, equipe, joueur});
-    }
-    void addGame(int concours, int tour, int equipe1, int equipe2) {
-        bdd.Execute("INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)",
-                    {concours, tour, equipe1, equipe2});
-    }
-};
+using TableRecordsetTest = DbTest;
 
 TEST_F(TableRecordsetTest, SeekEqualThenMoveNextGivesTheTeamInInsertionOrderAndWalksOn) {
     addEvolution(1, 1, 5, 10);
