@@ -4,7 +4,7 @@
 #include "common/TournamentContext.h"
 #include "common/ZeroPadding.h"
 
-#include "../platform/vb/QStringPrinter.h"
+#include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "platform/vb/DateFormat.h"
 #include "platform/vb/DateReader.h"
 
-#include "QStringPrinter.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

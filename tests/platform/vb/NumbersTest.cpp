@@ -1,7 +1,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/VbError.h"
 
-#include "QStringPrinter.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

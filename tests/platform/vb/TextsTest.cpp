@@ -1,6 +1,6 @@
 #include "platform/vb/Texts.h"
 
-#include "QStringPrinter.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

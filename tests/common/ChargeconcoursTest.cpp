@@ -1,0 +1,166 @@
+#include "CommonDatabaseTest.h"
+
+#include "common/LoadTournament.h"
+#include "support/QStringPrinter.h"
+
+using namespace qv::common;
+using qv::db::Value;
+
+namespace {
+
+struct ConcoursRow {
+    QDate date{2026, 7, 14};
+    QString lieu = QStringLiteral("Boulodrome");
+    QString organisateur = QStringLiteral("Amicale");
+    QString type = QStringLiteral("2 - Triplette");
+    int nbparties = 4;
+    int nbterrains = 12;
+    int resultats_13 = modeparties;
+    int tirage = tiragemelee;
+    int avancement = aucuntirage;
+};
+
+class Chargeconcours : public CommonDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        CommonDatabaseTest::SetUp();
+        chargelangue();
+    }
+
+    std::int32_t addConcours(const ConcoursRow& row)
+    {
+        auto concours = bdd().OpenTable("Concours");
+        concours.AddNew();
+        const auto number = static_cast<std::int32_t>(concours["concours"].toLong());
+        concours["date"] = row.date;
+        concours["lieu"] = row.lieu;
+        concours["organisateur"] = row.organisateur;
+        concours["type"] = row.type;
+        concours["nbparties"] = row.nbparties;
+        concours["nbterrains"] = row.nbterrains;
+        concours["resultats_13"] = row.resultats_13;
+        concours["tirage"] = row.tirage;
+        concours["avancement"] = row.avancement;
+        concours.Update();
+        return number;
+    }
+};
+
+TEST_F(Chargeconcours, FillsTheContextFromTheRow)
+{
+    ConcoursRow row;
+    row.type = QStringLiteral("2 - Triplette   ");
+    row.tirage = tiragesuper;
+    row.avancement = tiragetermine;
+    const auto number = addConcours(row);
+
+    chargeconcours(number);
+
+    const TournamentContext& cc = currentTournament();
+    EXPECT_EQ(cc.numconcours, number);
+    EXPECT_EQ(cc.dateconcours, QDate(2026, 7, 14));
+    EXPECT_EQ(displayDate(cc.dateconcours), "14/07/2026");
+    EXPECT_EQ(cc.lieu, "Boulodrome");
+    EXPECT_EQ(cc.organisateur, "Amicale");
+    EXPECT_EQ(cc.typeconcours, "2 - Triplette");
+    EXPECT_EQ(cc.nbparties, 4);
+    EXPECT_EQ(cc.nbterrains, 12);
+    EXPECT_EQ(cc.avancement, tiragetermine);
+    EXPECT_EQ(cc.tirage, tiragesuper);
+    EXPECT_EQ(cc.nbparequipe, 3);
+    EXPECT_EQ(cc.fresultats, ResultWindow::EResultats_treize);
+}
+
+TEST_F(Chargeconcours, ANumberWithoutRowChangesNothing)
+{
+    chargeconcours(999);
+    EXPECT_EQ(currentTournament(), TournamentContext{});
+
+    chargeconcours(addConcours({}));
+    currentTournament().gererompus = rompusequipes;
+    const TournamentContext before = currentTournament();
+    chargeconcours(999);
+    EXPECT_EQ(currentTournament(), before);
+}
+
+TEST_F(Chargeconcours, DrawStyleDecidesTeamSizeByesOptionAndResultWindow)
+{
+    const struct {
+        int tirage;
+        const char* type;
+        int resultats_13;
+        std::int16_t gererompusBefore;
+        std::int16_t nbparequipe;
+        ResultWindow fresultats;
+        std::int16_t gererompusAfter;
+    } cases[] = {
+        {tirageequipes, "2 - Triplette", 1, rompusequipes, 1, ResultWindow::EResultats_treize, rompustours},
+        {tiragesuper, "2 - Triplette", 0, rompusequipes, 3, ResultWindow::EResultats_vespor, rompustours},
+        {tiragemelee, "1 - Doublette", 1, rompusequipes, 2, ResultWindow::EResultats_treize, rompusequipes},
+        {tiragemelee, "1 - Doublette", 0, rompustours, 2, ResultWindow::EResultats_vespor, rompustours},
+        {tirageperso, "3 - Tête à tête", 2, rompusequipes, 4, ResultWindow::EResultats_vespor, rompustours},
+        {tiragemelee, "X - sans code", 1, rompustours, 1, ResultWindow::EResultats_treize, rompustours},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.tirage).arg(QString::fromUtf8(c.type)).arg(c.resultats_13).toStdString());
+        ConcoursRow row;
+        row.tirage = c.tirage;
+        row.type = QString::fromUtf8(c.type);
+        row.resultats_13 = c.resultats_13;
+        const auto number = addConcours(row);
+        // The other result window may be the one in use: only the reference follows the row.
+        currentTournament().fresultats = c.fresultats == ResultWindow::EResultats_treize
+                                             ? ResultWindow::EResultats_vespor
+                                             : ResultWindow::EResultats_treize;
+        currentTournament().gererompus = c.gererompusBefore;
+
+        chargeconcours(number);
+
+        EXPECT_EQ(currentTournament().nbparequipe, c.nbparequipe);
+        EXPECT_EQ(currentTournament().fresultats, c.fresultats);
+        EXPECT_EQ(currentTournament().gererompus, c.gererompusAfter);
+    }
+}
+
+// A table without the installed constraints, so that a row can hold what the program
+// cannot read.
+class ChargeconcoursOnUncheckedTable : public Chargeconcours {
+protected:
+    void SetUp() override
+    {
+        Chargeconcours::SetUp();
+        bdd().Execute("drop table Concours");
+        bdd().Execute("create table Concours (concours INTEGER PRIMARY KEY AUTOINCREMENT, date DATE, lieu TEXT,"
+                      " organisateur TEXT, type TEXT, nbparties SMALLINT, nbterrains SMALLINT,"
+                      " resultats_13 SMALLINT, tour_complementaire SMALLINT, tirage SMALLINT, avancement SMALLINT)");
+    }
+
+    void insert(int number, const Value& lieu, const Value& nbterrains)
+    {
+        bdd().Execute("insert into Concours (concours, date, lieu, organisateur, type, nbparties, nbterrains,"
+                      " resultats_13, tour_complementaire, tirage, avancement)"
+                      " values (?, '2026-05-01', ?, 'Club', '1 - Doublette', 3, ?, 0, 0, 1, 0)",
+                      {number, lieu, nbterrains});
+    }
+};
+
+TEST_F(ChargeconcoursOnUncheckedTable, AnUnreadableRowLeavesTheContextUnchanged)
+{
+    insert(1, "Ici", 8);
+    insert(2, Value(), 8);        // Null early in the row
+    insert(3, "Là", Value());     // Null in the last column read
+    insert(4, "Là", 40000);       // beyond 16 bits
+    chargeconcours(1);
+    currentTournament().gererompus = rompusequipes;
+    const TournamentContext before = currentTournament();
+    ASSERT_EQ(before.numconcours, 1);
+
+    for (int number : {2, 3, 4}) {
+        SCOPED_TRACE(number);
+        EXPECT_THROW(chargeconcours(number), std::runtime_error);
+        EXPECT_EQ(currentTournament(), before);
+    }
+}
+
+}  // namespace
