@@ -1,0 +1,140 @@
+#include "DrawQuality.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace qv::bench {
+
+using db::Sql;
+
+namespace {
+
+using Pair = std::pair<int, int>;
+
+Pair ordered(int a, int b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
+struct Round {
+    std::map<int, std::vector<int>> teams;  // team number -> its players
+    std::vector<Pair> games;
+    std::vector<int> byes;
+};
+
+std::map<int, Round> readRounds(db::Database& db, std::int32_t concours)
+{
+    std::map<int, Round> rounds;
+    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe, joueur from Evolution where concours=") << concours);
+         !rs.EOF(); rs.MoveNext())
+        rounds[rs["tour"].toInt()].teams[rs["equipe"].toInt()].push_back(rs["joueur"].toInt());
+    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe_1, equipe_2 from scores where concours=") << concours);
+         !rs.EOF(); rs.MoveNext())
+        rounds[rs["tour"].toInt()].games.emplace_back(rs["equipe_1"].toInt(), rs["equipe_2"].toInt());
+    for (auto rs = db.OpenSnapshot(Sql("select tour, exempt from tabexempts where concours=") << concours); !rs.EOF();
+         rs.MoveNext())
+        rounds[rs["tour"].toInt()].byes.push_back(rs["exempt"].toInt());
+    return rounds;
+}
+
+void checkPlaces(const Round& round, int nbj, int r, std::vector<int>& byesOf, DrawQuality& q)
+{
+    std::vector<int> seen(static_cast<std::size_t>(nbj) + 1, 0);
+    const auto place = [&](int code) {
+        if (code < 1 || code > nbj)
+            ++q.codeTwice;  // a code no entry holds takes someone's place
+        else if (++seen[code] == 2)
+            ++q.codeTwice;
+    };
+    for (const auto& [number, players] : round.teams)
+        std::for_each(players.begin(), players.end(), place);
+    for (const int code : round.byes) {
+        place(code);
+        if (code >= 1 && code <= nbj)
+            ++byesOf[code];
+    }
+    q.codeMissing += static_cast<int>(std::count(seen.begin() + 1, seen.end(), 0));
+    if (static_cast<int>(round.byes.size()) != r)
+        ++q.wrongByes;
+}
+
+void checkTeams(const Round& round, DrawQuality& q)
+{
+    std::map<int, int> inGames;
+    for (const auto& [one, two] : round.games)
+        ++inGames[one], ++inGames[two];
+    for (const auto& [number, games] : inGames) {
+        if (games > 1)
+            ++q.duplicateTeams;
+        if (!round.teams.contains(number))
+            ++q.scoresMismatch;
+    }
+    for (const auto& [number, players] : round.teams)
+        if (!inGames.contains(number))
+            ++q.scoresMismatch;
+}
+
+void countRepeats(const Round& round, std::set<Pair>& mates, std::set<Pair>& opponents, DrawQuality& q)
+{
+    std::vector<Pair> newMates, newOpponents;
+    for (const auto& [number, players] : round.teams)
+        for (std::size_t i = 0; i < players.size(); ++i)
+            for (std::size_t j = i + 1; j < players.size(); ++j)
+                newMates.push_back(ordered(players[i], players[j]));
+    for (const auto& [one, two] : round.games) {
+        const auto first = round.teams.find(one), second = round.teams.find(two);
+        if (first == round.teams.end() || second == round.teams.end())
+            continue;
+        for (const int a : first->second)
+            for (const int b : second->second)
+                newOpponents.push_back(ordered(a, b));
+    }
+    for (const Pair& p : newMates)
+        q.repeatedMates += mates.contains(p) ? 1 : 0;
+    for (const Pair& p : newOpponents)
+        q.repeatedOpponents += opponents.contains(p) ? 1 : 0;
+    mates.insert(newMates.begin(), newMates.end());
+    opponents.insert(newOpponents.begin(), newOpponents.end());
+}
+
+int badCodes(db::Database& db, std::int32_t concours, int nbj)
+{
+    std::vector<int> codes;
+    for (auto rs = db.OpenSnapshot(Sql("select codtirage from Engages where concours=") << concours); !rs.EOF();
+         rs.MoveNext())
+        codes.push_back(rs["codtirage"].toInt());
+    std::sort(codes.begin(), codes.end());
+    int bad = std::abs(static_cast<int>(codes.size()) - nbj);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        bad += codes[i] != static_cast<int>(i) + 1 ? 1 : 0;
+    return bad;
+}
+
+}  // namespace
+
+DrawQuality measureDraw(db::Database& db, std::int32_t concours, int nbj, int nbparties, int r)
+{
+    DrawQuality q;
+    const auto rounds = readRounds(db, concours);
+    std::vector<int> byesOf(static_cast<std::size_t>(nbj) + 1, 0);
+    std::set<Pair> mates, opponents;
+    for (int t = 1; t <= nbparties; ++t) {
+        const auto found = rounds.find(t);
+        const Round round = found == rounds.end() ? Round{} : found->second;
+        checkPlaces(round, nbj, r, byesOf, q);
+        checkTeams(round, q);
+        countRepeats(round, mates, opponents, q);
+    }
+    // Rows of a round that should not exist.
+    for (const auto& [t, round] : rounds)
+        if (t < 1 || t > nbparties)
+            q.codeTwice += static_cast<int>(round.byes.size() + round.teams.size());
+    if (nbj > 0) {
+        q.byesMin = *std::min_element(byesOf.begin() + 1, byesOf.end());
+        q.byesMax = *std::max_element(byesOf.begin() + 1, byesOf.end());
+    }
+    q.badCodes = badCodes(db, concours, nbj);
+    return q;
+}
+
+}  // namespace qv::bench

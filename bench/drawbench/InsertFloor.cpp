@@ -1,0 +1,97 @@
+#include "InsertFloor.h"
+
+#include "draws/engine/RoundRows.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <sqlcipher/sqlite3.h>
+#include <stdexcept>
+
+namespace qv::bench {
+
+namespace {
+
+class Prepared {
+public:
+    Prepared(sqlite3* db, const char* sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Prepared() { sqlite3_finalize(stmt_); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    template <class... Values>
+    void run(Values... values)
+    {
+        int column = 0;
+        (sqlite3_bind_int64(stmt_, ++column, static_cast<sqlite3_int64>(values)), ...);
+        if (sqlite3_step(stmt_) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        sqlite3_reset(stmt_);
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+InsertFloor::InsertFloor(const QString& path, const QString& password)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("drawbench: the database does not open");
+    const QByteArray key = password.toUtf8();
+    if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        throw std::runtime_error("drawbench: the database key is refused");
+    exec("PRAGMA temp_store = MEMORY; PRAGMA journal_mode = DELETE");
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+InsertFloor::~InsertFloor() { sqlite3_close(db_); }
+
+void InsertFloor::exec(const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "?";
+        sqlite3_free(error);
+        throw std::runtime_error("drawbench: " + message);
+    }
+}
+
+double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
+{
+    QElapsedTimer clock;
+    clock.start();
+    exec("BEGIN");
+    {
+        Prepared code(db_, "UPDATE Engages SET codtirage = ? WHERE codeeng = ?");
+        Prepared evolution(db_, "INSERT INTO Evolution (concours, tour, equipe, joueur, pp, pc, terrain) "
+                                "VALUES (?, ?, ?, ?, 0, 0, ?)");
+        Prepared scores(db_, "INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)");
+        Prepared byes(db_, "INSERT INTO tabexempts (concours, tour, exempt) VALUES (?, ?, ?)");
+        for (std::size_t i = 0; i < codeeng.size(); ++i)
+            code.run(plan.codtirage[i], codeeng[i]);
+        for (const draws::DrawnRound& round : plan.rounds) {
+            for (const draws::EvolutionRow& row : draws::evolutionRows(round))
+                evolution.run(scratch, row.tour, row.equipe, row.joueur, row.terrain);
+            for (const draws::ScoresRow& row : draws::scoresRows(round))
+                scores.run(scratch, row.tour, row.equipe_1, row.equipe_2);
+            for (const draws::ByeRow& row : draws::byeRows(round))
+                byes.run(scratch, row.tour, row.exempt);
+        }
+    }
+    exec("COMMIT");
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+
+    const std::string number = std::to_string(scratch);
+    exec(("DELETE FROM Evolution WHERE concours = " + number + "; DELETE FROM scores WHERE concours = " + number
+          + "; DELETE FROM tabexempts WHERE concours = " + number)
+             .c_str());
+    return elapsed;
+}
+
+}  // namespace qv::bench

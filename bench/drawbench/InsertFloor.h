@@ -1,0 +1,32 @@
+#pragma once
+// The floor a draw's writing is measured against: the same rows through bare prepared
+// statements of a connection of its own, in one transaction.
+
+#include "draws/engine/DrawPlan.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct sqlite3;
+
+namespace qv::bench {
+
+class InsertFloor {
+public:
+    InsertFloor(const QString& path, const QString& password);
+    ~InsertFloor();
+    InsertFloor(const InsertFloor&) = delete;
+    InsertFloor& operator=(const InsertFloor&) = delete;
+
+    // Milliseconds to give the entries their codes and insert every round's Evolution, scores
+    // and tabexempts rows under the tournament number `scratch`, committed. The rows are then
+    // removed again (not timed).
+    double time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
+
+private:
+    void exec(const char* sql);
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace qv::bench

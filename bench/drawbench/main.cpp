@@ -1,0 +1,183 @@
+// drawbench: draws tournaments of growing size on a copy of an installed database and prints,
+// per case, the wall time of the whole draw (compute and write, as the draw button does it),
+// the time of the same rows through bare prepared statements (the floor), the engine's own
+// time, and the draw's quality and validity figures read back from the rows written.
+//
+//   drawbench <melees.mde> [--entries 16,64,256,1024] [--rounds 5,10] [--keep drawn.mde]
+//
+// The password is read from quirvane.conf beside the database. Targets: the whole draw within
+// 1.5 times the floor plus the engine's time, and the engine under 50 ms.
+
+#include "BenchTournaments.h"
+#include "DrawQuality.h"
+#include "InsertFloor.h"
+#include "draws/DrawEntries.h"
+#include "draws/DrawWriter.h"
+#include "draws/engine/DrawPlan.h"
+#include "platform/db/Database.h"
+#include "platform/db/InstallSettings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+
+struct Options {
+    QString database;
+    std::vector<int> entries{16, 64, 256, 1024};
+    std::vector<int> rounds{5, 10};
+    QString keep;
+};
+
+std::vector<int> numbers(const QString& list)
+{
+    std::vector<int> values;
+    for (const QString& part : list.split(u',', Qt::SkipEmptyParts))
+        values.push_back(part.toInt());
+    return values;
+}
+
+bool readOptions(const QStringList& args, Options& options)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--entries") && hasValue)
+            options.entries = numbers(args[++i]);
+        else if (arg == QLatin1String("--rounds") && hasValue)
+            options.rounds = numbers(args[++i]);
+        else if (arg == QLatin1String("--keep") && hasValue)
+            options.keep = args[++i];
+        else if (options.database.isEmpty() && !arg.startsWith(QLatin1String("--")))
+            options.database = arg;
+        else
+            return false;
+    }
+    return !options.database.isEmpty();
+}
+
+constexpr int runs = 5;  // each time is the best of this many: the disk's flushes vary
+
+double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+draws::DrawInput inputOf(const draws::TournamentEntries& read, const bench::BenchStyle& style, std::int16_t rounds,
+                         int nbterrains)
+{
+    draws::DrawInput input;
+    input.entries = read.entries;
+    input.nbparequipe = style.nbparequipe;
+    input.tirage = static_cast<draws::DrawStyle>(style.tirage);
+    input.nbparties = rounds;
+    input.nbterrains = nbterrains;
+    return input;
+}
+
+int pitchesOf(db::Database& db, std::int32_t concours)
+{
+    return db.OpenSnapshot(db::Sql("select nbterrains from Concours where concours=") << concours)["nbterrains"].toInt();
+}
+
+// The engine's own time: the best of a few plans of the same input.
+double engineMilliseconds(const draws::DrawInput& input)
+{
+    double best = 1e18;
+    for (int run = 0; run < runs; ++run) {
+        draws::SeededRandomSource random(static_cast<std::uint64_t>(run) + 1);
+        QElapsedTimer clock;
+        clock.start();
+        const draws::DrawPlan plan = draws::planDraw(input, random);
+        best = std::min(best, millisecondsOf(clock));
+    }
+    return best;
+}
+
+void clearDraw(db::Database& db, std::int32_t concours)
+{
+    db.Execute(db::Sql("delete from Evolution where concours=") << concours);
+    db.Execute(db::Sql("delete from scores where concours=") << concours);
+    db.Execute(db::Sql("delete from tabexempts where concours=") << concours);
+}
+
+void runCase(db::Database& db, bench::InsertFloor& floor, const bench::BenchStyle& style, int entries,
+             std::int16_t rounds)
+{
+    const std::int32_t concours = bench::addBenchTournament(db, style, entries, rounds);
+    const int nbterrains = pitchesOf(db, concours);
+
+    const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
+    const draws::DrawInput input = inputOf(before, style, rounds, nbterrains);
+    const double engineMs = engineMilliseconds(input);
+    draws::SeededRandomSource floorRandom(99);
+    const draws::DrawPlan floorPlan = draws::planDraw(input, floorRandom);
+
+    // Turn about, so that both meet the same state of the disk: the floor, on rows of a
+    // scratch number that it removes again, then the whole draw as the draw button runs it
+    // once the questions are answered, from a tournament without a draw, as the floor.
+    double floorMs = 1e18, drawMs = 1e18;
+    draws::DrawPlan plan;
+    for (int run = 0; run < runs; ++run) {
+        floorMs = std::min(floorMs, floor.time(-concours, before.codeeng, floorPlan));
+        clearDraw(db, concours);
+        QElapsedTimer clock;
+        clock.start();
+        const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
+        plan = draws::planDraw(inputOf(read, style, rounds, nbterrains), draws::systemRandomSource());
+        draws::writeDraw(db, concours, read, plan, [](const QString&) {});
+        drawMs = std::min(drawMs, millisecondsOf(clock));
+    }
+
+    const bench::DrawQuality q = bench::measureDraw(db, concours, entries, rounds, plan.sizes.r);
+    const bool onTarget = drawMs <= 1.5 * floorMs + engineMs && engineMs < 50;
+    std::printf("%-10s %7d %6d %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d\n", style.name,
+                entries, rounds, drawMs, floorMs, drawMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
+                q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
+                q.duplicateTeams, q.scoresMismatch, q.badCodes);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Options options;
+    if (!readOptions(app.arguments(), options)) {
+        std::fprintf(stderr, "usage: drawbench <melees.mde> [--entries 16,64,256,1024] [--rounds 5,10] "
+                             "[--keep drawn.mde]\n");
+        return 2;
+    }
+    try {
+        const QFileInfo source(options.database);
+        const QString password = db::InstallSettings::read(source.absolutePath()).password;
+        QTemporaryDir work;
+        const QString copy = work.filePath(QStringLiteral("melees.mde"));
+        db::CopyFile(source.absoluteFilePath(), copy);
+        {
+            db::Database db = db::Database::Open(copy, password);
+            bench::InsertFloor floor(copy, password);
+            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s\n", "style",
+                        "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep",
+                        "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes");
+            for (const bench::BenchStyle& style : bench::benchStyles)
+                for (const int entries : options.entries)
+                    for (const int rounds : options.rounds)
+                        runCase(db, floor, style, entries, static_cast<std::int16_t>(rounds));
+        }
+        if (!options.keep.isEmpty()) {
+            db::CopyFile(copy, options.keep);
+            std::printf("drawn database left in %s\n", qPrintable(options.keep));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "drawbench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
