@@ -1,0 +1,95 @@
+#include "platform/ui/Dialogs.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Forms.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qv::ui {
+
+namespace {
+
+QString displayed(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+QWidget* boxParent() {
+    Form* active = forms().ActiveForm();
+    return active ? active->widget() : nullptr;
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override {
+        QMessageBox box(boxParent());
+        box.setWindowTitle(title);
+        box.setText(displayed(prompt));
+        box.setTextFormat(Qt::PlainText);
+        switch (iconOf(style)) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        switch (buttonsOf(style)) {
+        case vbYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case vbYesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case vbOKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return vbYes;
+        case QMessageBox::No: return vbNo;
+        case QMessageBox::Ok: return vbOK;
+        default: return vbCancel;
+        }
+    }
+
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+        QInputDialog box(boxParent());
+        box.setWindowTitle(title);
+        box.setLabelText(displayed(prompt));
+        box.setTextValue(defaultText);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    }
+};
+
+QtDialogs qtDialogs;
+Dialogs* current = &qtDialogs;
+std::uint64_t shown = 0;
+
+QString resolvedTitle(const QString& title) { return title.isEmpty() ? programTitle() : title; }
+
+}  // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    ++shown;
+    return current->msgBox(prompt, style, resolvedTitle(title));
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    ++shown;
+    return current->inputBox(prompt, resolvedTitle(title), defaultText);
+}
+
+Dialogs* setDialogs(Dialogs* dialogs) {
+    Dialogs* previous = current == &qtDialogs ? nullptr : current;
+    current = dialogs ? dialogs : &qtDialogs;
+    return previous;
+}
+
+std::uint64_t boxesShown() { return shown; }
+
+}  // namespace qv::ui

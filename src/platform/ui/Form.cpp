@@ -1,0 +1,366 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/AppHooks.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FocusModel.h"
+#include "platform/ui/FormWidget.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Units.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <algorithm>
+
+namespace qv::ui {
+
+namespace {
+
+// The window manager's frame is not ours to measure; Width and Height count a nominal one.
+constexpr double kSizableBorder = 60;
+constexpr double kFixedBorder = 45;
+constexpr double kCaption = 330;
+constexpr double kToolCaption = 255;
+
+bool isTool(int style) { return style == vbFixedToolWindow || style == vbSizableToolWindow; }
+bool isSizable(int style) { return style == vbSizable || style == vbSizableToolWindow; }
+
+struct FlagReset {
+    bool& flag;
+    ~FlagReset() { flag = false; }
+};
+
+}  // namespace
+
+Form::Form(const QString& name) : name_(name), widget_(std::make_unique<FormWidget>(this)) {
+    installAppHooks();
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    widget_->setFont(font);
+    applyWindowFlags();
+    BackColor(backColor_);
+    applyGeometry();
+}
+
+Form::~Form() {
+    focusModel().formHidden(*this);
+    widget_->detach();
+    widget_->hide();
+    widget_.release()->deleteLater();  // a Qt event of this window may still be on the stack
+}
+
+QWidget* Form::widget() const { return widget_.get(); }
+QWidget* Form::interior() const { return widget_->interior(); }
+
+void Form::removeControl(Control* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    if (lastFocus_ == control) lastFocus_ = nullptr;
+}
+
+// ---- design
+
+void Form::design(double left, double top, double innerWidth, double innerHeight) {
+    left_ = left;
+    top_ = top;
+    placed_ = true;
+    designSize(innerWidth, innerHeight);
+}
+
+void Form::designSize(double innerWidth, double innerHeight) {
+    innerWidth_ = std::max(0.0, innerWidth);
+    innerHeight_ = std::max(0.0, innerHeight);
+    applyGeometry();
+}
+
+void Form::Caption(const QString& caption) { widget_->setWindowTitle(caption); }
+QString Form::Caption() const { return widget_->windowTitle(); }
+
+bool Form::Icon(const QString& file) {
+    const QPixmap picture(file);
+    if (picture.isNull()) return false;
+    widget_->setWindowIcon(QIcon(picture));
+    return true;
+}
+
+void Form::BackColor(Color color) {
+    backColor_ = color;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    widget_->setPalette(palette);
+    interior()->setPalette(palette);
+}
+
+void Form::BorderStyle(int style) {
+    borderStyle_ = style;
+    applyWindowFlags();
+    applyGeometry();
+}
+
+void Form::MinButton(bool shown) {
+    minButton_ = shown;
+    applyWindowFlags();
+}
+
+void Form::MaxButton(bool shown) {
+    maxButton_ = shown;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags() {
+    Qt::WindowFlags flags;
+    if (borderStyle_ == vbBSNone) {
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    } else {
+        flags = (isTool(borderStyle_) ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!isTool(borderStyle_) && minButton_) flags |= Qt::WindowMinimizeButtonHint;
+        if (!isTool(borderStyle_) && maxButton_) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool wasShown = widget_->isVisible();
+    widget_->setWindowFlags(flags);
+    if (wasShown) widget_->show();
+}
+
+void Form::ScaleMode(int mode) {
+    scaleMode_ = mode;
+    scaleX_ = mode == vbPixels ? TwipsPerPixelX() : 1;
+    scaleY_ = mode == vbPixels ? TwipsPerPixelY() : 1;
+}
+
+void Form::ScaleUnit(double twipsAcross, double twipsDown) {
+    scaleMode_ = vbUser;
+    scaleX_ = twipsAcross > 0 ? twipsAcross : 1;
+    scaleY_ = twipsDown > 0 ? twipsDown : 1;
+}
+
+// ---- geometry
+
+double Form::frameWidth() const {
+    if (borderStyle_ == vbBSNone) return 0;
+    return isSizable(borderStyle_) ? kSizableBorder : kFixedBorder;
+}
+
+double Form::frameHeight() const {
+    if (borderStyle_ == vbBSNone) return 0;
+    return 2 * frameWidth() + (isTool(borderStyle_) ? kToolCaption : kCaption);
+}
+
+double Form::menuBarTwips() const { return twipsY(menuBarPixels_); }
+
+double Form::Width() const { return innerWidth_ + 2 * frameWidth(); }
+
+double Form::Height() const {
+    return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight();
+}
+
+double Form::ScaleWidth() const { return innerWidth_ / scaleX_; }
+double Form::ScaleHeight() const { return innerHeight_ / scaleY_; }
+
+void Form::Left(double twips) { Move(twips, top_); }
+void Form::Top(double twips) { Move(left_, twips); }
+void Form::Width(double twips) { Move(left_, top_, twips); }
+void Form::Height(double twips) { Move(left_, top_, Width(), twips); }
+
+void Form::Move(double left, double top) {
+    left_ = left;
+    top_ = top;
+    placed_ = true;
+    applyGeometry();
+}
+
+void Form::Move(double left, double top, double width) { Move(left, top, width, Height()); }
+
+void Form::Move(double left, double top, double width, double height) {
+    const double oldWidth = innerWidth_, oldHeight = innerHeight_;
+    left_ = left;
+    top_ = top;
+    placed_ = true;
+    innerWidth_ = std::max(0.0, width - 2 * frameWidth());
+    innerHeight_ = std::max(0.0, height - frameHeight() - (menuBarShown_ ? menuBarTwips() : 0));
+    applyGeometry();
+    if (innerWidth_ != oldWidth || innerHeight_ != oldHeight) resized();
+}
+
+void Form::applyGeometry() {
+    applying_ = true;
+    FlagReset reset{applying_};
+    const int width = pixelsX(innerWidth_);
+    const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
+    const int height = pixelsY(innerHeight_) + menuHeight;
+    if (isSizable(borderStyle_)) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget_->resize(width, height);
+    } else {
+        widget_->setFixedSize(width, height);
+    }
+    if (placed_) widget_->move(pixelsX(left_), pixelsY(top_));
+    widget_->layoutChildren(menuBar_, menuHeight);
+}
+
+void Form::qtResized() {
+    if (applying_) return;
+    const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
+    const int width = widget_->width();
+    const int height = widget_->height() - menuHeight;
+    if (width == pixelsX(innerWidth_) && height == pixelsY(innerHeight_)) return;
+    innerWidth_ = twipsX(width);
+    innerHeight_ = twipsY(std::max(0, height));
+    resized();
+}
+
+void Form::qtMoved() {
+    if (applying_ || !widget_->isVisible()) return;
+    const QPoint at = widget_->pos();
+    if (at.x() != pixelsX(left_)) left_ = twipsX(at.x());
+    if (at.y() != pixelsY(top_)) top_ = twipsY(at.y());
+    placed_ = true;
+}
+
+void Form::resized() {
+    if (shown_ && !isUnloading()) Form_Resize();
+}
+
+int Form::WindowState() const {
+    if (!shown_) return windowState_;
+    if (widget_->isMinimized()) return vbMinimized;
+    if (widget_->isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+
+void Form::WindowState(int state) {
+    windowState_ = state;
+    if (!shown_) return;
+    if (state == vbMinimized)
+        widget_->showMinimized();
+    else if (state == vbMaximized)
+        widget_->showMaximized();
+    else
+        widget_->showNormal();
+}
+
+// ---- menus
+
+QMenuBar* Form::menuBar() {
+    if (!menuBar_) menuBar_ = new QMenuBar(widget_.get());
+    return menuBar_;
+}
+
+void Form::menusChanged() {
+    bool anyShown = false;
+    for (QAction* action : menuBar_->actions()) anyShown = anyShown || action->isVisible();
+    if (anyShown == menuBarShown_) return;
+    // The outer size stays: the inner area gives or takes the bar's height (measured while
+    // it shows something: a bar of hidden entries measures nothing).
+    if (anyShown) menuBarPixels_ = menuBar_->sizeHint().height();
+    const double bar = menuBarTwips();
+    menuBarShown_ = anyShown;
+    innerHeight_ = std::max(0.0, innerHeight_ + (anyShown ? -bar : bar));
+    applyGeometry();
+    resized();
+}
+
+// ---- life
+
+void Form::load() {
+    if (loaded_ || loading_ || gone_) return;
+    loaded_ = true;
+    loading_ = true;
+    FlagReset reset{loading_};
+    Form_Load();
+}
+
+void Form::Visible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void Form::Show() {
+    if (gone_) return;  // unloaded (perhaps by its own Load): this instance is done with
+    load();
+    if (!loaded_) return;
+    if (!shown_) {
+        shown_ = true;
+        applyGeometry();
+        WindowState(windowState_);
+        if (!everShown_) {
+            everShown_ = true;
+            Form_Resize();
+            if (isUnloading()) return;
+        }
+    }
+    focusModel().focusForm(*this);
+}
+
+void Form::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    widget_->hide();
+    focusModel().formHidden(*this);
+}
+
+void Form::Unload() { unloadWith(vbFormCode); }
+
+void Form::userClose() {
+    if (!isBusy()) unloadWith(vbFormControlMenu);
+}
+
+void Form::unloadWith(int mode) {
+    if (!loaded_ || unloading_) return;
+    unloading_ = true;
+    FlagReset reset{unloading_};
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel) return;
+    Form_Unload(cancel);
+    if (cancel) return;
+    loaded_ = false;
+    gone_ = true;
+    shown_ = false;
+    widget_->hide();
+    focusModel().formHidden(*this);
+    forms().unloaded(*this);
+}
+
+void Form::discard() {
+    loaded_ = false;
+    gone_ = true;
+    shown_ = false;
+    widget_->hide();
+    focusModel().formHidden(*this);
+}
+
+void Form::Refresh() { widget_->repaint(); }
+
+void Form::SetFocus() { focusModel().focusForm(*this); }
+
+void Form::MousePointer(int pointer) {
+    if (pointer == vbHourglass)
+        widget_->setCursor(Qt::WaitCursor);
+    else
+        widget_->unsetCursor();
+}
+
+Control* Form::focusTarget() const {
+    if (lastFocus_ && lastFocus_->canTakeFocusNow()) return lastFocus_;
+    for (Control* control : controls_)
+        if (control->canTakeFocusNow()) return control;
+    return nullptr;
+}
+
+Control* Form::nextInTabOrder(Control* from, bool forward) const {
+    const auto count = static_cast<int>(controls_.size());
+    const auto at = std::find(controls_.begin(), controls_.end(), from);
+    const int start = at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((start + (forward ? step : -step)) % count + count) % count;
+        if (controls_[i] != from && controls_[i]->canTakeFocusNow()) return controls_[i];
+    }
+    return nullptr;
+}
+
+}  // namespace qv::ui

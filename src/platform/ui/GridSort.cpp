@@ -1,0 +1,75 @@
+#include "platform/ui/GridSort.h"
+
+#include "platform/ui/UiError.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace qv::ui {
+
+namespace {
+
+const QCollator& collator(bool caseSensitive) {
+    static const QCollator sensitive = [] {
+        QCollator c(QLocale(QLocale::French, QLocale::France));
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    static const QCollator insensitive = [] {
+        QCollator c(QLocale(QLocale::French, QLocale::France));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return caseSensitive ? sensitive : insensitive;
+}
+
+int sign(double difference) { return difference < 0 ? -1 : difference > 0 ? 1 : 0; }
+
+int generic(const QString& a, const QString& b) {
+    double x = 0, y = 0;
+    const bool aNumber = readsAsNumber(a, x);
+    const bool bNumber = readsAsNumber(b, y);
+    if (aNumber && bNumber) return sign(x - y);
+    if (aNumber != bNumber) return aNumber ? -1 : 1;
+    return collator(false).compare(a, b);
+}
+
+double toNumber(QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+}  // namespace
+
+bool readsAsNumber(const QString& text, double& value) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?\\s*$"));
+    const auto match = number.match(text);
+    if (!match.hasMatch()) return false;
+    value = toNumber(text.trimmed());
+    return true;
+}
+
+double leadingNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?)"));
+    const auto match = number.match(text);
+    return match.hasMatch() ? toNumber(match.captured(1)) : 0.0;
+}
+
+void checkSortCode(int code) {
+    if (code < flexSortGenericAscending || code > flexSortStringDescending)
+        throw UiError(QStringLiteral("Code de tri inconnu : %1").arg(code));
+}
+
+int compareForSort(const QString& a, const QString& b, int code) {
+    switch (code) {
+    case flexSortGenericAscending: return generic(a, b);
+    case flexSortGenericDescending: return -generic(a, b);
+    case flexSortNumericAscending: return sign(leadingNumber(a) - leadingNumber(b));
+    case flexSortNumericDescending: return -sign(leadingNumber(a) - leadingNumber(b));
+    case flexSortStringNoCaseAscending: return collator(false).compare(a, b);
+    case flexSortStringNoCaseDescending: return -collator(false).compare(a, b);
+    case flexSortStringAscending: return collator(true).compare(a, b);
+    case flexSortStringDescending: return -collator(true).compare(a, b);
+    default: checkSortCode(code); return 0;
+    }
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,36 @@
+#pragma once
+// A label: a caption of one or more lines (CR LF breaks a line; long lines wrap at the
+// label's width), aligned left, right or centred, opaque (BackColor) or transparent.
+
+#include "platform/ui/Control.h"
+
+class QLabel;
+
+namespace qv::ui {
+
+class Label : public Control {
+public:
+    Label(Form* form, const QString& name, Control* container = nullptr);
+    Label(Form* form, const QString& name, int index, Control* container = nullptr);
+
+    QString Caption() const { return caption_; }
+    void Caption(const QString& caption);
+    int Alignment() const { return alignment_; }
+    void Alignment(int alignment);  // vbLeftJustify, vbRightJustify, vbCenter
+    int BackStyle() const { return backStyle_; }
+    void BackStyle(int style);      // vbTransparent, vbOpaque
+
+    Event<> Click;
+    Event<> DblClick;
+
+protected:
+    bool onQtEvent(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* label_;
+    QString caption_;
+    int alignment_ = 0;
+    int backStyle_ = 1;
+};
+
+}  // namespace qv::ui

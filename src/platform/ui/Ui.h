@@ -1,0 +1,22 @@
+#pragma once
+// Everything a window needs of the window layer.
+
+#include "platform/ui/Busy.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Constants.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Units.h"

@@ -1,0 +1,206 @@
+// The program's own activation and focus: what fires, in which order, and what does not.
+#include "ProbeForms.h"
+#include "platform/ui/support/UiTest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+
+using namespace qv::ui;
+using namespace qv::ui::testing;
+using probe::Alpha;
+using probe::Beta;
+using probe::log;
+
+namespace {
+
+class ActivationFocusTest : public UiTest {
+protected:
+    void SetUp() override { probe::registerProbes(); }
+    Alpha& alpha() { return forms().get<Alpha>(); }
+    Beta& beta() { return forms().get<Beta>(); }
+    void qtEvent(QWidget* widget, QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(widget, &event);
+    }
+};
+
+TEST_F(ActivationFocusTest, ShowLoadsResizesActivatesAndFocusesTheFirstControl) {
+    alpha().Show();
+    EXPECT_EQ(log().take(), QStringList({"Alpha.Form_Load", "Alpha.Form_Resize", "Alpha.Form_Activate",
+                                         "Alpha.t1_GotFocus"}));
+    alpha().Show();  // already the active window
+    EXPECT_TRUE(log().take().isEmpty());
+    EXPECT_EQ(forms().ActiveForm(), &alpha());
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
+}
+
+TEST_F(ActivationFocusTest, MovingBetweenOurWindowsActivatesEachTime) {
+    alpha().Show();
+    log().take();
+    beta().Show();
+    EXPECT_EQ(log().take(), QStringList({"Beta.Form_Load", "Beta.Form_Resize", "Alpha.Form_Deactivate",
+                                         "Beta.Form_Activate", "Alpha.t1_LostFocus", "Beta.t1_GotFocus"}));
+    activate(alpha());
+    EXPECT_EQ(log().take(), QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t1_LostFocus",
+                                         "Alpha.t1_GotFocus"}));
+    activate(alpha());
+    EXPECT_TRUE(log().take().isEmpty());
+}
+
+TEST_F(ActivationFocusTest, NoActivateWhenQtReactivatesTheActiveWindow) {
+    // What Qt sends when one of our message boxes closes, or when the user comes back from
+    // another program: the window that was active becomes active again.
+    alpha().Show();
+    log().take();
+    qtEvent(alpha().widget(), QEvent::WindowDeactivate);
+    qtEvent(alpha().widget(), QEvent::WindowActivate);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(alpha().t1.widget(), &back);
+    EXPECT_TRUE(log().take().isEmpty());
+}
+
+TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler) {
+    alpha().Show();
+    beta().Show();
+    log().take();
+    log().hooks["Alpha.Form_Activate"] = [] { MsgBox("Refusé"); };
+    boxes.expectMsgBox("Refusé", vbOKOnly, programTitle());
+    activate(alpha());
+    qtEvent(alpha().widget(), QEvent::WindowActivate);  // the box closed: Qt gives the window back
+    EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
+}
+
+TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivatesIt) {
+    alpha().Show();
+    beta().Show();
+    QCoreApplication::processEvents();  // Qt's own late reports of both Show calls
+    log().take();
+    EXPECT_EQ(forms().ActiveForm(), &beta());
+    qtEvent(alpha().widget(), QEvent::WindowActivate);
+    const QStringList events = log().take();
+    EXPECT_TRUE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_EQ(forms().ActiveForm(), &alpha());
+}
+
+TEST_F(ActivationFocusTest, SetFocusMovesLostThenGotAndAcrossWindowsActivates) {
+    alpha().Show();
+    beta().Show();
+    log().take();
+    beta().t2.SetFocus();
+    EXPECT_EQ(log().take(), QStringList({"Beta.t1_LostFocus", "Beta.t2_GotFocus"}));
+    alpha().t2.SetFocus();
+    EXPECT_EQ(log().take(), QStringList({"Beta.t2_LostFocus", "Beta.Form_Deactivate", "Alpha.Form_Activate",
+                                         "Alpha.t2_GotFocus"}));
+    alpha().t2.SetFocus();
+    EXPECT_TRUE(log().take().isEmpty());
+}
+
+TEST_F(ActivationFocusTest, SetFocusOnAHiddenOrDisabledControlDoesNothing) {
+    alpha().Show();
+    log().take();
+    alpha().t2.Visible(false);
+    alpha().t2.SetFocus();
+    alpha().combo.Enabled(false);
+    alpha().combo.SetFocus();
+    beta();  // loaded, never shown
+    log().take();
+    beta().t1.SetFocus();
+    EXPECT_TRUE(log().take().isEmpty());
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
+}
+
+TEST_F(ActivationFocusTest, HandlersMayMoveTheFocusAgain) {
+    alpha().Show();
+    log().take();
+    // A refusal in LostFocus puts the focus back: the move to t2 delivers nothing more.
+    log().hooks["Alpha.t1_LostFocus"] = [&] { alpha().t1.SetFocus(); };
+    focus(alpha().t2);
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
+
+    // Moving to where the focus is already going adds nothing.
+    log().hooks["Alpha.t1_LostFocus"] = [&] { alpha().t2.SetFocus(); };
+    alpha().t2.SetFocus();
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t2_GotFocus"}));
+
+    // A GotFocus that sends the focus on: the nested move is delivered in full.
+    log().hooks.clear();
+    log().hooks["Alpha.combo_GotFocus"] = [&] { alpha().t1.SetFocus(); };
+    alpha().combo.SetFocus();
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t2_LostFocus", "Alpha.combo_GotFocus", "Alpha.combo_LostFocus",
+                                         "Alpha.t1_GotFocus"}));
+}
+
+TEST_F(ActivationFocusTest, ComboListAndOurBoxesAreNoFocusMoves) {
+    alpha().Show();
+    alpha().combo.SetFocus();
+    log().take();
+    auto* combo = static_cast<QComboBox*>(alpha().combo.widget());
+    combo->addItem("000001");
+    combo->showPopup();
+    combo->hidePopup();
+    QFocusEvent toBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(combo, &toBox);
+    QFocusEvent popupBack(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(alpha().t2.widget(), &popupBack);
+    EXPECT_TRUE(log().take().isEmpty());
+    EXPECT_EQ(forms().ActiveControl(), &alpha().combo);
+}
+
+TEST_F(ActivationFocusTest, ClickRunsAfterTheLostFocusOfTheControlThatHadTheFocus) {
+    alpha().Show();
+    log().take();
+    click(alpha().ok);
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.ok_GotFocus", "Alpha.ok_Click"}));
+}
+
+TEST_F(ActivationFocusTest, ClickStillRunsWhenTheLostFocusMovedTheFocusWithoutABox) {
+    alpha().Show();
+    log().take();
+    log().hooks["Alpha.t1_LostFocus"] = [&] { alpha().t2.SetFocus(); };
+    click(alpha().ok);
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t2_GotFocus", "Alpha.ok_Click"}));
+}
+
+TEST_F(ActivationFocusTest, ClickDroppedAfterABoxInLostFocus) {
+    alpha().Show();
+    log().take();
+    log().hooks["Alpha.t1_LostFocus"] = [&] {
+        MsgBox("Date incorrecte");
+        alpha().t1.SetFocus();
+    };
+    boxes.expectMsgBox("Date incorrecte", vbOKOnly, programTitle());
+    click(alpha().ok);
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t1_GotFocus"}));
+
+    log().hooks.clear();
+    boxes.expectInputBox("Numéro", "Etiquettes", "");
+    log().hooks["Alpha.t1_LostFocus"] = [] { InputBox("Numéro", "Etiquettes"); };
+    click(alpha().ok);
+    EXPECT_FALSE(log().events.contains("Alpha.ok_Click"));
+    log().take();
+    log().hooks.clear();
+    click(alpha().ok);  // the focus is on the button now: a plain click
+    EXPECT_EQ(log().take(), QStringList({"Alpha.ok_Click"}));
+}
+
+TEST_F(ActivationFocusTest, TabMovesInDeclarationOrder) {
+    alpha().Show();
+    log().take();
+    key(alpha().t1, Qt::Key_Tab);
+    key(alpha().t2, Qt::Key_Backtab);
+    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t2_GotFocus", "Alpha.t2_LostFocus",
+                                         "Alpha.t1_GotFocus"}));
+}
+
+TEST_F(ActivationFocusTest, ClickingIntoAnotherWindowsControlMovesFocusAndActivates) {
+    alpha().Show();
+    beta().Show();
+    log().take();
+    click(alpha().t2);
+    EXPECT_EQ(log().take(), QStringList({"Beta.t1_LostFocus", "Beta.Form_Deactivate", "Alpha.Form_Activate",
+                                         "Alpha.t2_GotFocus"}));
+}
+
+}  // namespace

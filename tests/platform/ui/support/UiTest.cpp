@@ -1,0 +1,29 @@
+#include "platform/ui/support/UiTest.h"
+
+#include "platform/ui/Forms.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace qv::ui::testing {
+
+QApplication& application() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quirvane-tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+UiTest::UiTest() { application(); }
+
+void UiTest::TearDown() {
+    boxes.verify();
+    forms().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace qv::ui::testing
