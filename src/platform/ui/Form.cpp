@@ -273,9 +273,10 @@ void Form::load() {
 }
 
 void Form::Visible(bool visible) {
-    if (visible)
+    // Unlike Show, making a shown window visible again does not activate it.
+    if (visible && !shown_)
         Show();
-    else
+    else if (!visible)
         Hide();
 }
 

@@ -99,7 +99,7 @@ public:
 
     // ---- life
     bool Visible() const { return shown_; }
-    void Visible(bool visible);
+    void Visible(bool visible);  // Visible(true) on a shown window changes nothing; Show activates
     // Loads the window when needed, shows it and makes it the active window. A window that
     // unloaded itself (in its Load, say) is not shown: Show then does nothing.
     void Show();

@@ -54,6 +54,11 @@ TextBox::TextBox(Form* form, const QString& name, int index, Control* container)
     build();
 }
 
+TextBox::~TextBox() {
+    // The widget outlives the control until Qt deletes it: its validator must not.
+    if (line_) line_->setValidator(nullptr);
+}
+
 void TextBox::build() {
     QWidget* widget;
     if (multi_) {

@@ -15,6 +15,7 @@ class TextBox : public Control {
 public:
     TextBox(Form* form, const QString& name, Control* container = nullptr);
     TextBox(Form* form, const QString& name, int index, Control* container = nullptr);
+    ~TextBox() override;
 
     QString Text() const;
     void Text(const QString& text);

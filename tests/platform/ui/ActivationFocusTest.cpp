@@ -83,6 +83,16 @@ TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivat
     EXPECT_EQ(forms().ActiveForm(), &alpha());
 }
 
+TEST_F(ActivationFocusTest, VisibleTrueOnAShownWindowDoesNotActivateIt) {
+    alpha().Show();
+    beta().Show();
+    log().take();
+    alpha().Visible(true);
+    EXPECT_TRUE(log().take().isEmpty());
+    alpha().Show();
+    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
+}
+
 TEST_F(ActivationFocusTest, SetFocusMovesLostThenGotAndAcrossWindowsActivates) {
     alpha().Show();
     beta().Show();
