@@ -47,8 +47,6 @@ public:
     // The last page's footer and the end of the document.
     void finish();
 
-    print::Printer& printer() { return printer_; }
-
 private:
     print::Printer& printer_;
     TournamentLines lines_;
