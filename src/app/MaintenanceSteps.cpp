@@ -1,0 +1,52 @@
+#include "app/MaintenanceSteps.h"
+
+#include "app/AreaNavigation.h"
+#include "app/Roruri.h"
+#include "common/ProgramFolder.h"
+#include "common/TournamentContext.h"
+#include "platform/db/Database.h"
+#include "platform/db/InstallSettings.h"
+#include "platform/ui/Busy.h"
+
+namespace qv::app {
+namespace {
+
+// The tables the program reads or writes: a copy lacking one of them is no database of ours.
+const QStringList programTables = {"Concours", "typconcours", "Joueurs",  "Engages", "Evolution",
+                                   "scores",   "tabexempts",  "melee2",   "melee3",  "usys_t2",
+                                   "usys_t3",  "traduc",      "langues",  "tbclass"};
+
+}  // namespace
+
+QString programFile(const char* name) { return common::ProgramFolder::file(QString::fromUtf8(name)); }
+
+QString databasePassword() { return db::InstallSettings::read(common::ProgramFolder::path()).password; }
+
+bool isValidDatabaseCopy(const QString& path, const QString& password)
+{
+    if (!db::FileExists(path)) return false;
+    try {
+        db::VerifyDatabase(path, password, programTables);
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+void forgetTournamentsOnScreen(Roruri& main)
+{
+    closeEveryWindowBut(main.Name());
+    common::currentTournament().numconcours = 0;
+}
+
+OverlayShown::OverlayShown(Roruri& main, int dots) : main_(main) { this->dots(dots); }
+
+OverlayShown::~OverlayShown() { main_.hideOverlay(); }
+
+void OverlayShown::dots(int count)
+{
+    main_.showOverlay(QStringLiteral("Opération en cours...Patientez") + QString(count, QLatin1Char('.')));
+    ui::DoEvents();
+}
+
+}  // namespace qv::app

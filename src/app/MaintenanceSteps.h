@@ -1,0 +1,53 @@
+#pragma once
+// What the maintenance commands share: their files, the overlay, the released connection.
+
+#include "common/Bdd.h"
+
+#include <QString>
+
+namespace qv::app {
+
+class Roruri;
+
+inline constexpr char backupFileName[] = "myTmpDB.mde";
+inline constexpr char deleteAllWorkFileName[] = "myTmpDB2.mde";
+
+QString programFile(const char* name);  // in the program folder
+QString databasePassword();             // of the installation settings; never shown
+
+// A copy that opens with the password, passes the integrity check and holds every table.
+bool isValidDatabaseCopy(const QString& path, const QString& password);
+
+// Runs the work with the connection closed, and opens it again afterwards, also when the
+// work failed (the failure then goes on to the caller).
+template <class Work>
+void withBddReleased(Work work)
+{
+    common::closeBdd();
+    try {
+        work();
+    } catch (...) {
+        common::openBdd();
+        throw;
+    }
+    common::openBdd();
+}
+
+// After a restore or a delete-all: no open window may go on with a tournament that is gone.
+void forgetTournamentsOnScreen(Roruri& main);
+
+// The overlay "Opération en cours...Patientez" with its dots, shown for the life of the
+// object; each new text is followed by a repaint.
+class OverlayShown {
+public:
+    OverlayShown(Roruri& main, int dots);
+    ~OverlayShown();
+    OverlayShown(const OverlayShown&) = delete;
+    OverlayShown& operator=(const OverlayShown&) = delete;
+    void dots(int count);
+
+private:
+    Roruri& main_;
+};
+
+}  // namespace qv::app
