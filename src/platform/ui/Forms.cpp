@@ -15,6 +15,12 @@ Forms& forms() {
     return registry;
 }
 
+Forms::~Forms() {
+    // At process exit Qt may already be gone: windows still loaded are left to the system.
+    for (auto& entry : live_) entry.second.release();
+    for (auto& form : unloaded_) form.release();
+}
+
 void Forms::registerFactory(const QString& name, std::type_index type, Factory factory) {
     factories_[name] = std::move(factory);
     names_.insert_or_assign(type, name);

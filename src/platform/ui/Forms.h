@@ -29,6 +29,11 @@ class Forms {
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
+    Forms() = default;
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
     template <class T>
     void Register(const QString& name) {
         registerFactory(name, typeid(T), [] { return std::unique_ptr<Form>(new T()); });
