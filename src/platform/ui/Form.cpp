@@ -244,7 +244,16 @@ void Form::WindowState(int state) {
 // ---- menus
 
 QMenuBar* Form::menuBar() {
-    if (!menuBar_) menuBar_ = new QMenuBar(widget_.get());
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(widget_.get());
+        // The system's colours, not the window's: roles set one by one are not inherited.
+        QPalette palette = menuBar_->palette();
+        const QPalette system = QApplication::palette();
+        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            palette.setColor(role, system.color(role));
+        menuBar_->setPalette(palette);
+        menuBar_->setAutoFillBackground(true);
+    }
     return menuBar_;
 }
 

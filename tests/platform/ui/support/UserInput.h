@@ -2,7 +2,8 @@
 // The user's hand in window tests: real Qt mouse and key events sent to the controls'
 // widgets, so that focus, KeyDown and Click run as in the program. Window activation has
 // no reliable Qt event under the offscreen platform: use activate(form), which runs what
-// a click on the window's title bar runs.
+// a click on the window's title bar runs. A click on a combo box opens its list: to move
+// into one, use focus(combo), then type() or key().
 
 #include "platform/ui/UserActions.h"
 
