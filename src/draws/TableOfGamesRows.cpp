@@ -19,7 +19,8 @@ std::vector<TablePlayer> readPlayers(db::Database& db, std::int32_t numconcours)
             "and Engages.codtirage = Evolution.joueur) "
             "left join Joueurs on Joueurs.codeJ = Engages.codjoueur "
             "where Evolution.concours=")
-        << numconcours << " order by Evolution.tour, Evolution.terrain, Evolution.equipe, Engages.tireur desc");
+        << numconcours
+        << " order by Evolution.tour, Evolution.terrain, Evolution.equipe, Engages.tireur desc, Evolution.rowid");
     std::vector<TablePlayer> players;
     for (; !rs.EOF(); rs.MoveNext()) {
         TablePlayer player;

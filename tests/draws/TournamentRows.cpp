@@ -25,11 +25,11 @@ std::int32_t addTournament(db::Database& db, const TournamentSettings& settings)
     return number;
 }
 
-void addEntries(db::Database& db, std::int32_t concours, const std::vector<EntrySpec>& entries)
+void addEntries(db::Database& db, std::int32_t concours, const std::vector<EntrySpec>& entries, int first)
 {
     auto joueurs = db.OpenTable("Joueurs");
     auto engages = db.OpenTable("Engages");
-    int numengag = 0;
+    int numengag = first - 1;
     for (const EntrySpec& spec : entries) {
         ++numengag;
         joueurs.AddNew();
@@ -48,9 +48,9 @@ void addEntries(db::Database& db, std::int32_t concours, const std::vector<Entry
     }
 }
 
-void addEntries(db::Database& db, std::int32_t concours, int count)
+void addEntries(db::Database& db, std::int32_t concours, int count, int first)
 {
-    addEntries(db, concours, std::vector<EntrySpec>(static_cast<std::size_t>(count)));
+    addEntries(db, concours, std::vector<EntrySpec>(static_cast<std::size_t>(count)), first);
 }
 
 namespace {

@@ -21,15 +21,15 @@ struct TournamentSettings {
 
 std::int32_t addTournament(db::Database& db, const TournamentSettings& settings);
 
-// Entries numbered 1 to count, each with a player of its own named "Joueur n", or with an
-// anonymous player (Nom is the entry number) when `anonymous` holds.
+// Entries numbered from `first` on, each with a player of its own named "Joueur n", or with
+// an anonymous player (Nom is the entry number) when `anonymous` holds.
 struct EntrySpec {
     bool tireur = false;
     bool anonymous = false;
     QString nom;  // empty: "Joueur n"
 };
-void addEntries(db::Database& db, std::int32_t concours, const std::vector<EntrySpec>& entries);
-void addEntries(db::Database& db, std::int32_t concours, int count);
+void addEntries(db::Database& db, std::int32_t concours, const std::vector<EntrySpec>& entries, int first = 1);
+void addEntries(db::Database& db, std::int32_t concours, int count, int first = 1);
 
 struct DrawRowCounts {
     int evolution = 0;

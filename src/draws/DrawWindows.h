@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv::draws {
+
+// Makes the draw window and the table of games known to the window registry.
+void registerDrawWindows();
+
+}  // namespace qv::draws

@@ -1,0 +1,98 @@
+// The draw driver: the button "Tirage" of the draw window. The refusals are decided from
+// counts taken now, before the question and before anything is deleted; the whole draw is
+// computed, then written in one transaction.
+
+#include "Tirages.h"
+
+#include "common/Bdd.h"
+#include "common/ProgramFolder.h"
+#include "common/TournamentContext.h"
+#include "draws/DoublonsFile.h"
+#include "draws/DrawEntries.h"
+#include "draws/DrawMessages.h"
+#include "draws/DrawStatusTexts.h"
+#include "draws/DrawSummary.h"
+#include "draws/DrawWriter.h"
+#include "draws/engine/DrawPlan.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Dialogs.h"
+
+namespace qv::draws {
+
+using common::bdd;
+
+namespace {
+
+DrawInput drawInput(const TournamentEntries& read, const common::TournamentContext& context)
+{
+    DrawInput input;
+    input.entries = read.entries;
+    input.nbparequipe = context.nbparequipe;
+    input.tirage = static_cast<DrawStyle>(context.tirage);
+    input.gererompus = static_cast<ByesOption>(context.gererompus);
+    input.nbparties = context.nbparties;
+    input.nbterrains = context.nbterrains;
+    return input;
+}
+
+// The extra round would gather the byes of a draw of more than one round.
+bool wantsExtraRound(const DrawSizes& sizes, std::int16_t tourcompl, std::int16_t nbparties)
+{
+    return sizes.r > 0 && tourcompl == 1 && nbparties > 1;
+}
+
+std::int16_t tournamentProgress(std::int32_t numconcours)
+{
+    auto concours = bdd().OpenTable("Concours");
+    concours.Index("PrimaryKey");
+    concours.Seek("=", {numconcours});
+    if (concours.NoMatch())
+        throw db::DbError(QStringLiteral("Le concours %1 n'existe plus").arg(numconcours));
+    return static_cast<std::int16_t>(concours["avancement"].toInt());
+}
+
+}  // namespace
+
+void Tirages::Command1_Click()
+{
+    auto& context = common::currentTournament();
+    const std::int32_t numconcours = context.numconcours;
+    const TournamentEntries read = readTournamentEntries(bdd(), numconcours);
+    const DrawInput input = drawInput(read, context);
+    sizes_ = drawSizes(input);
+    if (sizes_.nbj < 1)
+        return;
+    engagement.Caption(engagementText(context.tirage, sizes_.nbj, sizes_.nbt));
+
+    const DrawVerdict verdict = checkDraw(input);
+    if (!verdict.ok()) {
+        ui::MsgBox(refusalMessage(verdict), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
+        return;
+    }
+    if (wantsExtraRound(sizes_, tourcompl_, context.nbparties)) {
+        ui::MsgBox(extraRoundMessage(), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
+        return;
+    }
+    if (tournamentProgress(numconcours) != common::aucuntirage
+        && ui::MsgBox(redrawQuestion(), ui::vbYesNo + ui::vbQuestion, QStringLiteral("Attention")) != ui::vbYes)
+        return;
+
+    {
+        // The status line repaints; no click, key or close reaches the windows meanwhile.
+        ui::BusyScope busy;
+        status(QString::fromUtf8(status::brassage));
+        const DrawPlan plan = planDraw(input, systemRandomSource());
+        try {
+            writeDraw(bdd(), numconcours, read, plan, [this](const QString& text) { status(text); });
+        } catch (...) {
+            status(QStringLiteral("Tirage abandonné"));
+            throw;
+        }
+    }
+    context.avancement = common::tiragetermine;
+    status(QString::fromUtf8(status::drawComplete));
+    Etiquettes.Visible(true);
+    ecritdoublons(bdd(), numconcours, common::ProgramFolder::file(QString::fromUtf8(doublonsFileName)));
+}
+
+}  // namespace qv::draws

@@ -1,0 +1,307 @@
+// The draw window on a real database copy: what it shows, its byes question, and the draw
+// button with its question, its refusals and a failure part-way.
+
+#include "DrawWindowTest.h"
+#include "common/ZeroPadding.h"
+#include "draws/DoublonsFile.h"
+#include "draws/DrawEntries.h"
+#include "draws/DrawMessages.h"
+#include "draws/DrawWriter.h"
+#include "draws/TabParties.h"
+#include "draws/Tirages.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Forms.h"
+
+#include <QFile>
+
+namespace qv::draws {
+namespace {
+
+using db::Sql;
+using ui::testing::click;
+using ui::testing::key;
+using namespace ui;
+
+class TiragesTest : public DrawWindowTest {
+protected:
+    std::int32_t tournament(const test::TournamentSettings& settings, int entries)
+    {
+        const auto concours = test::addTournament(bdd(), settings);
+        test::addEntries(bdd(), concours, entries);
+        return concours;
+    }
+
+    Tirages& shown(std::int32_t concours)
+    {
+        common::currentTournament().numconcours = concours;
+        auto& w = forms().get<Tirages>();
+        w.Show();
+        return w;
+    }
+
+    // An earlier mêlée draw of the tournament, written as the draw button writes one.
+    void drawnBefore(std::int32_t concours, int nbparequipe, std::int16_t nbparties)
+    {
+        const auto entries = readTournamentEntries(bdd(), concours);
+        DrawInput input;
+        input.entries = entries.entries;
+        input.nbparequipe = nbparequipe;
+        input.nbparties = nbparties;
+        SeededRandomSource random(3);
+        writeDraw(bdd(), concours, entries, planDraw(input, random), [](const QString&) {});
+        bdd().Execute(Sql("update scores set score_1=13, score_2=5 where tour=1 and concours=") << concours);
+    }
+
+    QString doublonsPath() const { return folder.file(QString::fromUtf8(doublonsFileName)); }
+};
+
+TEST_F(TiragesTest, ShowsTheTournamentWithItsSizes)
+{
+    test::TournamentSettings settings;
+    settings.nbterrains = 12;
+    const auto other = tournament(settings, 0);
+    const auto concours = test::addTournament(bdd(), settings);
+    std::vector<test::EntrySpec> entries(13);
+    entries[0].tireur = entries[2].tireur = true;
+    test::addEntries(bdd(), concours, entries);
+
+    auto& w = shown(concours);
+
+    EXPECT_EQ(w.Caption(), common::mes(3));
+    ASSERT_EQ(w.listconcours.ListCount(), 2);
+    EXPECT_EQ(w.listconcours.List(0), common::cadrezero(other, 6));
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(concours, 6));
+    EXPECT_EQ(w.datet.Caption(), QStringLiteral("15/06/2024 Sète"));
+    EXPECT_EQ(w.typet.Caption(), QStringLiteral("4 x Mêlée Dou   -  12 terrains"));
+    EXPECT_EQ(w.engagement.Caption(), QStringLiteral("13 joueurs dont 2 désignés"));
+    EXPECT_FALSE(w.Etiquettes.Visible());
+    EXPECT_EQ(w.sizes().nbj, 13);
+    EXPECT_EQ(w.sizes().nbrencontres, 3);
+    EXPECT_EQ(w.sizes().r, 1);
+}
+
+TEST_F(TiragesTest, ChoosingATournamentInTheBoxShowsItsDrawState)
+{
+    const auto melee = tournament({}, 13);
+    test::TournamentSettings formed;
+    formed.tirage = common::tirageequipes;
+    formed.type = QStringLiteral("3 - Tête à tête");
+    formed.tourComplementaire = 1;
+    formed.avancement = common::tiragetermine;
+    const auto teams = tournament(formed, 7);
+    auto& w = shown(melee);
+
+    w.listconcours.Text(QString::number(teams));
+    key(w.listconcours, Qt::Key_Return);
+
+    EXPECT_EQ(common::currentTournament().numconcours, teams);
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(teams, 6));
+    EXPECT_EQ(w.typet.Caption(), QStringLiteral("4 x Equipes Têt   -  0 terrains"));
+    EXPECT_EQ(w.engagement.Caption(), QStringLiteral("7 Equipes engagées"));
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage terminé"));
+    EXPECT_TRUE(w.Etiquettes.Visible());
+    EXPECT_EQ(w.tourplus.Value(), 1);
+    EXPECT_EQ(w.tourcompl(), 1);
+
+    // A number no tournament has chooses nothing.
+    w.listconcours.Text(QStringLiteral("999"));
+    key(w.listconcours, Qt::Key_Return);
+    EXPECT_EQ(common::currentTournament().numconcours, teams);
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(teams, 6));
+
+    w.listconcours.Text(common::cadrezero(melee, 6));
+    key(w.listconcours, Qt::Key_Return);
+    EXPECT_EQ(w.Text1.Text(), QString());
+    EXPECT_FALSE(w.Etiquettes.Visible());
+    EXPECT_EQ(w.tourcompl(), 0);
+}
+
+TEST_F(TiragesTest, AsksAboutByesThatDoNotMakeWholeGames)
+{
+    test::TournamentSettings settings;  // 10 doublettes over 3 rounds: 2 x 3 byes, half a game
+    settings.nbparties = 3;
+    settings.tourComplementaire = 1;
+    const auto concours = tournament(settings, 10);
+
+    boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbCancel);
+    auto& w = shown(concours);
+    EXPECT_EQ(w.tourplus.Value(), 0);
+    EXPECT_EQ(w.tourcompl(), 0);
+    EXPECT_EQ(w.Text1.Text(), QString());
+    forms().Unload(QStringLiteral("Tirages"));
+
+    boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbYes);
+    boxes.expectMsgBox(byesHelpMessage(), vbOKOnly + vbInformation, QStringLiteral("Attention"));
+    shown(concours);
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("Tirages")));
+    forms().Unload(QStringLiteral("Tirages"));
+
+    boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbNo);
+    shown(concours);
+    forms().collect();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("Tirages")));
+}
+
+TEST_F(TiragesTest, DrawsEveryRoundInOneClickWithoutTakingInput)
+{
+    const auto concours = tournament({}, 13);  // doublettes, 4 rounds, no extra round
+    auto& w = shown(concours);
+    QStringList statuses;
+    std::vector<bool> busy;
+    w.Text1.Change = [&] {
+        statuses << w.Text1.Text();
+        busy.push_back(isBusy());
+    };
+
+    click(w.Command1);
+
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{48, 12, 4, 13, common::tiragetermine}));
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    EXPECT_TRUE(w.Etiquettes.Visible());
+    ASSERT_GE(statuses.size(), 4);
+    EXPECT_EQ(statuses.first(), QStringLiteral("Brassage des inscrits"));
+    EXPECT_EQ(statuses.count(QStringLiteral("Patientez, tirage en cours")), 4);
+    EXPECT_EQ(std::count(busy.begin(), busy.end(), true), statuses.size() - 1) << "only the last status is after";
+    EXPECT_FALSE(isBusy());
+
+    QFile doublons(doublonsPath());
+    ASSERT_TRUE(doublons.open(QIODevice::ReadOnly));
+    const QStringList expected = doublonsLines(bdd(), concours);
+    EXPECT_FALSE(expected.isEmpty()) << "fixed teams play together every round";
+    EXPECT_EQ(QString::fromUtf8(doublons.readAll()), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+TEST_F(TiragesTest, AsksBeforeReplacingAnEarlierDraw)
+{
+    const auto concours = tournament({}, 13);
+    drawnBefore(concours, 2, 4);
+    const QString before = test::drawDump(bdd(), concours);
+    auto& w = shown(concours);
+
+    boxes.expectMsgBox(redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbNo);
+    click(w.Command1);
+    EXPECT_EQ(test::drawDump(bdd(), concours), before);
+    EXPECT_FALSE(QFile::exists(doublonsPath()));
+
+    boxes.expectMsgBox(redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbYes);
+    click(w.Command1);
+    EXPECT_NE(test::drawDump(bdd(), concours), before);
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{48, 12, 4, 13, common::tiragetermine}));
+    auto results = bdd().OpenSnapshot(Sql("select count(*) as n from scores where score_1 is not null"));
+    EXPECT_EQ(results["n"].toInt(), 0);
+}
+
+struct RefusalCase {
+    const char* what;
+    std::int16_t tirage;
+    std::int16_t tourComplementaire;
+    int entriesLeft;  // entries still registered at the click
+    std::int16_t gererompus;
+    QString (*message)();
+};
+
+QString noGame() { return refusalMessage(DrawVerdict::refused(Refusal::NoGame)); }
+QString superMelee() { return refusalMessage(DrawVerdict::notSupported(Unsupported::SuperMelee)); }
+QString storedDraw() { return refusalMessage(DrawVerdict::notSupported(Unsupported::StoredDraw)); }
+QString varyingTeams() { return refusalMessage(DrawVerdict::notSupported(Unsupported::VaryingTeams)); }
+
+TEST_F(TiragesTest, ARefusalLeavesTheEarlierDrawAsItWas)
+{
+    const RefusalCase cases[] = {
+        {"three entries left since the window was shown", common::tiragemelee, 0, 3, common::rompustours, noGame},
+        {"super mêlée", common::tiragesuper, 0, 13, common::rompustours, superMelee},
+        {"stored draws", common::tirageperso, 0, 13, common::rompustours, storedDraw},
+        {"teams of varying size", common::tiragemelee, 0, 13, common::rompusequipes, varyingTeams},
+        {"extra round wanted", common::tiragemelee, 1, 13, common::rompustours, extraRoundMessage},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TournamentSettings settings;
+        settings.tirage = c.tirage;
+        settings.tourComplementaire = c.tourComplementaire;
+        const auto concours = tournament(settings, 13);
+        drawnBefore(concours, 2, 4);
+        bdd().Execute(Sql("update Concours set avancement=3 where concours=") << concours);
+        common::currentTournament().gererompus = common::rompustours;
+        auto& w = shown(concours);
+        bdd().Execute(Sql("delete from Engages where numengag>") << c.entriesLeft << " and concours=" << concours);
+        common::currentTournament().gererompus = c.gererompus;
+        const QString before = test::drawDump(bdd(), concours);
+
+        boxes.expectMsgBox(c.message(), vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+        click(w.Command1);
+
+        EXPECT_EQ(test::drawDump(bdd(), concours), before);
+        EXPECT_FALSE(QFile::exists(doublonsPath()));
+        forms().Unload(QStringLiteral("Tirages"));
+    }
+}
+
+TEST_F(TiragesTest, EntriesRegisteredSinceTheWindowWasShownAreDrawnToo)
+{
+    const auto concours = tournament({}, 12);
+    auto& w = shown(concours);
+    test::addEntries(bdd(), concours, 1, 13);
+
+    click(w.Command1);
+
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{48, 12, 4, 13, common::tiragetermine}));
+    EXPECT_EQ(w.sizes().nbj, 13);
+    EXPECT_EQ(w.engagement.Caption(), QStringLiteral("13 inscrits, 0 désigné"));
+}
+
+TEST_F(TiragesTest, AFailureWhileWritingLeavesTheTournamentAsItWas)
+{
+    test::TournamentSettings settings;
+    settings.nbterrains = 2;
+    const auto concours = tournament(settings, 13);
+    drawnBefore(concours, 2, 4);
+    const QString before = test::drawDump(bdd(), concours);
+    bdd().Execute(Sql("create temp trigger fail_round_3 before insert on scores when new.tour = 3 "
+                      "begin select raise(abort, 'disque plein'); end"));
+    auto& w = shown(concours);
+
+    boxes.expectMsgBox(redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbYes);
+    boxes.expectMsgBox(QStringLiteral("Erreur de la base de données :\r\ndisque plein"), vbOKOnly + vbCritical,
+                       QStringLiteral("Erreur"));
+    click(w.Command1);
+
+    EXPECT_EQ(test::drawDump(bdd(), concours), before);
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage abandonné"));
+    EXPECT_FALSE(isBusy());
+    EXPECT_FALSE(QFile::exists(doublonsPath()));
+}
+
+TEST_F(TiragesTest, LabelsButtonAsksTheRangeThenPrints)
+{
+    test::TournamentSettings settings;
+    settings.avancement = common::tiragetermine;
+    const auto concours = tournament(settings, 12);
+    auto& w = shown(concours);
+    ASSERT_TRUE(w.Etiquettes.Visible());
+    const QString prompt = QStringLiteral("Definissez les bornes \r\ndébut-fin pour imprimer les étiquettes");
+
+    boxes.expectInputBox(prompt, QStringLiteral("Etiquettes"), QString());
+    click(w.Etiquettes);
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Impression 7x2 étiquettes (104x41) en cours"));
+    EXPECT_EQ(printouts.count(), 0);
+
+    boxes.expectInputBox(prompt, QStringLiteral("Etiquettes"), QStringLiteral("3-7"));
+    click(w.Etiquettes);
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Impression des étiquettes (104x41) Terminée"));
+    ASSERT_EQ(printouts.count(), 1);
+    EXPECT_TRUE(printouts.last().ended);
+    EXPECT_EQ(boxes.shown().back().defaultText, QStringLiteral("1-12"));
+}
+
+TEST_F(TiragesTest, TableButtonShowsTheTableAndClosesTheDrawWindow)
+{
+    auto& w = shown(tournament({}, 13));
+    click(w.hit);
+    forms().collect();
+    EXPECT_TRUE(forms().isShown(QStringLiteral("TabParties")));
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("Tirages")));
+}
+
+}  // namespace
+}  // namespace qv::draws
