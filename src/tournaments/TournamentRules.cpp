@@ -1,0 +1,42 @@
+#include "tournaments/TournamentRules.h"
+
+#include "platform/vb/Vb.h"
+
+namespace qv::tournaments {
+
+QString disciplineCode(const QString& discipline)
+{
+    const int dash = discipline.indexOf(QStringLiteral(" - "));
+    return dash > 0 ? discipline.left(dash) : QString();
+}
+
+bool admitsFormedTeamsOnly(const QString& code)
+{
+    return vb::IsNumeric(code) && vb::Val(code) == 3.0;
+}
+
+SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
+                             const std::function<bool(const QString& code)>& disciplineExists)
+{
+    const auto date = vb::ReadDate(boxes.date);
+    if (!date)
+        return SaveRefusal::UnreadableDate;
+    if (vb::Val(boxes.games) < 1.0)
+        return SaveRefusal::NoGames;
+    if (*date < today)
+        return SaveRefusal::DateBeforeToday;
+    const QString code = disciplineCode(boxes.discipline);
+    if (code.isEmpty())
+        return SaveRefusal::NoDisciplineCode;
+    if (!disciplineExists(code))
+        return SaveRefusal::UnknownDiscipline;
+    return SaveRefusal::None;
+}
+
+QString withGraveAccents(const QString& text)
+{
+    QString stored = text;
+    return stored.replace(QLatin1Char('\''), QChar(0x60));
+}
+
+}  // namespace qv::tournaments

@@ -1,0 +1,33 @@
+#pragma once
+// The rules of the tournament window that need no window and no database: the discipline
+// code and the order of the save refusals.
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace qv::tournaments {
+
+// The code at the front of a discipline text ("1 - Doublette" gives "1"): the text before the
+// first " - "; empty when there is none or it is empty.
+QString disciplineCode(const QString& discipline);
+
+// Code 3 admits formed teams only: a numeric code whose value is 3.
+bool admitsFormedTeamsOnly(const QString& code);
+
+// What the save refuses first, in the order the checks run.
+enum class SaveRefusal { None, UnreadableDate, NoGames, DateBeforeToday, NoDisciplineCode, UnknownDiscipline };
+
+struct TournamentBoxes {
+    QString date;        // Text2
+    QString games;       // parties
+    QString discipline;  // Combo1
+};
+
+SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
+                             const std::function<bool(const QString& code)>& disciplineExists);
+
+// Every "'" of a place, organiser, name or club becomes a grave accent before it is stored.
+QString withGraveAccents(const QString& text);
+
+}  // namespace qv::tournaments

@@ -1,0 +1,41 @@
+#pragma once
+// The Concours rows the tournament window writes. Each change is one transaction.
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qv::tournaments {
+
+// Every column the tournament window fills (all but the number and the progress).
+struct TournamentFields {
+    QDate date;
+    QString lieu;
+    QString organisateur;
+    QString type;
+    std::int16_t nbparties = 0;
+    std::int16_t nbterrains = 0;
+    std::int16_t resultats13 = 1;
+    std::int16_t tourComplementaire = 1;
+    std::int16_t tirage = 0;
+};
+
+std::vector<std::int32_t> tournamentNumbers(db::Database& db);  // ascending
+
+// The row of a tournament, or nullopt when there is no such tournament.
+std::optional<TournamentFields> readTournament(db::Database& db, std::int32_t number);
+
+// The progress of the draw of a tournament, or nullopt when there is no such tournament.
+std::optional<std::int16_t> tournamentProgress(db::Database& db, std::int32_t number);
+
+// Stores a new row and gives the number the database assigned.
+std::int32_t createTournament(db::Database& db, const TournamentFields& fields);
+
+// Rewrites the row; with dropDraw its draw, scores and byes go and its progress is 0 again.
+void rewriteTournament(db::Database& db, std::int32_t number, const TournamentFields& fields, bool dropDraw);
+
+}  // namespace qv::tournaments

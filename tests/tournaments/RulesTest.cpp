@@ -1,0 +1,55 @@
+#include "tournaments/TournamentRules.h"
+
+#include "support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv::tournaments;
+
+TEST(TournamentRules, DisciplineCodeIsTheTextBeforeTheFirstSpacedDash)
+{
+    EXPECT_EQ(disciplineCode("1 - Doublette"), "1");
+    EXPECT_EQ(disciplineCode("12 - A - B"), "12");
+    EXPECT_EQ(disciplineCode(" - Doublette"), "");
+    EXPECT_EQ(disciplineCode("1-Doublette"), "");
+    EXPECT_EQ(disciplineCode(""), "");
+}
+
+TEST(TournamentRules, OnlyANumericCodeOfValueThreeAdmitsFormedTeamsOnly)
+{
+    EXPECT_TRUE(admitsFormedTeamsOnly("3"));
+    EXPECT_TRUE(admitsFormedTeamsOnly(" 3.0"));
+    EXPECT_FALSE(admitsFormedTeamsOnly("3x"));
+    EXPECT_FALSE(admitsFormedTeamsOnly("2"));
+    EXPECT_FALSE(admitsFormedTeamsOnly("abc"));
+}
+
+TEST(TournamentRules, SaveRefusalsComeInCheckOrder)
+{
+    const QDate today(2030, 6, 15);
+    const auto known = [](const QString& code) { return code == "1"; };
+    const struct {
+        TournamentBoxes boxes;
+        SaveRefusal expected;
+    } cases[] = {
+        {{"", "", ""}, SaveRefusal::UnreadableDate},
+        {{"31/02/2030", "3", "1 - D"}, SaveRefusal::UnreadableDate},
+        {{"15/06/2030", "", "1 - D"}, SaveRefusal::NoGames},
+        {{"15/06/2030", "0", "1 - D"}, SaveRefusal::NoGames},
+        {{"15/06/2030", "abc", "1 - D"}, SaveRefusal::NoGames},
+        {{"14/06/2030", "3", "1 - D"}, SaveRefusal::DateBeforeToday},
+        {{"14/06/2030", "0", ""}, SaveRefusal::NoGames},
+        {{"15/06/2030", "3x", ""}, SaveRefusal::NoDisciplineCode},
+        {{"15/06/2030", "3", "9 - X"}, SaveRefusal::UnknownDiscipline},
+        {{"15/06/2030", "3x", "1 - D"}, SaveRefusal::None},
+        {{"01/01/2031", "1", "1 - D"}, SaveRefusal::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firstSaveRefusal(c.boxes, today, known), c.expected) << c.boxes.date.toStdString() << " / "
+                                                                        << c.boxes.games.toStdString();
+}
+
+TEST(TournamentRules, ApostrophesBecomeGraveAccents)
+{
+    EXPECT_EQ(withGraveAccents("L'Isle-d'Abeau"), "L`Isle-d`Abeau");
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A test of the tournament and entry windows: a fresh program folder whose database is the
+// connection, the French texts loaded from it, the windows registered, today fixed, every
+// printer recording, and the scripted boxes. Rows are written straight into the database.
+
+#include "common/Bdd.h"
+#include "common/Messages.h"
+#include "common/ProgramFolder.h"
+#include "common/SortOrder.h"
+#include "common/TournamentContext.h"
+#include "common/layout/redimform.h"
+#include "platform/print/RecordingScope.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/support/UiTest.h"
+#include "platform/vb/Clock.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace qv::tournaments {
+
+class TournamentTest : public ui::testing::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Database& bdd() { return common::bdd(); }
+
+    // A tournament row; the number the database gave it.
+    std::int32_t addTournament(std::int16_t tirage = 1, const QString& type = QStringLiteral("1 - Doublette"),
+                               std::int16_t avancement = 0, QDate date = QDate(2030, 7, 1));
+    std::int32_t addPlayer(const QString& nom, const QString& licence = QString(), const QString& societe = QString(),
+                           bool tireur = false);
+    void addEntry(std::int32_t concours, int numengag, std::int32_t codeJ, bool tireur = false);
+    // A few draw rows (Evolution, scores, tabexempts) of the tournament.
+    void addDrawRows(std::int32_t concours);
+    int count(const db::Sql& sql);  // the first column of the first row
+
+    static QDate today() { return QDate(2030, 6, 15); }
+
+    test::TempProgramFolder folder;
+    print::RecordingScope printouts;
+
+private:
+    vb::TodayOverride fixedToday{today()};
+};
+
+}  // namespace qv::tournaments
