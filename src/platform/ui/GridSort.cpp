@@ -1,10 +1,10 @@
 #include "platform/ui/GridSort.h"
 
 #include "platform/ui/UiError.h"
+#include "platform/vb/Numbers.h"
 
 #include <QCollator>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace qv::ui {
 
@@ -35,23 +35,15 @@ int generic(const QString& a, const QString& b) {
     return collator(false).compare(a, b);
 }
 
-double toNumber(QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
-
 }  // namespace
 
 bool readsAsNumber(const QString& text, double& value) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?\\s*$"));
-    const auto match = number.match(text);
-    if (!match.hasMatch()) return false;
-    value = toNumber(text.trimmed());
+    if (!vb::IsNumeric(text)) return false;
+    value = vb::Val(text);
     return true;
 }
 
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?)"));
-    const auto match = number.match(text);
-    return match.hasMatch() ? toNumber(match.captured(1)) : 0.0;
-}
+double leadingNumber(const QString& text) { return vb::Val(text); }
 
 void checkSortCode(int code) {
     if (code < flexSortGenericAscending || code > flexSortStringDescending)
