@@ -1,6 +1,7 @@
 #include "tournaments/TournamentWindows.h"
 
 #include "tournaments/Econcours.h"
+#include "tournaments/Ejoueurs.h"
 
 #include "platform/ui/Forms.h"
 
@@ -9,6 +10,7 @@ namespace qv::tournaments {
 void registerTournamentWindows()
 {
     ui::forms().Register<Econcours>(QStringLiteral("Econcours"));
+    ui::forms().Register<Ejoueurs>(QStringLiteral("Ejoueurs"));
 }
 
 }  // namespace qv::tournaments

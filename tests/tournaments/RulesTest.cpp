@@ -1,3 +1,4 @@
+#include "tournaments/EntryRules.h"
 #include "tournaments/TournamentRules.h"
 
 #include "support/QStringPrinter.h"
@@ -52,4 +53,26 @@ TEST(TournamentRules, SaveRefusalsComeInCheckOrder)
 TEST(TournamentRules, ApostrophesBecomeGraveAccents)
 {
     EXPECT_EQ(withGraveAccents("L'Isle-d'Abeau"), "L`Isle-d`Abeau");
+}
+
+TEST(EntryRules, FormatLineShortensTheLabelAfterTheFormatWord)
+{
+    EXPECT_EQ(formatLine("1 - Doublette", 1, 4), "4xMélée Doub");
+    EXPECT_EQ(formatLine("2 - Triplette", 2, 3), "3xSuper mélée Trip");
+    EXPECT_EQ(formatLine("3 - Tête à tête", 0, 5), "5xEquipe Tête");
+    EXPECT_EQ(formatLine("1 - Doublette", 3, 6), "6xDoublette");
+    // No dash: the label loses its first character.
+    EXPECT_EQ(formatLine("Doublette", 1, 4), "4xMélée oubl");
+}
+
+TEST(EntryRules, EntryNumberRangeAndProposal)
+{
+    EXPECT_TRUE(entryNumberOutOfRange(0, 12));
+    EXPECT_TRUE(entryNumberOutOfRange(14, 12));
+    EXPECT_FALSE(entryNumberOutOfRange(13, 12));
+    EXPECT_FALSE(entryNumberOutOfRange(1, 12));
+    EXPECT_FALSE(entryNumberOutOfRange(500, std::nullopt));
+    EXPECT_TRUE(entryNumberOutOfRange(0.5, std::nullopt));
+    EXPECT_EQ(proposedEntryNumber(12), 13);
+    EXPECT_EQ(proposedEntryNumber(std::nullopt), 1);
 }
