@@ -124,6 +124,9 @@ Ejoueurs::Ejoueurs() : Form("Ejoueurs")
     on(Equipe.KeyDown, &Ejoueurs::Equipe_KeyDown);
     on(Equipe.LostFocus, &Ejoueurs::Equipe_LostFocus);
     on(Société.KeyDown, &Ejoueurs::Société_KeyDown);
+    on(Okc.Click, &Ejoueurs::Okc_Click);
+    on(SupprimerC.Click, &Ejoueurs::SupprimerC_Click);
+    on(Etiquettes.Click, &Ejoueurs::Etiquettes_Click);
 }
 
 void Ejoueurs::Form_Load() { common::tradjoueurs(*this); }

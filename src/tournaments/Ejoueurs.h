@@ -1,7 +1,8 @@
 #pragma once
 // The entry window: the tournament chosen in `référence`, its counts, and the boxes of one
 // entry, proposed as the next number or loaded for correction by its number. It works on the
-// tournament it shows, whatever another window makes current meanwhile.
+// tournament it shows, whatever another window makes current meanwhile. Its three action
+// buttons (save, delete, labels) are in EjoueursActions.cpp.
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -30,6 +31,9 @@ public:
     void Equipe_KeyDown(int& KeyCode, int Shift);
     void Equipe_LostFocus();
     void Société_KeyDown(int& KeyCode, int Shift);
+    void Okc_Click();
+    void SupprimerC_Click();
+    void Etiquettes_Click();
 
     // The tournament the window shows and saves under, and its draw style.
     std::int32_t tournoi() const { return tournoi_; }
@@ -65,6 +69,8 @@ private:
     void clearEntryBoxes();
     bool loadEntry();
     void refreshLists();
+    void showShooters();
+    void readyForNextEntry();
 
     std::int32_t tournoi_ = 0;
     std::int16_t tirage_ = 0;
