@@ -1,0 +1,391 @@
+// The four maintenance commands on the running main window and a database copy.
+#include "AppTest.h"
+#include "ProbeWindows.h"
+#include "TestData.h"
+
+#include "app/MaintenanceCommands.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <functional>
+
+using namespace qv;
+using namespace qv::app::testing;
+using ui::vbExclamation;
+using ui::vbInformation;
+using ui::vbNo;
+using ui::vbOKOnly;
+using ui::vbQuestion;
+using ui::vbYes;
+using ui::vbYesNo;
+
+namespace {
+
+const QString restoreQuestion =
+    QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix");
+const QString deleteAllQuestion = QStringLiteral(
+    "Attention cette opération est irréversible\r\nIl est prudent de faire une sauvegarde au préalable\r\n"
+    "Voulez vous continuer?");
+
+// Looks at the program each time a box comes up, then lets the scripted boxes answer.
+class WatchingDialogs final : public ui::Dialogs {
+public:
+    WatchingDialogs(ui::Dialogs& scripted, std::function<void()> watch)
+        : scripted_(scripted), watch_(std::move(watch)), previous_(ui::setDialogs(this)) {}
+    ~WatchingDialogs() override { ui::setDialogs(previous_); }
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        watch_();
+        return scripted_.msgBox(prompt, style, title);
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        return scripted_.inputBox(prompt, title, defaultText);
+    }
+
+private:
+    ui::Dialogs& scripted_;
+    std::function<void()> watch_;
+    ui::Dialogs* previous_;
+};
+
+class MaintenanceTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        main = &startProgram();
+        registerProbeWindows(otherAreaWindows());
+    }
+
+    void box(const QString& text, int style = vbOKOnly, int answer = ui::vbOK)
+    {
+        boxes.expectMsgBox(text, style, ui::programTitle(), answer);
+    }
+
+    QString file(const char* name) const { return folder.file(QString::fromUtf8(name)); }
+
+    // The message of the failure the data layer gives for deleting this path.
+    static QString deletionFailure(const QString& path)
+    {
+        try {
+            db::DeleteFile(path);
+        } catch (const db::DbError& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    // A folder where the compaction writes its temporary copy: it can be neither removed nor written.
+    void blockCompactionInto(const QString& target)
+    {
+        const QString blocked = target + QStringLiteral(".compact");
+        ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    }
+
+    void backUp()
+    {
+        box(QStringLiteral("Opération terminée"));
+        app::sauvegarderReparer(*main);
+        boxes.verify();
+    }
+
+    app::Roruri* main = nullptr;
+};
+
+TEST_F(MaintenanceTest, BackupWritesACopyThatOpensWithThePasswordAndReopens)
+{
+    addTournament();
+    bool busyAtTheBox = false;
+    QString overlayAtTheBox;
+    WatchingDialogs watching(boxes, [&] {
+        busyAtTheBox = ui::isBusy();
+        overlayAtTheBox = main->Attendre.Visible() ? main->Attendre.Text() : QString();
+        ui::testing::click(main->f_concours);  // refused while the command runs
+    });
+    backUp();
+
+    EXPECT_TRUE(busyAtTheBox);
+    EXPECT_EQ(overlayAtTheBox, QStringLiteral("Opération en cours...Patientez..."));
+    EXPECT_FALSE(ui::forms().isLoaded(QStringLiteral("Econcours"))) << "no button works while the command runs";
+    EXPECT_FALSE(main->Attendre.Visible());
+    EXPECT_NO_THROW(db::VerifyDatabase(file("myTmpDB.mde"), folder.password(), {"Concours", "Joueurs"}));
+    EXPECT_EQ(db::Database::Open(file("myTmpDB.mde"), folder.password())
+                  .OpenSnapshot("select count(*) as n from Concours")["n"]
+                  .toLong(),
+              1);
+    EXPECT_TRUE(common::bdd().isOpen());
+    EXPECT_EQ(countRows("Concours"), 1);
+}
+
+TEST_F(MaintenanceTest, ASecondBackupReplacesTheFirst)
+{
+    backUp();
+    addTournament();
+    backUp();
+    auto copy = db::Database::Open(file("myTmpDB.mde"), folder.password());
+    EXPECT_EQ(copy.OpenSnapshot("select count(*) as n from Concours")["n"].toLong(), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("myTmpDB*")}, QDir::Files), QStringList{"myTmpDB.mde"});
+}
+
+TEST_F(MaintenanceTest, AFailedBackupKeepsThePreviousOneAndTheDatabase)
+{
+    backUp();
+    addTournament();
+    blockCompactionInto(file("myTmpDB.mde"));
+    box(QStringLiteral("La sauvegarde a échoué :\r\n") + deletionFailure(file("myTmpDB.mde.compact"))
+            + QStringLiteral("\r\nLa sauvegarde précédente est conservée."),
+        vbOKOnly + vbExclamation);
+
+    app::sauvegarderReparer(*main);
+
+    auto previous = db::Database::Open(file("myTmpDB.mde"), folder.password());
+    EXPECT_EQ(previous.OpenSnapshot("select count(*) as n from Concours")["n"].toLong(), 0) << "the earlier backup";
+    EXPECT_TRUE(common::bdd().isOpen());
+    EXPECT_EQ(countRows("Concours"), 1);
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+TEST_F(MaintenanceTest, RestoreBringsTheBackupBackAndForgetsTheTournamentsOnScreen)
+{
+    backUp();
+    const auto number = addTournament();
+    common::currentTournament().numconcours = static_cast<std::int32_t>(number);
+    ui::forms().Show(QStringLiteral("Ejoueurs"));
+    ui::forms().Show(QStringLiteral("Palmares"));
+    box(restoreQuestion, vbYesNo + vbExclamation, vbYes);
+    box(QStringLiteral("Opération terminée avec succes"));
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_EQ(countRows("Concours"), 0);
+    EXPECT_EQ(common::currentTournament().numconcours, 0);
+    EXPECT_EQ(loadedWindows(), QStringList{"Roruri"});
+    EXPECT_TRUE(eventsWithoutDatabase().isEmpty());
+    EXPECT_TRUE(QFile::exists(file("myTmpDB.mde")));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("melees.mde*")}, QDir::Files), QStringList{"melees.mde"});
+    EXPECT_NO_THROW(addTournament()) << "the program goes on with the restored database";
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+TEST_F(MaintenanceTest, RestoreAnsweredNoChangesNothing)
+{
+    backUp();
+    addTournament();
+    box(restoreQuestion, vbYesNo + vbExclamation, vbNo);
+    box(QStringLiteral("Opération annulée"));
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_EQ(countRows("Concours"), 1);
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+struct BadBackup {
+    const char* name;
+    std::function<void(const QString& backup, const QString& database)> make;
+};
+
+class RestoreRefusalTest : public MaintenanceTest, public ::testing::WithParamInterface<BadBackup> {};
+
+// A backup that does not open with the password and check out is no backup: the database stays.
+TEST_P(RestoreRefusalTest, RefusesABackupThatDoesNotCheckOut)
+{
+    addTournament();
+    GetParam().make(file("myTmpDB.mde"), folder.databasePath());
+    box(QStringLiteral("Il n'existe aucune sauvegarde valide"));
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_EQ(countRows("Concours"), 1);
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, RestoreRefusalTest,
+    ::testing::Values(
+        BadBackup{"Missing", [](const QString&, const QString&) {}},
+        BadBackup{"Garbage",
+                  [](const QString& backup, const QString&) {
+                      QFile out(backup);
+                      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                      out.write(QByteArray(8192, '\x5a'));
+                  }},
+        BadBackup{"AnotherPassword",
+                  [](const QString& backup, const QString&) {
+                      db::Database::Create(backup, QStringLiteral("not the installation's"),
+                                           QStringLiteral("create table Concours (concours integer)"));
+                  }},
+        BadBackup{"Truncated",
+                  [](const QString& backup, const QString& database) {
+                      db::CopyFile(database, backup);
+                      QFile out(backup);
+                      ASSERT_TRUE(out.resize(out.size() / 2));
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DeleteAllTest : public MaintenanceTest {
+protected:
+    // Two tournaments with entries, a draw, byes and a score; named and anonymous players.
+    void fillTournaments()
+    {
+        db::Database& bdd = common::bdd();
+        for (int t = 0; t < 2; ++t) {
+            const auto concours = addTournament();
+            bdd.Execute("insert into Evolution (concours, tour, equipe, joueur, terrain) values (?, 1, 1, 1, 1)", {concours});
+            bdd.Execute("insert into scores (concours, tour, equipe_1, equipe_2) values (?, 1, 1, 2)", {concours});
+            bdd.Execute("insert into tabexempts (concours, tour, exempt) values (?, 1, 3)", {concours});
+        }
+        int numengag = 0;
+        for (const char* nom : {"Dupont", "12 Dupont", "Martin", "0003", "0", " 7 "}) {
+            auto joueurs = bdd.OpenTable(QStringLiteral("Joueurs"));
+            joueurs.AddNew();
+            const auto codeJ = joueurs["codeJ"].toLong();
+            joueurs["Nom"] = QString::fromUtf8(nom);
+            joueurs.Update();
+            bdd.Execute("insert into Engages (concours, numengag, codjoueur) values (1, ?, ?)", {++numengag, codeJ});
+        }
+        bdd.Execute("insert into melee2 (njoueurs, notour, J1, J2, J3, J4, t) values (4, 1, 1, 2, 3, 4, 1)");
+        bdd.Execute("insert into melee3 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) values (6, 1, 1, 2, 3, 4, 5, 6, 1)");
+    }
+
+    QStringList playerNames()
+    {
+        QStringList names;
+        for (auto rs = common::bdd().OpenSnapshot("select Nom from Joueurs order by codeJ"); !rs.EOF(); rs.MoveNext())
+            names << rs["Nom"].toText();
+        return names;
+    }
+};
+
+TEST_F(DeleteAllTest, KeepsTheNamedPlayersAndStartsTheNumberingAgain)
+{
+    fillTournaments();
+    const auto melee2 = countRows("melee2"), melee3 = countRows("melee3");
+    const QStringList namedBefore = playerNames().filter(QRegularExpression(QStringLiteral("[A-Za-z]")));
+    common::currentTournament().numconcours = 2;
+    ui::forms().Show(QStringLiteral("Tirages"));
+    QStringList overlays;
+    WatchingDialogs watching(boxes, [&] { overlays << main->Attendre.Text(); });
+    box(deleteAllQuestion, vbYesNo + vbQuestion, vbYes);
+    box(QStringLiteral("Opération terminée avec succes"));
+
+    app::effacerTousLesConcours(*main);
+
+    EXPECT_EQ(countRows("Concours"), 0);
+    EXPECT_EQ(countRows("Engages"), 0);
+    EXPECT_EQ(countRows("Evolution"), 0);
+    EXPECT_EQ(countRows("scores"), 0);
+    EXPECT_EQ(countRows("tabexempts"), 0);
+    EXPECT_EQ(playerNames(), namedBefore) << "12 Dupont does not read as a number and stays";
+    EXPECT_EQ(countRows("melee2"), melee2);
+    EXPECT_EQ(countRows("melee3"), melee3);
+    EXPECT_TRUE(QFile::exists(file("myTmpDB2.mde")));
+    EXPECT_EQ(overlays.last(), QStringLiteral("Opération en cours...Patientez......."));
+    EXPECT_EQ(common::currentTournament().numconcours, 0);
+    EXPECT_EQ(loadedWindows(), QStringList{"Roruri"});
+    EXPECT_EQ(addTournament(), 1) << "the next tournament is number 1";
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+TEST_F(DeleteAllTest, AnsweredNoDeletesNothingAndShowsNoOverlay)
+{
+    fillTournaments();
+    bool overlayShown = false;
+    WatchingDialogs watching(boxes, [&] { overlayShown = overlayShown || main->Attendre.Visible(); });
+    box(deleteAllQuestion, vbYesNo + vbQuestion, vbNo);
+    box(QStringLiteral("opération annulée"), vbOKOnly + vbInformation);
+
+    app::effacerTousLesConcours(*main);
+
+    EXPECT_FALSE(overlayShown);
+    EXPECT_EQ(countRows("Concours"), 2);
+}
+
+// The deletions are one transaction: a statement refused part-way leaves every row in place.
+TEST_F(DeleteAllTest, AStatementFailingPartWayDeletesNothing)
+{
+    fillTournaments();
+    common::bdd().Execute("create trigger refuse_delete before delete on Concours begin select raise(abort, 'refusé'); end");
+    QString cause;
+    {
+        auto rollback = common::bdd().BeginTrans();
+        try {
+            common::bdd().Execute("delete from concours");
+        } catch (const db::DbError& e) {
+            cause = e.message();
+        }
+    }
+    ASSERT_FALSE(cause.isEmpty());
+    const QStringList players = playerNames();
+    box(deleteAllQuestion, vbYesNo + vbQuestion, vbYes);
+    box(QStringLiteral("L'effacement a échoué, rien n'a été effacé :\r\n") + cause, vbOKOnly + vbExclamation);
+
+    app::effacerTousLesConcours(*main);
+
+    EXPECT_EQ(countRows("Evolution"), 2);
+    EXPECT_EQ(countRows("scores"), 2);
+    EXPECT_EQ(countRows("tabexempts"), 2);
+    EXPECT_EQ(countRows("Engages"), 6);
+    EXPECT_EQ(playerNames(), players);
+    EXPECT_EQ(countRows("Concours"), 2);
+    EXPECT_FALSE(QFile::exists(file("myTmpDB2.mde")));
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+TEST_F(DeleteAllTest, AFailedCompactionLeavesTheTournamentsDeletedAndTheDatabaseOpen)
+{
+    fillTournaments();
+    blockCompactionInto(file("myTmpDB2.mde"));
+    box(deleteAllQuestion, vbYesNo + vbQuestion, vbYes);
+    box(QStringLiteral("Les concours sont effacés, mais la base n'a pas pu être compactée :\r\n")
+            + deletionFailure(file("myTmpDB2.mde.compact")),
+        vbOKOnly + vbExclamation);
+
+    app::effacerTousLesConcours(*main);
+
+    EXPECT_TRUE(common::bdd().isOpen());
+    EXPECT_EQ(countRows("Concours"), 0);
+    EXPECT_EQ(addTournament(), 1);
+}
+
+struct StoredDrawsCase {
+    const char* name;
+    std::vector<int> answers;  // to the three questions, as far as they are asked
+    QString result;
+    bool melee2Emptied, melee3Emptied;
+};
+
+class StoredDrawsTest : public DeleteAllTest, public ::testing::WithParamInterface<StoredDrawsCase> {};
+
+TEST_P(StoredDrawsTest, EmptiesWhatTheAnswersChose)
+{
+    const StoredDrawsCase& c = GetParam();
+    fillTournaments();
+    const QString questions[] = {QStringLiteral("Voulez-vous réinitialiser la totalité des tirages?"),
+                                 QStringLiteral("Voulez-vous réinitialiser tous les tirages triplettes?"),
+                                 QStringLiteral("Voulez-vous réinitialiser tous les tirages doublettes?")};
+    for (std::size_t i = 0; i < c.answers.size(); ++i) box(questions[i], vbYesNo + vbQuestion, c.answers[i]);
+    box(c.result, vbOKOnly + vbInformation);
+
+    app::effacerMesTirages();
+
+    EXPECT_EQ(countRows("melee2") == 0, c.melee2Emptied);
+    EXPECT_EQ(countRows("melee3") == 0, c.melee3Emptied);
+    EXPECT_EQ(countRows("Concours"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StoredDrawsTest,
+    ::testing::Values(
+        StoredDrawsCase{"Yes", {vbYes}, "Suppression de la totalité des tirages existants réalisée?", true, true},
+        StoredDrawsCase{"NoYes", {vbNo, vbYes}, "Suppression des tirages triplettes réalisée?", false, true},
+        StoredDrawsCase{"NoNoYes", {vbNo, vbNo, vbYes}, "Suppression des tirages doublettes réalisée?", true, false},
+        StoredDrawsCase{"NoNoNo", {vbNo, vbNo, vbNo}, "Aucune suppression effectuée?", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
