@@ -127,6 +127,7 @@ Ejoueurs::Ejoueurs() : Form("Ejoueurs")
     on(Okc.Click, &Ejoueurs::Okc_Click);
     on(SupprimerC.Click, &Ejoueurs::SupprimerC_Click);
     on(Etiquettes.Click, &Ejoueurs::Etiquettes_Click);
+    on(Command1.Click, &Ejoueurs::Command1_Click);
 }
 
 void Ejoueurs::Form_Load() { common::tradjoueurs(*this); }
@@ -293,6 +294,17 @@ bool Ejoueurs::loadEntry()
     loadingEntry_ = false;
     return accepted;
 }
+
+void Ejoueurs::openEntry(const QString& number)
+{
+    Equipe_GotFocus();
+    Equipe.Text(cadrezero(number, 4));
+    loadEntry();
+    NomJ(0).SetFocus();
+    NomJ(0).BackColor(ui::RGB(224, 224, 224));
+}
+
+void Ejoueurs::Command1_Click() { ui::forms().Show(QStringLiteral("listengag")); }
 
 void Ejoueurs::Société_KeyDown(int& KeyCode, int Shift)
 {

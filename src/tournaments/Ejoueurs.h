@@ -34,6 +34,11 @@ public:
     void Okc_Click();
     void SupprimerC_Click();
     void Etiquettes_Click();
+    void Command1_Click();
+
+    // Opens entry `number` for correction, as typing it into the entry-number box would; the
+    // name box then takes the focus, greyed until the next save or deletion.
+    void openEntry(const QString& number);
 
     // The tournament the window shows and saves under, and its draw style.
     std::int32_t tournoi() const { return tournoi_; }

@@ -2,6 +2,7 @@
 
 #include "tournaments/Econcours.h"
 #include "tournaments/Ejoueurs.h"
+#include "tournaments/listengag.h"
 
 #include "platform/ui/Forms.h"
 
@@ -11,6 +12,7 @@ void registerTournamentWindows()
 {
     ui::forms().Register<Econcours>(QStringLiteral("Econcours"));
     ui::forms().Register<Ejoueurs>(QStringLiteral("Ejoueurs"));
+    ui::forms().Register<listengag>(QStringLiteral("listengag"));
 }
 
 }  // namespace qv::tournaments
