@@ -75,6 +75,7 @@ Tirages::Tirages() : Form("Tirages")
     Text1.design(120, 1740, 6000, 300);
     Text1.Alignment(ui::vbRightJustify);
     Text1.Locked(true);
+    Text1.BorderStyle(ui::vbBSNone);
     Text1.BackColor(orange);
     Etiquettes.design(120, 2340, 1200, 960);
     Etiquettes.Caption(QStringLiteral("Etiquettes"));

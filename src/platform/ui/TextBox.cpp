@@ -126,6 +126,11 @@ void TextBox::Locked(bool locked) {
     if (multi_) multi_->setReadOnly(locked);
 }
 
+void TextBox::BorderStyle(int style) {
+    if (line_) line_->setFrame(style != vbBSNone);
+    if (multi_) multi_->setFrameShape(style == vbBSNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
 void TextBox::Alignment(int alignment) {
     alignment_ = alignment;
     applyAlignment();

@@ -26,6 +26,7 @@ public:
     int Alignment() const { return alignment_; }
     void Alignment(int alignment);  // vbLeftJustify, vbRightJustify, vbCenter
     void MultiLine(bool multiLine);  // design only
+    void BorderStyle(int style);     // vbBSNone or vbFixedSingle (the default)
     bool MultiLine() const { return multi_ != nullptr; }
 
     int SelStart() const;
