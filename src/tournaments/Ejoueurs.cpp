@@ -128,6 +128,7 @@ Ejoueurs::Ejoueurs() : Form("Ejoueurs")
     on(SupprimerC.Click, &Ejoueurs::SupprimerC_Click);
     on(Etiquettes.Click, &Ejoueurs::Etiquettes_Click);
     on(Command1.Click, &Ejoueurs::Command1_Click);
+    on(Command2.Click, &Ejoueurs::Command2_Click);
 }
 
 void Ejoueurs::Form_Load() { common::tradjoueurs(*this); }
@@ -305,6 +306,8 @@ void Ejoueurs::openEntry(const QString& number)
 }
 
 void Ejoueurs::Command1_Click() { ui::forms().Show(QStringLiteral("listengag")); }
+
+void Ejoueurs::Command2_Click() { ui::forms().Show(QStringLiteral("listjo")); }
 
 void Ejoueurs::Société_KeyDown(int& KeyCode, int Shift)
 {

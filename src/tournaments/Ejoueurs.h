@@ -35,6 +35,7 @@ public:
     void SupprimerC_Click();
     void Etiquettes_Click();
     void Command1_Click();
+    void Command2_Click();
 
     // Opens entry `number` for correction, as typing it into the entry-number box would; the
     // name box then takes the focus, greyed until the next save or deletion.

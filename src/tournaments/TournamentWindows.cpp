@@ -3,6 +3,7 @@
 #include "tournaments/Econcours.h"
 #include "tournaments/Ejoueurs.h"
 #include "tournaments/listengag.h"
+#include "tournaments/listjo.h"
 
 #include "platform/ui/Forms.h"
 
@@ -13,6 +14,7 @@ void registerTournamentWindows()
     ui::forms().Register<Econcours>(QStringLiteral("Econcours"));
     ui::forms().Register<Ejoueurs>(QStringLiteral("Ejoueurs"));
     ui::forms().Register<listengag>(QStringLiteral("listengag"));
+    ui::forms().Register<listjo>(QStringLiteral("listjo"));
 }
 
 }  // namespace qv::tournaments

@@ -1,5 +1,6 @@
 #include "TournamentTest.h"
 
+#include "tournaments/ListState.h"
 #include "tournaments/TournamentWindows.h"
 
 namespace qv::tournaments {
@@ -11,6 +12,7 @@ void TournamentTest::SetUp()
     common::chargelangue();
     common::resetCurrentTournament();
     common::resetOrdretri();
+    resetListState();
     registerTournamentWindows();
 }
 
@@ -74,6 +76,14 @@ void TournamentTest::addDrawRows(std::int32_t concours)
     bdd().Execute(db::Sql("insert into scores (concours, tour, equipe_1, equipe_2) values (") << concours
                   << ", 1, 1, 3)");
     bdd().Execute(db::Sql("insert into tabexempts (concours, tour, exempt) values (") << concours << ", 1, 5)");
+}
+
+QStringList TournamentTest::gridColumn(const ui::FlexGrid& grid, int col)
+{
+    QStringList cells;
+    for (int r = 1; r < grid.Rows(); ++r)
+        cells << grid.TextMatrix(r, col);
+    return cells;
 }
 
 int TournamentTest::count(const db::Sql& sql)

@@ -10,6 +10,7 @@
 #include "common/TournamentContext.h"
 #include "common/layout/redimform.h"
 #include "platform/print/RecordingScope.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/support/UiTest.h"
 #include "platform/vb/Clock.h"
@@ -17,6 +18,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace qv::tournaments {
@@ -37,6 +39,17 @@ protected:
     // A few draw rows (Evolution, scores, tabexempts) of the tournament.
     void addDrawRows(std::int32_t concours);
     int count(const db::Sql& sql);  // the first column of the first row
+
+    // The entry window shown on its tournament, then one of its lists beside it.
+    template <class List>
+    List& openBesideEntryWindow()
+    {
+        ui::forms().Show(QStringLiteral("Ejoueurs"));
+        auto& list = ui::forms().get<List>();
+        list.Show();
+        return list;
+    }
+    static QStringList gridColumn(const ui::FlexGrid& grid, int col);  // the data rows' cells
 
     static QDate today() { return QDate(2030, 6, 15); }
 

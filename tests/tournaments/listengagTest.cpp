@@ -22,31 +22,7 @@ using common::mes;
 
 namespace {
 
-class listengagTest : public TournamentTest {
-protected:
-    void SetUp() override
-    {
-        TournamentTest::SetUp();
-        resetListState();
-    }
-
-    // The entry window on its tournament, then the list shown beside it.
-    listengag& open()
-    {
-        forms().get<Ejoueurs>().Show();
-        auto& list = forms().get<listengag>();
-        list.Show();
-        return list;
-    }
-
-    static QStringList column(const FlexGrid& grid, int c)
-    {
-        QStringList cells;
-        for (int r = 1; r < grid.Rows(); ++r)
-            cells << grid.TextMatrix(r, c);
-        return cells;
-    }
-};
+class listengagTest : public TournamentTest {};
 
 TEST_F(listengagTest, CellsShowTheEntriesOfTheTournamentShown)
 {
@@ -57,7 +33,7 @@ TEST_F(listengagTest, CellsShowTheEntriesOfTheTournamentShown)
     addEntry(n, 2, addPlayer(QStringLiteral("0005"), QStringLiteral("L"), QStringLiteral("C")));
     addEntry(n, 5, addPlayer(QStringLiteral("0")));
     addEntry(n, 10, addPlayer(QStringLiteral("12 rue")));
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     const auto& grid = list.Les_équipes;
 
     EXPECT_EQ(list.Caption(), mes(123) + " - " + mes(1) + " 000002");
@@ -67,18 +43,18 @@ TEST_F(listengagTest, CellsShowTheEntriesOfTheTournamentShown)
     EXPECT_EQ(grid.TextMatrix(0, 2).size(), 10);
     EXPECT_EQ(grid.TextMatrix(0, 3).size(), 20);
     EXPECT_EQ(grid.TextMatrix(0, 4), "");
-    EXPECT_EQ(column(grid, 0), QStringList({"1", "2", "5", "10"}));
-    EXPECT_EQ(column(grid, 1), QStringList({"Martin", "", "0", ""}));  // "12 rue" reads as 12: no name shown
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({"1", "2", "5", "10"}));
+    EXPECT_EQ(gridColumn(grid, 1), QStringList({"Martin", "", "0", ""}));  // "12 rue" reads as 12: no name shown
     EXPECT_EQ(grid.TextMatrix(1, 2), "12");
     EXPECT_EQ(grid.TextMatrix(1, 3), " Club ");
     EXPECT_EQ(grid.TextMatrix(2, 2), "L");
-    EXPECT_EQ(column(grid, 4), QStringList({"Tireur", "Pointeur", "Pointeur", "Pointeur"}));
+    EXPECT_EQ(gridColumn(grid, 4), QStringList({"Tireur", "Pointeur", "Pointeur", "Pointeur"}));
 }
 
 TEST_F(listengagTest, FormedTeamsHaveNoRoleColumnOnceAnEntryIsListed)
 {
     addTournament(0, QStringLiteral("2 - Triplette"));
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     EXPECT_EQ(list.Les_équipes.Cols(), 5);
     EXPECT_EQ(list.Les_équipes.Rows(), 1);
     addEntry(1, 1, addPlayer(QStringLiteral("Les Bleus")));
@@ -89,7 +65,7 @@ TEST_F(listengagTest, FormedTeamsHaveNoRoleColumnOnceAnEntryIsListed)
 TEST_F(listengagTest, EmptyListSortsNothingAndRefusesADoubleClick)
 {
     addTournament();
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     common::ordretri() = 1;
     list.Les_équipes_MouseDown(vbRightButton, 0, 100, 100);
     EXPECT_EQ(common::ordretri(), 1);
@@ -105,23 +81,23 @@ TEST_F(listengagTest, RightClickSortsTheColumnUnderThePointerFromTheSharedOrder)
     const int numbers[] = {2, 10, 1};
     for (int i = 0; i < 3; ++i)
         addEntry(n, numbers[i], addPlayer(QString::fromUtf8(names[i]), QString(), QStringLiteral("C%1").arg(i)));
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     auto& grid = list.Les_équipes;
     EXPECT_EQ(common::ordretri(), 1);  // each activation resets it
 
     clickCell(grid, 1, 0, Qt::RightButton);  // generic: descending first
     EXPECT_EQ(common::ordretri(), 2);
-    EXPECT_EQ(column(grid, 0), QStringList({"10", "2", "1"}));
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({"10", "2", "1"}));
     clickCell(grid, 1, 0, Qt::RightButton);
-    EXPECT_EQ(column(grid, 0), QStringList({"1", "2", "10"}));
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({"1", "2", "10"}));
     EXPECT_EQ(common::ordretri(), 1);
 
     clickCell(grid, 1, 1, Qt::RightButton);  // text: descending ignoring case
     EXPECT_EQ(common::ordretri(), 6);
-    EXPECT_EQ(column(grid, 1), QStringList({"charlie", "bravo", "Alpha"}));
+    EXPECT_EQ(gridColumn(grid, 1), QStringList({"charlie", "bravo", "Alpha"}));
     clickCell(grid, 1, 1, Qt::RightButton);  // then ascending with case
     EXPECT_EQ(common::ordretri(), 7);
-    EXPECT_EQ(column(grid, 1), QStringList({"Alpha", "bravo", "charlie"}));
+    EXPECT_EQ(gridColumn(grid, 1), QStringList({"Alpha", "bravo", "charlie"}));
 
     // Scrolled to the right, the column under the pointer is still the one sorted.
     grid.Width(4000);
@@ -130,12 +106,12 @@ TEST_F(listengagTest, RightClickSortsTheColumnUnderThePointerFromTheSharedOrder)
     ASSERT_GT(view->horizontalScrollBar()->maximum(), 0);
     clickCell(grid, 1, 3, Qt::RightButton);  // generic, after 7: ascending
     EXPECT_EQ(common::ordretri(), 1);
-    EXPECT_EQ(column(grid, 3), QStringList({"C0", "C1", "C2"}));
-    EXPECT_EQ(column(grid, 0), QStringList({"2", "10", "1"}));
+    EXPECT_EQ(gridColumn(grid, 3), QStringList({"C0", "C1", "C2"}));
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({"2", "10", "1"}));
 
     // A rebuild restores entry order.
     list.Form_Activate();
-    EXPECT_EQ(column(grid, 0), QStringList({"1", "2", "10"}));
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({"1", "2", "10"}));
 }
 
 TEST_F(listengagTest, DoubleClickOpensTheEntryInTheEntryWindow)
@@ -143,7 +119,7 @@ TEST_F(listengagTest, DoubleClickOpensTheEntryInTheEntryWindow)
     const auto n = addTournament();
     for (int i = 1; i <= 12; ++i)
         addEntry(n, i, addPlayer(QStringLiteral("Joueur %1").arg(i), QStringLiteral("L%1").arg(i)), i == 12);
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     auto& entries = forms().get<Ejoueurs>();
     dblClickCell(list.Les_équipes, 12, 1);
     EXPECT_EQ(entries.Equipe.Text(), "0012");
@@ -167,7 +143,7 @@ TEST_F(listengagTest, SavedFirstVisibleRowIsRestoredOnlyWhenStillInTheList)
     const auto n = addTournament();
     for (int i = 1; i <= 40; ++i)
         addEntry(n, i, addPlayer(QStringLiteral("J%1").arg(i)));
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     hautengag() = 20;
     list.Form_Activate();
     EXPECT_EQ(list.Les_équipes.TopRow(), 20);
@@ -182,7 +158,7 @@ TEST_F(listengagTest, PrintsTheGridInItsCurrentOrder)
     const auto n = addTournament();
     addEntry(n, 1, addPlayer(QStringLiteral("Premier")));
     addEntry(n, 2, addPlayer(QStringLiteral("Second")), true);
-    auto& list = open();
+    auto& list = openBesideEntryWindow<listengag>();
     clickCell(list.Les_équipes, 1, 0, Qt::RightButton);  // descending
     click(list.imprimer);
     ASSERT_EQ(printouts.count(), 1);
