@@ -3,7 +3,6 @@
 #include "common/TournamentContext.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/UiError.h"
 
 namespace qv::app {
 
@@ -43,13 +42,7 @@ void closeWindows(const QStringList& names)
 
 void showWindow(const QString& name)
 {
-    try {
-        ui::forms().Show(name);
-    } catch (const ui::UiError&) {
-        // The registry refuses a name nobody registered before making anything; a failure
-        // of the window's own loading leaves it loaded, and is the caller's to report.
-        if (ui::forms().isLoaded(name)) throw;
-    }
+    if (ui::forms().isRegistered(name)) ui::forms().Show(name);
 }
 
 void closeEveryWindowBut(const QString& kept)

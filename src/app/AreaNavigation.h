@@ -21,7 +21,7 @@ QString resultWindowInUse();
 
 void closeWindow(const QString& name);  // nothing when it is not loaded
 void closeWindows(const QStringList& names);
-void showWindow(const QString& name);   // loads it when needed
+void showWindow(const QString& name);   // loads it when needed; nothing for a window not built in
 
 // Every loaded window but the given one, in the order they were loaded.
 void closeEveryWindowBut(const QString& kept);

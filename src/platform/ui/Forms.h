@@ -49,6 +49,7 @@ public:
     T* find() const { return static_cast<T*>(find(nameOf(typeid(T)))); }
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
     bool isShown(const QString& name) const;
+    bool isRegistered(const QString& name) const { return factories_.count(name) != 0; }
 
     void Show(const QString& name);
     void Hide(const QString& name);    // nothing when not loaded
