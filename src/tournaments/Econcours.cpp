@@ -114,6 +114,8 @@ Econcours::Econcours() : Form("Econcours")
     on(Combo1.LostFocus, &Econcours::Combo1_LostFocus);
     on(Style, &ui::OptionButton::Click, &Econcours::Style_Click);
     on(ok.Click, &Econcours::ok_Click);
+    on(Supprimer.Click, &Econcours::Supprimer_Click);
+    on(Command1.Click, &Econcours::Command1_Click);
 }
 
 void Econcours::Form_Load() { common::tradconcours(*this); }

@@ -1,6 +1,6 @@
 #pragma once
 // The tournament window: one tournament at a time is created or rewritten; the number box
-// loads an existing one.
+// loads an existing one. Its delete and list buttons are in EconcoursDeletion.cpp.
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -36,6 +36,8 @@ public:
     void Combo1_LostFocus();
     void Style_Click(int Index);
     void ok_Click();
+    void Supprimer_Click();
+    void Command1_Click();
 
     // Refills the tournament numbers and proposes the number after the highest.
     void majrefconcours();

@@ -33,6 +33,16 @@ SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
     return SaveRefusal::None;
 }
 
+QString gamesAndFormat(int games, int tirage)
+{
+    switch (tirage) {
+    case 0: return QString::number(games) + QStringLiteral("x Equipes");
+    case 1: return QString::number(games) + QStringLiteral("x Mêlée");
+    case 2: return QString::number(games) + QStringLiteral("x Super");
+    default: return {};
+    }
+}
+
 QString withGraveAccents(const QString& text)
 {
     QString stored = text;

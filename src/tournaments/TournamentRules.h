@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the tournament window that need no window and no database: the discipline
-// code and the order of the save refusals.
+// code, the order of the save refusals and the list's format column.
 
 #include <QDate>
 #include <QString>
@@ -26,6 +26,10 @@ struct TournamentBoxes {
 
 SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
                              const std::function<bool(const QString& code)>& disciplineExists);
+
+// The fifth column of the list of tournaments: games and format word with no blank between
+// ("4x Mêlée"); empty for a format without a word.
+QString gamesAndFormat(int games, int tirage);
 
 // Every "'" of a place, organiser, name or club becomes a grave accent before it is stored.
 QString withGraveAccents(const QString& text);

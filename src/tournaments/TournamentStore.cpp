@@ -1,5 +1,7 @@
 #include "tournaments/TournamentStore.h"
 
+#include "common/AnonymousPlayer.h"
+
 namespace qv::tournaments {
 
 namespace {
@@ -85,6 +87,23 @@ void rewriteTournament(db::Database& db, std::int32_t number, const TournamentFi
     if (dropDraw)
         table["avancement"] = 0;
     table.Update();
+    change.commit();
+}
+
+void deleteTournament(db::Database& db, std::int32_t number)
+{
+    auto change = db.BeginTrans();
+    deleteDraw(db, number);
+    // Its anonymous players that no other tournament uses.
+    db.Execute(db::Sql("delete from Joueurs where ") << common::anonymousPlayerSqlCondition
+               << " and codeJ in (select codjoueur from Engages where concours=" << number << ")"
+               << " and not exists (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours<>"
+               << number << ")");
+    // Anonymous players left over from earlier deletions and corrections.
+    db.Execute(db::Sql("delete from Joueurs where ") << common::anonymousPlayerSqlCondition
+               << " and not exists (select 1 from Engages e where e.codjoueur=Joueurs.codeJ)");
+    db.Execute(db::Sql("delete from Engages where concours=") << number);
+    db.Execute(db::Sql("delete from Concours where concours=") << number);
     change.commit();
 }
 

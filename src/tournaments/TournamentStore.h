@@ -1,5 +1,6 @@
 #pragma once
-// The Concours rows the tournament window writes. Each change is one transaction.
+// The Concours rows the tournament window writes, and the deletion of a tournament with
+// everything that hangs on it. Each change is one transaction.
 
 #include "platform/db/Database.h"
 
@@ -37,5 +38,8 @@ std::int32_t createTournament(db::Database& db, const TournamentFields& fields);
 
 // Rewrites the row; with dropDraw its draw, scores and byes go and its progress is 0 again.
 void rewriteTournament(db::Database& db, std::int32_t number, const TournamentFields& fields, bool dropDraw);
+
+// The tournament, its draw, byes, scores and entries, and the anonymous players nobody uses any more.
+void deleteTournament(db::Database& db, std::int32_t number);
 
 }  // namespace qv::tournaments

@@ -2,6 +2,7 @@
 
 #include "tournaments/Econcours.h"
 #include "tournaments/Ejoueurs.h"
+#include "tournaments/Listco.h"
 #include "tournaments/listengag.h"
 #include "tournaments/listjo.h"
 
@@ -13,6 +14,7 @@ void registerTournamentWindows()
 {
     ui::forms().Register<Econcours>(QStringLiteral("Econcours"));
     ui::forms().Register<Ejoueurs>(QStringLiteral("Ejoueurs"));
+    ui::forms().Register<Listco>(QStringLiteral("Listco"));
     ui::forms().Register<listengag>(QStringLiteral("listengag"));
     ui::forms().Register<listjo>(QStringLiteral("listjo"));
 }

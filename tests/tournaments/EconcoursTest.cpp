@@ -18,13 +18,6 @@ namespace {
 
 class EconcoursTest : public TournamentTest {
 protected:
-    Econcours& open()
-    {
-        auto& window = forms().get<Econcours>();
-        window.Show();
-        return window;
-    }
-
     // The boxes of a valid mêlée tournament of doublettes.
     static void fill(Econcours& w, const QString& date = QStringLiteral("20/06/2030"))
     {
@@ -58,7 +51,7 @@ TEST_F(EconcoursTest, FirstTournamentIsAnnouncedWithTheNumberTheDatabaseGave)
 {
     // The highest number was used once already: the database gives 2, whatever the proposal.
     bdd().Execute(db::Sql("delete from Concours where concours=") << addTournament());
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     EXPECT_FALSE(w.référence.Visible());
     EXPECT_FALSE(w.Label4.Visible());
 
@@ -102,7 +95,7 @@ TEST_F(EconcoursTest, NextTournamentIsStoredWithoutMessageAndProposedNumberFollo
 {
     addTournament();
     addTournament();
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     EXPECT_EQ(w.référence.Text(), "000003");
     EXPECT_TRUE(w.Style(2).Value());  // each activation selects "Super Melee"
     fill(w);
@@ -138,7 +131,7 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
         {"20/06/2030", "4", "Doublette", 52, "Combo1"},
         {"20/06/2030", "4", "9 - Inconnue", 52, "Combo1"},
     };
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " / " + c.parties + " / " + c.discipline);
         fill(w, QString::fromUtf8(c.date));
@@ -164,7 +157,7 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
 TEST_F(EconcoursTest, DisciplineErrorOnAnExistingTournamentPutsTheProposalBack)
 {
     addTournament();
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     chooseNumber(w, QStringLiteral("1"));
     EXPECT_EQ(w.référence.Text(), "000001");
     w.Combo1.Text(QStringLiteral("9 - Inconnue"));
@@ -178,7 +171,7 @@ TEST_F(EconcoursTest, ChoosingANumberLoadsTheTournamentOrClearsTheForm)
 {
     const auto n = addTournament(2, QStringLiteral("2 - Triplette"));
     bdd().Execute(db::Sql("update Concours set nbterrains=0, tour_complementaire=0, lieu='Ici' where concours=") << n);
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
 
     chooseNumber(w, QStringLiteral(" 1"));
     EXPECT_EQ(w.référence.Text(), "000001");
@@ -217,7 +210,7 @@ TEST_F(EconcoursTest, ChoosingANumberLoadsTheTournamentOrClearsTheForm)
 TEST_F(EconcoursTest, OkFromTheNumberBoxWithAnUnusedNumberClearsThenStopsSilently)
 {
     addTournament();
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     fill(w);
     focus(w.référence);  // entering the box empties date, place, organiser and discipline
     EXPECT_EQ(w.Text2.Text(), "");
@@ -233,7 +226,7 @@ TEST_F(EconcoursTest, OkFromTheNumberBoxWithAnUnusedNumberClearsThenStopsSilentl
 TEST_F(EconcoursTest, RewriteReloadsTheContext)
 {
     const auto n = addTournament();
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     chooseNumber(w, QStringLiteral("1"));
     w.parties.Text(QStringLiteral("6"));
     w.Style(0).Value(true);
@@ -264,7 +257,7 @@ TEST_F(EconcoursTest, StartedDrawIsDroppedOnlyOnYes)
         const auto other = addTournament(1, QStringLiteral("1 - Doublette"), 3);
         addDrawRows(n);
         addDrawRows(other);
-        auto& w = open();
+        auto& w = showWindow<Econcours>();
         chooseNumber(w, QString::number(n));
         w.parties.Text(QStringLiteral("5"));
         if (c.answer)
@@ -287,7 +280,7 @@ TEST_F(EconcoursTest, StartedDrawIsDroppedOnlyOnYes)
 // A place longer than its column: the store fails, and nothing of the save may remain.
 TEST_F(EconcoursTest, FailedCreationChangesNothing)
 {
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     fill(w);
     w.Text3.Text(QString(60, QLatin1Char('x')));  // the limit of the box holds for typing only
     EXPECT_THROW(w.ok_Click(), db::DbError);
@@ -301,7 +294,7 @@ TEST_F(EconcoursTest, FailedRewriteKeepsTheStartedDraw)
 {
     const auto n = addTournament(1, QStringLiteral("1 - Doublette"), 3);
     addDrawRows(n);
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     chooseNumber(w, QString::number(n));
     w.Text3.Text(QString(60, QLatin1Char('x')));
     boxes.expectMsgBox(startedDrawQuestion(n), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbYes);
@@ -315,7 +308,7 @@ TEST_F(EconcoursTest, FailedRewriteKeepsTheStartedDraw)
 TEST_F(EconcoursTest, CodeThreeAdmitsFormedTeamsOnly)
 {
     addTournament(1, QStringLiteral("1 - Doublette"));
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     w.Combo1.Text(QStringLiteral("3 - anything"));
     focus(w.Combo1);
     focus(w.Text3);
@@ -339,7 +332,7 @@ TEST_F(EconcoursTest, CodeThreeAdmitsFormedTeamsOnly)
 
 TEST_F(EconcoursTest, EmptyDisciplineIsToleratedOnceAfterAReset)
 {
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     focus(w.Combo1);
     focus(w.Text3);  // right after the activation: no message
     focus(w.Combo1);
@@ -362,7 +355,7 @@ TEST_F(EconcoursTest, EmptyDisciplineIsToleratedOnceAfterAReset)
 
 TEST_F(EconcoursTest, EnterMovesOnOnlyFromAReadableDate)
 {
-    auto& w = open();
+    auto& w = showWindow<Econcours>();
     w.Text2.Text(QStringLiteral("demain"));
     key(w.Text2, Qt::Key_Return);
     EXPECT_EQ(focused(), &w.Text2);

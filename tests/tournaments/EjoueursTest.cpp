@@ -19,13 +19,6 @@ namespace {
 
 class EjoueursTest : public TournamentTest {
 protected:
-    Ejoueurs& open()
-    {
-        auto& window = forms().get<Ejoueurs>();
-        window.Show();
-        return window;
-    }
-
     // Entries 1 to 12 of a new tournament, entry 5 deleted; entry 7 a shooter.
     std::int32_t twelveEntries()
     {
@@ -52,7 +45,7 @@ protected:
 TEST_F(EjoueursTest, BuildShowsTheTournamentItsCountsAndTheProposal)
 {
     const auto n = twelveEntries();
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     EXPECT_EQ(w.tournoi(), n);
     EXPECT_EQ(common::currentTournament().numconcours, n);
     EXPECT_EQ(w.référence.Text(), "000001");
@@ -73,7 +66,7 @@ TEST_F(EjoueursTest, BuildShowsTheTournamentItsCountsAndTheProposal)
 TEST_F(EjoueursTest, TournamentWithoutEntriesProposesFiveCharacterOne)
 {
     addTournament(0, QStringLiteral("3 - Tête à tête"));
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     EXPECT_EQ(w.Equipe.Text(), "00001");
     EXPECT_EQ(w.Equipe.ListCount(), 0);
     EXPECT_EQ(w.Label7.Caption(), "0");
@@ -90,7 +83,7 @@ TEST_F(EjoueursTest, TournamentWithoutEntriesProposesFiveCharacterOne)
 TEST_F(EjoueursTest, EntryNumberIsLoadedProposedOrRefused)
 {
     twelveEntries();
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     const struct {
         const char* typed;
         bool refused;
@@ -144,7 +137,7 @@ TEST_F(EjoueursTest, AnonymousEntryLoadsWithAnEmptyName)
     const auto n = addTournament();
     addEntry(n, 1, addPlayer(QStringLiteral("0001"), QStringLiteral("L"), QStringLiteral("C")));
     addEntry(n, 2, addPlayer(QStringLiteral("0"), QStringLiteral("L"), QStringLiteral("C")));
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     typeEntryNumber(w, QStringLiteral("1"));
     EXPECT_EQ(w.NomJ(0).Text(), "");
     EXPECT_EQ(w.LicenceJ(0).Text(), "L");
@@ -157,7 +150,7 @@ TEST_F(EjoueursTest, ActivationRebuildsNothingUntilTheTournamentIsChosenAgain)
     const auto first = twelveEntries();
     const auto second = addTournament(2, QStringLiteral("2 - Triplette"));
     common::currentTournament().numconcours = first;
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     EXPECT_EQ(w.Label7.Caption(), "11");
     addEntry(first, 13, addPlayer(QStringLiteral("Nouveau")));
     w.Form_Activate();
@@ -194,7 +187,7 @@ TEST_F(EjoueursTest, ACurrentTournamentThatNoLongerExistsGivesTheHighest)
     addTournament();
     const auto highest = addTournament();
     common::currentTournament().numconcours = 99;
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     EXPECT_EQ(w.tournoi(), highest);
     EXPECT_EQ(common::currentTournament().numconcours, highest);
     EXPECT_EQ(w.référence.Text(), common::cadrezero(highest, 6));
@@ -206,7 +199,7 @@ TEST_F(EjoueursTest, WorksOnItsOwnTournamentWhateverIsMadeCurrentElsewhere)
     addEntry(other, 1, addPlayer(QStringLiteral("Ailleurs")));
     const auto shown = addTournament();
     addEntry(shown, 1, addPlayer(QStringLiteral("Ici")));
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     ASSERT_EQ(w.tournoi(), shown);
     common::chargeconcours(other);  // another window loads another tournament
     typeEntryNumber(w, QStringLiteral("1"));

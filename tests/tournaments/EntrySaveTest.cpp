@@ -32,13 +32,6 @@ protected:
         addEntry(other, 1, known);
     }
 
-    Ejoueurs& open()
-    {
-        auto& window = forms().get<Ejoueurs>();
-        window.Show();
-        return window;
-    }
-
     static void fillEntry(Ejoueurs& w, const QString& nom, const QString& licence, const QString& club,
                           bool shooter = false)
     {
@@ -67,7 +60,7 @@ protected:
 
 TEST_F(EntrySaveTest, NewPlayerIsStoredTrimmedWithItsEntry)
 {
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     fillEntry(w, QStringLiteral("  Durand Paul "), QStringLiteral("77"), QStringLiteral("Les Amis"), true);
     click(w.Okc);
 
@@ -99,7 +92,7 @@ TEST_F(EntrySaveTest, NewPlayerIsStoredTrimmedWithItsEntry)
 
 TEST_F(EntrySaveTest, KnownPlayerEntersWithoutChangingHisRow)
 {
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     fillEntry(w, QStringLiteral("dupont"), QStringLiteral("123"), QStringLiteral("boule d'or"), true);
     w.Okc_Click();
     EXPECT_EQ(players(), 1);
@@ -123,7 +116,7 @@ TEST_F(EntrySaveTest, KnownPlayerEntersWithoutChangingHisRow)
 TEST_F(EntrySaveTest, AccentedCapitalsFindTheSamePlayer)
 {
     const auto etienne = addPlayer(QStringLiteral("étienne"), QString(), QStringLiteral("Club"));
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     fillEntry(w, QStringLiteral("ÉTIENNE"), QString(), QStringLiteral("CLUB"));
     w.Okc_Click();
     EXPECT_EQ(playerOfEntry(1), etienne);
@@ -135,7 +128,7 @@ TEST_F(EntrySaveTest, CorrectionMakesANewPlayerAndRefusesASecondEntryOfOne)
     const auto bernard = addPlayer(QStringLiteral("Bernard"), QStringLiteral("2"), QStringLiteral("B"));
     addEntry(current, 1, martin);
     addEntry(current, 2, bernard);
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
 
     load(w, QStringLiteral("1"));
     w.Société.Text(QStringLiteral("Autre club"));
@@ -162,7 +155,7 @@ TEST_F(EntrySaveTest, NamelessEntryGetsAnAnonymousPlayerSharedAcrossTournaments)
     for (int i = 1; i <= 4; ++i)
         addEntry(current, i, addPlayer(QStringLiteral("J%1").arg(i)));
     addEntry(other, 5, addPlayer(QStringLiteral("0005"), QStringLiteral("L"), QStringLiteral("C")));
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     ASSERT_EQ(w.Equipe.Text(), "0005");
     fillEntry(w, QString(), QStringLiteral("L"), QStringLiteral("C"));
     w.Okc_Click();
@@ -179,7 +172,7 @@ TEST_F(EntrySaveTest, NamelessEntryGetsAnAnonymousPlayerSharedAcrossTournaments)
 
 TEST_F(EntrySaveTest, ApostrophesAreStoredAsGraveAccentsAndFoundAgain)
 {
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     fillEntry(w, QStringLiteral("D'Artagnan"), QStringLiteral("l'1"), QStringLiteral("L'Union"));
     w.Okc_Click();
     EXPECT_EQ(count("select count(*) from Joueurs where Nom='D`Artagnan' and licence='l''1' and societe='L`Union'"), 1);
@@ -193,7 +186,7 @@ TEST_F(EntrySaveTest, ApostrophesAreStoredAsGraveAccentsAndFoundAgain)
 
 TEST_F(EntrySaveTest, TournamentDeletedMeanwhileStoresNothingAndRebuilds)
 {
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     ASSERT_EQ(w.tournoi(), current);
     bdd().Execute(db::Sql("delete from Concours where concours=") << current);
     fillEntry(w, QStringLiteral("Tardif"), QString(), QString());
@@ -215,7 +208,7 @@ TEST_F(EntrySaveTest, DeletionProposesTheHighestPlusOneAndFollowsTheShooters)
 {
     for (int i = 1; i <= 4; ++i)
         addEntry(current, i, addPlayer(QStringLiteral("J%1").arg(i)), i >= 3);
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     ASSERT_EQ(w.Label8.Caption(), mes(122) + " / 2 " + mes(135));
 
     load(w, QStringLiteral("4"));
@@ -241,7 +234,7 @@ TEST_F(EntrySaveTest, LabelRangeSelectsTheEntriesPrinted)
 {
     for (int i = 1; i <= 6; ++i)
         addEntry(current, i, addPlayer(QStringLiteral("J%1").arg(i)), i == 2);
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     const QString prompt = QStringLiteral("Definissez les bornes \r\ndébut-fin pour imprimer les étiquettes");
     const QString title = QStringLiteral("Etiquettes");
     const QRegularExpression entryText(QStringLiteral("^(\\* )?\\d{3}$"));
@@ -285,7 +278,7 @@ TEST_F(EntrySaveTest, LabelsArePrintedForTheTournamentShown)
 {
     addEntry(current, 1, addPlayer(QStringLiteral("Ici")));
     addEntry(other, 2, addPlayer(QStringLiteral("Ailleurs")));
-    auto& w = open();
+    auto& w = showWindow<Ejoueurs>();
     common::currentTournament().numconcours = other;
     boxes.expectInputBox(QStringLiteral("Definissez les bornes \r\ndébut-fin pour imprimer les étiquettes"),
                          QStringLiteral("Etiquettes"), QStringLiteral("-"));

@@ -50,6 +50,14 @@ TEST(TournamentRules, SaveRefusalsComeInCheckOrder)
                                                                         << c.boxes.games.toStdString();
 }
 
+TEST(TournamentRules, ListColumnJoinsGamesAndFormatWord)
+{
+    EXPECT_EQ(gamesAndFormat(4, 0), "4x Equipes");
+    EXPECT_EQ(gamesAndFormat(4, 1), "4x Mêlée");
+    EXPECT_EQ(gamesAndFormat(5, 2), "5x Super");
+    EXPECT_EQ(gamesAndFormat(5, 3), "");
+}
+
 TEST(TournamentRules, ApostrophesBecomeGraveAccents)
 {
     EXPECT_EQ(withGraveAccents("L'Isle-d'Abeau"), "L`Isle-d`Abeau");

@@ -40,14 +40,21 @@ protected:
     void addDrawRows(std::int32_t concours);
     int count(const db::Sql& sql);  // the first column of the first row
 
+    // A window made and shown, as a button that opens it does.
+    template <class Window>
+    Window& showWindow()
+    {
+        auto& window = ui::forms().get<Window>();
+        window.Show();
+        return window;
+    }
+
     // The entry window shown on its tournament, then one of its lists beside it.
     template <class List>
     List& openBesideEntryWindow()
     {
         ui::forms().Show(QStringLiteral("Ejoueurs"));
-        auto& list = ui::forms().get<List>();
-        list.Show();
-        return list;
+        return showWindow<List>();
     }
     static QStringList gridColumn(const ui::FlexGrid& grid, int col);  // the data rows' cells
 
