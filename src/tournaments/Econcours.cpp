@@ -77,9 +77,9 @@ Econcours::Econcours() : Form("Econcours")
     terrains.MaxLength(10);
     terrains.Alignment(ui::vbCenter);
 
-    Label9.design(120, 2805, 1500, 285);
+    Label9.design(120, 2805, 1800, 285);
     Label9.Caption(QStringLiteral("Gagnant 13 points"));
-    treize.design(1740, 2790, 300, 300);
+    treize.design(1980, 2790, 300, 300);
     treize.Value(ui::vbChecked);
     Label10.design(3360, 2805, 1800, 285);
     Label10.Caption(QStringLiteral("Tour complémentaire"));

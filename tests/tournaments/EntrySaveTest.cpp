@@ -204,6 +204,21 @@ TEST_F(EntrySaveTest, PlayerAndEntryAreWrittenTogetherOrNotAtAll)
     EXPECT_EQ(count("select count(*) from Joueurs where Nom='Orphelin'"), 0);
 }
 
+// Entering the number box empties the entry; a refused number must not then correct the
+// highest entry with those empty boxes.
+TEST_F(EntrySaveTest, RefusedEntryNumberDropsTheClickOnValider)
+{
+    const auto martin = addPlayer(QStringLiteral("Martin"));
+    addEntry(current, 1, martin);
+    auto& w = showWindow<Ejoueurs>();
+    focus(w.Equipe);
+    w.Equipe.Text(QStringLiteral("9"));
+    boxes.expectMsgBox(mes(81) + "\r\n" + mes(82), vbOKOnly, programTitle());
+    click(w.Okc);
+    EXPECT_EQ(playerOfEntry(1), martin);
+    EXPECT_EQ(players(), 2);
+}
+
 TEST_F(EntrySaveTest, DeletionProposesTheHighestPlusOneAndFollowsTheShooters)
 {
     for (int i = 1; i <= 4; ++i)
