@@ -1,6 +1,7 @@
 #include "LabelTexts.h"
 
 #include "common/AnonymousPlayer.h"
+#include "common/Discipline.h"
 #include "common/TournamentCodes.h"
 #include "common/ZeroPadding.h"
 #include "platform/vb/Numbers.h"
@@ -10,8 +11,7 @@ namespace qv::printing {
 
 int formedTeamMembers(const QString& typeconcours)
 {
-    const QString code = typeconcours.section(QStringLiteral(" - "), 0, 0);
-    if (vb::IsNumeric(code) && vb::Val(code) == 3.0)
+    if (common::admitsFormedTeamsOnly(common::disciplineCode(typeconcours)))
         return 1;
     return vb::CInt(vb::Val(vb::Left(typeconcours, 1))) + 1;
 }

@@ -4,17 +4,6 @@
 
 namespace qv::tournaments {
 
-QString disciplineCode(const QString& discipline)
-{
-    const int dash = discipline.indexOf(QStringLiteral(" - "));
-    return dash > 0 ? discipline.left(dash) : QString();
-}
-
-bool admitsFormedTeamsOnly(const QString& code)
-{
-    return vb::IsNumeric(code) && vb::Val(code) == 3.0;
-}
-
 SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
                              const std::function<bool(const QString& code)>& disciplineExists)
 {

@@ -2,18 +2,16 @@
 // The rules of the tournament window that need no window and no database: the discipline
 // code, the order of the save refusals and the list's format column.
 
+#include "common/Discipline.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
 
 namespace qv::tournaments {
 
-// The code at the front of a discipline text ("1 - Doublette" gives "1"): the text before the
-// first " - "; empty when there is none or it is empty.
-QString disciplineCode(const QString& discipline);
-
-// Code 3 admits formed teams only: a numeric code whose value is 3.
-bool admitsFormedTeamsOnly(const QString& code);
+using common::admitsFormedTeamsOnly;
+using common::disciplineCode;
 
 // What the save refuses first, in the order the checks run.
 enum class SaveRefusal { None, UnreadableDate, NoGames, DateBeforeToday, NoDisciplineCode, UnknownDiscipline };
