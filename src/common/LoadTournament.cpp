@@ -51,4 +51,14 @@ void chargeconcours(std::int32_t number)
     currentTournament() = loaded;
 }
 
+std::optional<std::int16_t> tournamentProgress(db::Database& db, std::int32_t number)
+{
+    auto table = db.OpenTable("Concours");
+    table.Index("PrimaryKey");
+    table.Seek("=", {number});
+    if (table.NoMatch())
+        return std::nullopt;
+    return static_cast<std::int16_t>(table["avancement"].toInt());
+}
+
 }  // namespace qv::common

@@ -5,6 +5,7 @@
 #include "Tirages.h"
 
 #include "common/Bdd.h"
+#include "common/LoadTournament.h"
 #include "common/ProgramFolder.h"
 #include "common/TournamentContext.h"
 #include "draws/DoublonsFile.h"
@@ -41,14 +42,12 @@ bool wantsExtraRound(const DrawSizes& sizes, std::int16_t tourcompl, std::int16_
     return sizes.r > 0 && tourcompl == 1 && nbparties > 1;
 }
 
-std::int16_t tournamentProgress(std::int32_t numconcours)
+std::int16_t drawProgress(std::int32_t numconcours)
 {
-    auto concours = bdd().OpenTable("Concours");
-    concours.Index("PrimaryKey");
-    concours.Seek("=", {numconcours});
-    if (concours.NoMatch())
+    const auto progress = common::tournamentProgress(bdd(), numconcours);
+    if (!progress)
         throw db::DbError(QStringLiteral("Le concours %1 n'existe plus").arg(numconcours));
-    return static_cast<std::int16_t>(concours["avancement"].toInt());
+    return *progress;
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ void Tirages::Command1_Click()
         ui::MsgBox(extraRoundMessage(), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
         return;
     }
-    if (tournamentProgress(numconcours) != common::aucuntirage
+    if (drawProgress(numconcours) != common::aucuntirage
         && ui::MsgBox(redrawQuestion(), ui::vbYesNo + ui::vbQuestion, QStringLiteral("Attention")) != ui::vbYes)
         return;
 

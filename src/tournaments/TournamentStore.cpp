@@ -56,14 +56,6 @@ std::optional<TournamentFields> readTournament(db::Database& db, std::int32_t nu
                             small("tour_complementaire"), small("tirage")};
 }
 
-std::optional<std::int16_t> tournamentProgress(db::Database& db, std::int32_t number)
-{
-    auto table = seekTournament(db, number);
-    if (table.NoMatch())
-        return std::nullopt;
-    return static_cast<std::int16_t>(table["avancement"].toInt());
-}
-
 std::int32_t createTournament(db::Database& db, const TournamentFields& fields)
 {
     auto table = db.OpenTable("Concours");

@@ -2,6 +2,7 @@
 // The Concours rows the tournament window writes, and the deletion of a tournament with
 // everything that hangs on it. Each change is one transaction.
 
+#include "common/LoadTournament.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -30,8 +31,7 @@ std::vector<std::int32_t> tournamentNumbers(db::Database& db);  // ascending
 // The row of a tournament, or nullopt when there is no such tournament.
 std::optional<TournamentFields> readTournament(db::Database& db, std::int32_t number);
 
-// The progress of the draw of a tournament, or nullopt when there is no such tournament.
-std::optional<std::int16_t> tournamentProgress(db::Database& db, std::int32_t number);
+using common::tournamentProgress;
 
 // Stores a new row and gives the number the database assigned.
 std::int32_t createTournament(db::Database& db, const TournamentFields& fields);
