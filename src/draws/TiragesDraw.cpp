@@ -36,6 +36,11 @@ DrawInput drawInput(const TournamentEntries& read, const common::TournamentConte
     return input;
 }
 
+bool isSuperMeleeByesRefusal(const DrawVerdict& verdict)
+{
+    return verdict.refusal == Refusal::TooManyPointersOut || verdict.refusal == Refusal::TooManyShootersOut;
+}
+
 // The extra round would gather the byes of a draw of more than one round.
 bool wantsExtraRound(const DrawSizes& sizes, std::int16_t tourcompl, std::int16_t nbparties)
 {
@@ -64,6 +69,10 @@ void Tirages::Command1_Click()
     engagement.Caption(engagementText(context.tirage, sizes_.nbj, sizes_.nbt));
 
     const DrawVerdict verdict = checkDraw(input);
+    if (isSuperMeleeByesRefusal(verdict)) {
+        ui::MsgBox(refusalMessage(verdict));  // no icon, no title of its own
+        return;
+    }
     if (!verdict.ok()) {
         ui::MsgBox(refusalMessage(verdict), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
         return;

@@ -237,6 +237,41 @@ TEST_F(TiragesTest, ARefusalLeavesTheEarlierDrawAsItWas)
     }
 }
 
+// Ten super-mêlée doublettes (two left over each round): their byes need more pointers, or
+// more shooters, than the tournament has. The boxes have no icon and no title of their own.
+TEST_F(TiragesTest, SuperMeleeByesThatCannotWorkOutAreRefusedBeforeTheQuestion)
+{
+    const struct {
+        int shooters;
+        std::int16_t nbparties;
+        Refusal refusal;
+    } cases[] = {
+        {2, 5, Refusal::TooManyPointersOut},
+        {7, 3, Refusal::TooManyShootersOut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shooters);
+        test::TournamentSettings settings;
+        settings.tirage = common::tiragesuper;
+        settings.nbparties = c.nbparties;
+        const auto concours = test::addTournament(bdd(), settings);
+        std::vector<test::EntrySpec> entries(10);
+        for (int i = 0; i < c.shooters; ++i)
+            entries[static_cast<std::size_t>(i)].tireur = true;
+        test::addEntries(bdd(), concours, entries);
+        drawnBefore(concours, 2, c.nbparties);
+        const QString before = test::drawDump(bdd(), concours);
+        boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbCancel);
+        auto& w = shown(concours);
+
+        boxes.expectMsgBox(refusalMessage(DrawVerdict::refused(c.refusal)), vbOKOnly, programTitle());
+        click(w.Command1);
+
+        EXPECT_EQ(test::drawDump(bdd(), concours), before);
+        forms().Unload(QStringLiteral("Tirages"));
+    }
+}
+
 TEST_F(TiragesTest, EntriesRegisteredSinceTheWindowWasShownAreDrawnToo)
 {
     const auto concours = tournament({}, 12);

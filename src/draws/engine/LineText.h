@@ -9,7 +9,8 @@
 namespace qv::draws {
 
 // The value's decimal text behind `width` zeros, keeping the last `width` characters:
-// 7 gives "007", 1005 gives "005", -5 gives "0-5".
+// 7 gives "007", 1005 gives "005", -5 gives "0-5". The same rule as common's QString
+// cadrezero, kept here so that the table's lines are built, and tested, without Qt.
 std::string cadrezero(long long value, int width);
 
 std::size_t characterCount(std::string_view text);
