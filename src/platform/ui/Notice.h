@@ -1,0 +1,20 @@
+#pragma once
+// A short notice along the bottom of a window, for news that needs no answer (where a
+// printout went): it neither takes the focus nor activates anything, and no box waits for
+// the user. It goes by itself after a while, at a click on it, or when another replaces it.
+//
+//   ui::ShowNotice(*this, printing::imprinscrits(cells()).statusText());
+
+#include <QString>
+
+namespace qv::ui {
+
+class Form;
+
+// Nothing for an empty text.
+void ShowNotice(Form& window, const QString& text);
+
+// The notice the window shows now, or "".
+QString NoticeText(const Form& window);
+
+}  // namespace qv::ui
