@@ -52,6 +52,12 @@ TEST_F(CaptionsTest, TheListOfTournamentsHeaderForTheShippedTexts)
     EXPECT_EQ(common::ordretri(), common::sortGenericAscending);
 }
 
+TEST_F(CaptionsTest, AListHeadingLongerThanItsColumnIsCut)
+{
+    message(1, QStringLiteral("Numéro du concours"));
+    EXPECT_TRUE(common::listcoFormatString().startsWith(QStringLiteral("Numéro du |<Date ")));
+}
+
 TEST_F(CaptionsTest, TheResultHeaderPadsTheFirstTeamWordTo22)
 {
     EXPECT_EQ(common::resultTeamsHeader(), QStringLiteral("Equipe 1") + QString(14, ' ') + "-Equipe 2");

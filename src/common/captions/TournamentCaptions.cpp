@@ -5,6 +5,7 @@
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
 #include "common/ZeroPadding.h"
+#include "common/captions/FixedWidth.h"
 #include "common/captions/NamedControl.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
@@ -29,15 +30,13 @@ void toolTip(ui::Form& window, const char* name, int message)
     namedControl<ui::Control>(window, QString::fromUtf8(name)).ToolTipText(mes(message));
 }
 
-// The message followed by blanks and cut to exactly width characters.
-QString heading(int message, int width) { return vb::Left(mes(message) + vb::Space(width), width); }
-
 }  // namespace
 
 QString listcoFormatString()
 {
-    return heading(1, 10) + QStringLiteral("|<") + heading(7, 18) + QStringLiteral("|<") + heading(8, 40)
-        + QStringLiteral("|<") + heading(10, 25) + QStringLiteral("|<") + vb::Space(15) + vb::Space(15);
+    return fixedWidth(mes(1), 10) + QStringLiteral("|<") + fixedWidth(mes(7), 18) + QStringLiteral("|<")
+        + fixedWidth(mes(8), 40) + QStringLiteral("|<") + fixedWidth(mes(10), 25) + QStringLiteral("|<")
+        + vb::Space(15) + vb::Space(15);
 }
 
 QString listCaption(int prefixMessage)
