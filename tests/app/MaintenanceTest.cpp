@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <functional>
+#include <ostream>
 
 using namespace qv;
 using namespace qv::app::testing;
@@ -190,6 +191,8 @@ struct BadBackup {
     std::function<void(const QString& backup, const QString& database)> make;
 };
 
+void PrintTo(const BadBackup& backup, std::ostream* out) { *out << backup.name; }
+
 class RestoreRefusalTest : public MaintenanceTest, public ::testing::WithParamInterface<BadBackup> {};
 
 // A backup that does not open with the password and check out is no backup: the database stays.
@@ -359,6 +362,8 @@ struct StoredDrawsCase {
     QString result;
     bool melee2Emptied, melee3Emptied;
 };
+
+void PrintTo(const StoredDrawsCase& answers, std::ostream* out) { *out << answers.name; }
 
 class StoredDrawsTest : public DeleteAllTest, public ::testing::WithParamInterface<StoredDrawsCase> {};
 
