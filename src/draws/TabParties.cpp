@@ -7,6 +7,7 @@
 #include "draws/engine/TableOfGames.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Notice.h"
 #include "printing/imprtableau.h"
 
 namespace qv::draws {
@@ -65,6 +66,6 @@ QStringList TabParties::lines() const
 }
 
 // The printout reads a copy of the lines: the list may be rebuilt while it prints.
-void TabParties::imprimer_Click() { printing::imprtableau(lines()); }
+void TabParties::imprimer_Click() { ui::ShowNotice(*this, printing::imprtableau(lines()).statusText()); }
 
 }  // namespace qv::draws

@@ -12,6 +12,7 @@
 #include "draws/DrawWindowRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Notice.h"
 #include "platform/vb/DateFormat.h"
 #include "platform/vb/Numbers.h"
 #include "printing/demandebornes.h"
@@ -227,8 +228,9 @@ void Tirages::Etiquettes_Click()
     const auto range = printing::demandebornes(sizes_.nbj);
     if (!range)
         return;
-    printing::impretiquettes(7, 2, range->debut, range->fin);
+    const auto printed = printing::impretiquettes(7, 2, range->debut, range->fin);
     status(QStringLiteral("Impression des étiquettes (104x41) Terminée"));
+    ui::ShowNotice(*this, printed.statusText());
 }
 
 void Tirages::status(const QString& text)

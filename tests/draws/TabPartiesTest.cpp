@@ -6,6 +6,8 @@
 #include "draws/TabParties.h"
 #include "draws/Tirages.h"
 #include "platform/ui/Forms.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Notice.h"
 
 namespace qv::draws {
 namespace {
@@ -141,6 +143,9 @@ TEST_F(TabPartiesTest, PrintsTheLinesShownAPageARound)
     EXPECT_TRUE(job.textsOn(2).contains(QStringLiteral("TOUR N°2"))) << job.dump();
     EXPECT_TRUE(job.textsOn(2).contains(QStringLiteral("003-Durand"))) << job.dump();
     EXPECT_TRUE(job.find(QStringLiteral(">>>>>>>>>><Fin du tableau><<<<<<<<<<")).has_value()) << job.dump();
+    // Where the printout went is told on the window, without a box.
+    EXPECT_EQ(ui::NoticeText(w), print::Printer::lastOutcome().statusText());
+    EXPECT_FALSE(ui::NoticeText(w).isEmpty());
 }
 
 }  // namespace
