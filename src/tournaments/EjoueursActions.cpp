@@ -12,6 +12,7 @@
 #include "common/ZeroPadding.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Notice.h"
 #include "platform/vb/Vb.h"
 #include "printing/demandebornes.h"
 #include "printing/impretiquettes.h"
@@ -108,7 +109,7 @@ void Ejoueurs::Etiquettes_Click()
     // The labels are those of the tournament this window shows.
     if (common::currentTournament().numconcours != tournoi_)
         common::chargeconcours(tournoi_);
-    printing::impretiquettes(7, 2, range->debut, range->fin);
+    ui::ShowNotice(*this, printing::impretiquettes(7, 2, range->debut, range->fin).statusText());
 }
 
 }  // namespace qv::tournaments

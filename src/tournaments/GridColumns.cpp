@@ -2,11 +2,8 @@
 
 #include "common/SortOrder.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/vb/Vb.h"
 
 namespace qv::tournaments {
-
-QString fixedWidth(const QString& text, int width) { return vb::Left(vb::PadRight(text, width), width); }
 
 int sortColumnUnderPointer(ui::FlexGrid& grid, SortKind (*kindOf)(int column))
 {

@@ -1,8 +1,6 @@
 #pragma once
-// What the three right-click sorted lists share: fixed-width headings and the sort of the
-// column under the pointer.
+// What the three right-click sorted lists share: the sort of the column under the pointer.
 
-#include <QString>
 #include <cstdint>
 
 namespace qv::ui {
@@ -10,9 +8,6 @@ class FlexGrid;
 }
 
 namespace qv::tournaments {
-
-// The text padded with blanks or cut to exactly width characters.
-QString fixedWidth(const QString& text, int width);
 
 enum class SortKind { Generic, Text };
 

@@ -11,14 +11,17 @@
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
+#include "common/captions/FixedWidth.h"
 #include "common/layout/redimform.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Notice.h"
 #include "platform/vb/Vb.h"
 #include "printing/imprinscrits.h"
 
 namespace qv::tournaments {
 
+using common::fixedWidth;
 using common::mes;
 
 namespace {
@@ -157,7 +160,8 @@ void listengag::imprimer_Click()
     const ListedTournament listed = listedTournament();
     if (listed.number != 0 && listed.number != common::currentTournament().numconcours)
         common::chargeconcours(listed.number);
-    printing::imprinscrits(cells());
+    // Without a status line, a notice says where the printout went.
+    ui::ShowNotice(*this, printing::imprinscrits(cells()).statusText());
 }
 
 }  // namespace qv::tournaments

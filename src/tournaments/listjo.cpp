@@ -12,6 +12,7 @@
 #include "common/TournamentContext.h"
 #include "common/ZeroPadding.h"
 #include "common/captions/Captions.h"
+#include "common/captions/FixedWidth.h"
 #include "common/layout/redimform.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
@@ -23,6 +24,7 @@
 namespace qv::tournaments {
 
 using common::bdd;
+using common::fixedWidth;
 using common::mes;
 
 namespace {

@@ -6,8 +6,10 @@
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "platform/print/PrintRecord.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Notice.h"
 
 #include <QRegularExpression>
 
@@ -301,6 +303,8 @@ TEST_F(EntrySaveTest, LabelsArePrintedForTheTournamentShown)
     ASSERT_EQ(printouts.count(), 1);
     EXPECT_TRUE(printouts.last().find(QStringLiteral("001")).has_value()) << printouts.last().dump();
     EXPECT_FALSE(printouts.last().find(QStringLiteral("002")).has_value());
+    EXPECT_EQ(ui::NoticeText(w), print::Printer::lastOutcome().statusText());
+    EXPECT_FALSE(ui::NoticeText(w).isEmpty());
 }
 
 }  // namespace

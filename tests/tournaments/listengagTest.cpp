@@ -8,8 +8,10 @@
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
 #include "platform/print/PrintRecord.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Notice.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -169,6 +171,9 @@ TEST_F(listengagTest, PrintsTheGridInItsCurrentOrder)
     EXPECT_LT(second->y, first->y);
     EXPECT_TRUE(job.find(QStringLiteral("Liste des inscriptions")).has_value());
     EXPECT_EQ(list.cells().first().size(), 5);
+    // The window has no status line: a notice says where the printout went.
+    EXPECT_EQ(ui::NoticeText(list), print::Printer::lastOutcome().statusText());
+    EXPECT_FALSE(ui::NoticeText(list).isEmpty());
 }
 
 }  // namespace
