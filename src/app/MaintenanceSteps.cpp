@@ -6,18 +6,10 @@
 #include "common/TournamentContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/InstallSettings.h"
+#include "platform/db/InstalledTables.h"
 #include "platform/ui/Busy.h"
 
 namespace qv::app {
-namespace {
-
-// The tables the program reads or writes: a copy lacking one of them is no database of ours.
-const QStringList programTables = {"Concours", "typconcours", "Joueurs",  "Engages", "Evolution",
-                                   "scores",   "tabexempts",  "melee2",   "melee3",  "usys_t2",
-                                   "usys_t3",  "traduc",      "langues",  "tbclass"};
-
-}  // namespace
-
 QString programFile(const char* name) { return common::ProgramFolder::file(QString::fromUtf8(name)); }
 
 QString databasePassword() { return db::InstallSettings::read(common::ProgramFolder::path()).password; }
@@ -26,7 +18,7 @@ bool isValidDatabaseCopy(const QString& path, const QString& password)
 {
     if (!db::FileExists(path)) return false;
     try {
-        db::VerifyDatabase(path, password, programTables);
+        db::VerifyDatabase(path, password, db::installedTableNames());
         return true;
     } catch (const db::DbError&) {
         return false;

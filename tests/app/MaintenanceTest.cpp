@@ -4,6 +4,7 @@
 #include "TestData.h"
 
 #include "app/MaintenanceCommands.h"
+#include "app/MaintenanceSteps.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/CommandButton.h"
@@ -222,6 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QString& backup, const QString&) {
                       db::Database::Create(backup, QStringLiteral("not the installation's"),
                                            QStringLiteral("create table Concours (concours integer)"));
+                  }},
+        BadBackup{"WithoutATableOfTheProgram",
+                  [](const QString& backup, const QString& database) {
+                      db::CopyFile(database, backup);
+                      db::Database::Open(backup, app::databasePassword()).Execute("drop table tbclass");
                   }},
         BadBackup{"Truncated",
                   [](const QString& backup, const QString& database) {

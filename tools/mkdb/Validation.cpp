@@ -1,6 +1,7 @@
 #include "Validation.h"
 
 #include "MessageRules.h"
+#include "platform/db/InstalledTables.h"
 
 #include <set>
 #include <utility>
@@ -13,34 +14,7 @@ using db::Database;
 using db::DbError;
 using db::Recordset;
 using db::Sql;
-
-struct TableColumns {
-    const char* table;
-    QStringList columns;
-};
-
-const std::vector<TableColumns>& expectedTables() {
-    static const QStringList meleeColumns = {"njoueurs", "notour", "J1", "J2", "J3", "J4", "J5", "J6", "t"};
-    static const QStringList usysColumns = {"cle", "premier", "suite"};
-    static const std::vector<TableColumns> tables = {
-        {"Concours", {"concours", "date", "lieu", "organisateur", "type", "nbparties", "nbterrains", "resultats_13",
-                      "tour_complementaire", "tirage", "avancement"}},
-        {"typconcours", {"type", "Libelle", "lang"}},
-        {"Joueurs", {"codeJ", "Nom", "Prenom", "licence", "societe", "tireur"}},
-        {"Engages", {"codeeng", "concours", "numengag", "codjoueur", "tireur", "codtirage"}},
-        {"Evolution", {"concours", "tour", "equipe", "joueur", "pp", "pc", "terrain"}},
-        {"scores", {"concours", "tour", "equipe_1", "equipe_2", "score_1", "score_2"}},
-        {"tabexempts", {"concours", "tour", "exempt", QStringLiteral("aparié")}},
-        {"melee2", meleeColumns},
-        {"melee3", meleeColumns},
-        {"usys_t2", usysColumns},
-        {"usys_t3", usysColumns},
-        {"traduc", {"numero", "designation", "traducteur", "icone", "actif"}},
-        {"langues", {"lang", "num", "mes"}},
-        {"tbclass", {"id"}},
-    };
-    return tables;
-}
+using db::TableColumns;
 
 const std::set<std::pair<QString, QString>>& expectedIndexes() {
     static const std::set<std::pair<QString, QString>> indexes = {
@@ -61,9 +35,9 @@ QStringList fieldNames(Recordset& rs) {
 }
 
 void checkTables(Database& db, QStringList& problems) {
-    for (const TableColumns& t : expectedTables()) {
+    for (const TableColumns& t : qv::db::installedTables()) {
         try {
-            Recordset rs = db.OpenTable(QString::fromUtf8(t.table));
+            Recordset rs = db.OpenTable(t.table);
             if (fieldNames(rs) != t.columns)
                 problems << QStringLiteral("table %1 has the columns %2, expected %3")
                                 .arg(t.table, fieldNames(rs).join(u','), t.columns.join(u','));
