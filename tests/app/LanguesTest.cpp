@@ -3,6 +3,7 @@
 
 #include "app/langues.h"
 #include "platform/db/Database.h"
+#include "platform/ui/support/UserInput.h"
 
 #include <QTest>
 
@@ -73,6 +74,25 @@ TEST_F(LanguesTest, AnotherLanguageIsKeptAndRelabelsTheMainWindowAndItsMenus)
     EXPECT_EQ(main->f_concours.ToolTipText(), QStringLiteral("Tournament"));
     EXPECT_TRUE(main->Mnu_concours.Visible()) << "the relabelling shows the hidden menus again";
     EXPECT_EQ(window.Caption(), QStringLiteral("Langues")) << "the language window keeps its caption";
+}
+
+// Typing a name chooses nothing; stepping through the list with the arrow keys chooses, as a
+// click in the list does.
+TEST_F(LanguesTest, TheUserChoosesInTheListNotByTyping)
+{
+    auto& window = opened();
+    ui::testing::focus(window.Qlang);
+    window.Qlang.Text(QString());
+    ui::testing::type(window.Qlang, QStringLiteral("English"));
+    ASSERT_EQ(window.Qlang.Text(), QStringLiteral("English"));
+    EXPECT_EQ(activeLanguages(), QStringList{"Français"});
+
+    window.Qlang.Text(QStringLiteral("Français"));
+    ui::testing::key(window.Qlang, Qt::Key_Up);
+
+    EXPECT_EQ(window.Qlang.Text(), QStringLiteral("English"));
+    EXPECT_EQ(activeLanguages(), QStringList{"English"});
+    EXPECT_EQ(main->Mnu_concours.Caption(), QStringLiteral("Tournament"));
 }
 
 TEST_F(LanguesTest, TheLanguageInUseStaysAsItIs)
