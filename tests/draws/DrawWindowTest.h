@@ -1,45 +1,23 @@
 #pragma once
-// A test of the draw windows: a fresh program folder whose database is the connection, the
-// language loaded from it, the draw windows registered, every printer recording, and the
-// application with scripted boxes.
+// A test of the draw windows on a real database copy, with the draw windows registered.
 
 #include "TournamentRows.h"
-#include "common/Bdd.h"
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
+#include "common/TournamentCodes.h"
 #include "common/TournamentContext.h"
-#include "common/layout/redimform.h"
 #include "draws/DrawWindows.h"
-#include "platform/print/RecordingScope.h"
-#include "platform/ui/support/UiTest.h"
-#include "support/TempProgramFolder.h"
+#include "support/windows/ConnectedWindowTest.h"
 
 namespace qv::draws {
 
-class DrawWindowTest : public ui::testing::UiTest {
+class DrawWindowTest : public test::ConnectedWindowTest {
 protected:
     void SetUp() override
     {
-        common::ProgramFolder::set(folder.path());
-        common::openBdd();
-        common::chargelangue();
+        ConnectedWindowTest::SetUp();
         registerDrawWindows();
     }
-
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        common::closeBdd();
-        common::resetCurrentTournament();
-        common::resetMessages();
-        common::ProgramFolder::reset();
-        common::forgetLayoutRecords();
-    }
-
-    db::Database& bdd() { return common::bdd(); }
-
-    test::TempProgramFolder folder;
-    print::RecordingScope printouts;
 };
 
 }  // namespace qv::draws

@@ -7,23 +7,9 @@ namespace qv::tournaments {
 
 void TournamentTest::SetUp()
 {
-    common::ProgramFolder::set(folder.path());
-    common::openBdd();
-    common::chargelangue();
-    common::resetCurrentTournament();
-    common::resetOrdretri();
+    ConnectedWindowTest::SetUp();
     resetListState();
     registerTournamentWindows();
-}
-
-void TournamentTest::TearDown()
-{
-    UiTest::TearDown();
-    common::closeBdd();
-    common::resetCurrentTournament();
-    common::resetMessages();
-    common::ProgramFolder::reset();
-    common::forgetLayoutRecords();
 }
 
 std::int32_t TournamentTest::addTournament(std::int16_t tirage, const QString& type, std::int16_t avancement, QDate date)

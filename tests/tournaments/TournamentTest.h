@@ -1,20 +1,13 @@
 #pragma once
-// A test of the tournament and entry windows: a fresh program folder whose database is the
-// connection, the French texts loaded from it, the windows registered, today fixed, every
-// printer recording, and the scripted boxes. Rows are written straight into the database.
+// A test of the tournament and entry windows on a real database copy, with the windows
+// registered and today fixed. Rows are written straight into the database.
 
-#include "common/Bdd.h"
-#include "common/Messages.h"
-#include "common/ProgramFolder.h"
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
-#include "common/layout/redimform.h"
-#include "platform/print/RecordingScope.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/support/UiTest.h"
 #include "platform/vb/Clock.h"
-#include "support/TempProgramFolder.h"
+#include "support/windows/ConnectedWindowTest.h"
 
 #include <QDate>
 #include <QString>
@@ -23,12 +16,9 @@
 
 namespace qv::tournaments {
 
-class TournamentTest : public ui::testing::UiTest {
+class TournamentTest : public test::ConnectedWindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    db::Database& bdd() { return common::bdd(); }
 
     // A tournament row; the number the database gave it.
     std::int32_t addTournament(std::int16_t tirage = 1, const QString& type = QStringLiteral("1 - Doublette"),
@@ -59,9 +49,6 @@ protected:
     static QStringList gridColumn(const ui::FlexGrid& grid, int col);  // the data rows' cells
 
     static QDate today() { return QDate(2030, 6, 15); }
-
-    test::TempProgramFolder folder;
-    print::RecordingScope printouts;
 
 private:
     vb::TodayOverride fixedToday{today()};
