@@ -4,6 +4,8 @@
 #include "app/MaintenanceSteps.h"
 #include "app/Roruri.h"
 #include "common/Bdd.h"
+#include "common/Messages.h"
+#include "common/captions/Captions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
@@ -54,6 +56,9 @@ void restaurerSauvegarde(Roruri& main)
     }
     withBddReleased([&] { db::CopyFile(backup, programFile(common::databaseFileName)); });
     forgetTournamentsOnScreen(main);
+    // The restored file says which language is active: a choice made since the backup is gone.
+    common::chargelangue();
+    common::tradmenu(main);
     ui::MsgBox(QStringLiteral("Opération terminée avec succes"));
 }
 

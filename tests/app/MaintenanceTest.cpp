@@ -5,6 +5,7 @@
 
 #include "app/MaintenanceCommands.h"
 #include "app/MaintenanceSteps.h"
+#include "common/captions/Captions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/CommandButton.h"
@@ -172,6 +173,27 @@ TEST_F(MaintenanceTest, RestoreBringsTheBackupBackAndForgetsTheTournamentsOnScre
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("melees.mde*")}, QDir::Files), QStringList{"melees.mde"});
     EXPECT_NO_THROW(addTournament()) << "the program goes on with the restored database";
     EXPECT_FALSE(main->Attendre.Visible());
+}
+
+// The language in use is the one the restored database marks active, not the one chosen since.
+TEST_F(MaintenanceTest, RestoreTakesTheLanguageOfTheBackup)
+{
+    backUp();
+    db::Database& bdd = common::bdd();
+    bdd.Execute("update traduc set actif = 0");
+    bdd.Execute("insert into traduc (numero, designation, icone, actif) values (2, 'English', '', 1)");
+    bdd.Execute("insert into langues (lang, num, mes) select 2, num, mes from langues where lang = 1");
+    bdd.Execute("update langues set mes = 'Tournament' where lang = 2 and num = 1");
+    common::chargelangue();
+    common::tradmenu(*main);
+    ASSERT_EQ(main->Mnu_concours.Caption(), QStringLiteral("Tournament"));
+    box(restoreQuestion, vbYesNo + vbExclamation, vbYes);
+    box(QStringLiteral("Opération terminée avec succes"));
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_EQ(common::langue(), 1);
+    EXPECT_EQ(main->Mnu_concours.Caption(), QStringLiteral("Concours"));
 }
 
 TEST_F(MaintenanceTest, RestoreAnsweredNoChangesNothing)
