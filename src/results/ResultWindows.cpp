@@ -1,0 +1,9 @@
+#include "ResultWindows.h"
+
+namespace qv::results {
+
+void registerResultWindows()
+{
+}
+
+}  // namespace qv::results
