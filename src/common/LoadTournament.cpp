@@ -2,6 +2,7 @@
 
 #include "Bdd.h"
 #include "TournamentContext.h"
+#include "TournamentRow.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Texts.h"
 
@@ -23,9 +24,7 @@ std::int16_t entriesPerTeam(std::int16_t tirage, const QString& storedType)
 
 void chargeconcours(std::int32_t number)
 {
-    auto concours = bdd().OpenTable("Concours");
-    concours.Index("PrimaryKey");
-    concours.Seek("=", {number});
+    auto concours = seekTournament(bdd(), number);
     if (concours.NoMatch())
         return;
 
@@ -49,16 +48,6 @@ void chargeconcours(std::int32_t number)
         loaded.gererompus = rompustours;
 
     currentTournament() = loaded;
-}
-
-std::optional<std::int16_t> tournamentProgress(db::Database& db, std::int32_t number)
-{
-    auto table = db.OpenTable("Concours");
-    table.Index("PrimaryKey");
-    table.Seek("=", {number});
-    if (table.NoMatch())
-        return std::nullopt;
-    return static_cast<std::int16_t>(table["avancement"].toInt());
 }
 
 }  // namespace qv::common

@@ -1,6 +1,7 @@
 #include "DrawWriter.h"
 
 #include "common/TournamentCodes.h"
+#include "common/TournamentRow.h"
 #include "draws/DrawStatusTexts.h"
 #include "draws/engine/RoundRows.h"
 
@@ -11,13 +12,6 @@ namespace qv::draws {
 using db::Sql;
 
 namespace {
-
-void deleteEarlierDraw(db::Database& db, std::int32_t numconcours)
-{
-    db.Execute(Sql("delete from Evolution where concours=") << numconcours);
-    db.Execute(Sql("delete from scores where concours=") << numconcours);
-    db.Execute(Sql("delete from tabexempts where concours=") << numconcours);
-}
 
 void giveCodes(db::Database& db, std::int32_t numconcours, const TournamentEntries& entries, const DrawPlan& plan)
 {
@@ -67,25 +61,13 @@ void writeRound(db::Recordset& evolution, db::Recordset& scores, db::Recordset& 
     }
 }
 
-void setAvancement(db::Database& db, std::int32_t numconcours, std::int16_t avancement)
-{
-    auto concours = db.OpenTable("Concours");
-    concours.Index("PrimaryKey");
-    concours.Seek("=", {numconcours});
-    if (concours.NoMatch())
-        throw db::DbError(QStringLiteral("Le concours %1 n'existe plus").arg(numconcours));
-    concours.Edit();
-    concours["avancement"] = avancement;
-    concours.Update();
-}
-
 }  // namespace
 
 void writeDraw(db::Database& db, std::int32_t numconcours, const TournamentEntries& entries, const DrawPlan& plan,
                const DrawStatus& status)
 {
     auto transaction = db.BeginTrans();
-    deleteEarlierDraw(db, numconcours);
+    common::deleteDraw(db, numconcours);
     giveCodes(db, numconcours, entries, plan);
     status(QString::fromUtf8(status::codesGiven));
     auto evolution = db.OpenTable("Evolution");
@@ -93,7 +75,7 @@ void writeDraw(db::Database& db, std::int32_t numconcours, const TournamentEntri
     auto byes = db.OpenTable("tabexempts");
     for (const DrawnRound& round : plan.rounds)
         writeRound(evolution, scores, byes, numconcours, round, status);
-    setAvancement(db, numconcours, common::tiragetermine);
+    common::setTournamentProgress(db, numconcours, common::tiragetermine);
     transaction.commit();
 }
 

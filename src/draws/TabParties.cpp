@@ -4,7 +4,7 @@
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
 #include "draws/TableOfGamesRows.h"
-#include "draws/engine/TableOfGames.h"
+#include "draws/TableOfGames.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
@@ -53,8 +53,8 @@ void TabParties::buildTable()
     const auto& context = common::currentTournament();
     const TableOfGames table =
         readTableOfGames(common::bdd(), context.numconcours, context.nbterrains, context.nbparequipe);
-    for (const std::string& line : tableOfGamesLines(table))
-        tableau.AddItem(QString::fromStdString(line));
+    for (const QString& line : tableOfGamesLines(table))
+        tableau.AddItem(line);
 }
 
 QStringList TabParties::lines() const

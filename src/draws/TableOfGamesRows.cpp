@@ -30,8 +30,8 @@ std::vector<TablePlayer> readPlayers(db::Database& db, std::int32_t numconcours)
         player.numengag = rs["numengag"].toInt();
         player.tireur = rs["tireur"].toBool();
         const QString nom = rs["nom"].toText();
-        player.nom = nom.toStdString();
-        player.prenom = rs["prenom"].optText().value_or(QString()).toStdString();
+        player.nom = nom;
+        player.prenom = rs["prenom"].optText().value_or(QString());
         player.anonymous = common::isAnonymousPlayerName(nom);
         players.push_back(std::move(player));
     }
@@ -63,7 +63,7 @@ std::vector<TableBye> readByes(db::Database& db, std::int32_t numconcours)
         bye.tour = rs["tour"].toInt();
         bye.numengag = rs["numengag"].toInt();
         const auto nom = rs["nom"].optText();
-        bye.nom = nom.value_or(QString()).toStdString();
+        bye.nom = nom.value_or(QString());
         bye.anonymous = !nom || common::isAnonymousPlayerName(*nom);
         byes.push_back(std::move(bye));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a tournament's draw for the table of games: its drawn players, its games and its byes.
 
-#include "draws/engine/TableOfGames.h"
+#include "draws/TableOfGames.h"
 #include "platform/db/Database.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
 #include "common/TournamentContext.h"
+#include "common/TournamentRow.h"
 #include "common/ZeroPadding.h"
 #include "common/captions/Captions.h"
 #include "common/layout/redimform.h"
@@ -26,15 +27,6 @@ using common::currentTournament;
 namespace {
 
 constexpr ui::Color orange = ui::RGB(255, 128, 0);
-
-// The tournament's row, sought on its number (NoMatch when there is none).
-db::Recordset seekTournament(std::int32_t numconcours)
-{
-    auto concours = bdd().OpenTable("Concours");
-    concours.Index("PrimaryKey");
-    concours.Seek("=", {numconcours});
-    return concours;
-}
 
 std::int32_t highestTournament()
 {
@@ -110,7 +102,7 @@ void Tirages::Form_Activate()
         return;
     }
     // No tournament chosen yet, or the one chosen was deleted since: the highest one.
-    if (context.numconcours == 0 || seekTournament(context.numconcours).NoMatch())
+    if (context.numconcours == 0 || common::seekTournament(bdd(), context.numconcours).NoMatch())
         context.numconcours = highestTournament();
 
     listconcours.Clear();
@@ -133,7 +125,7 @@ void Tirages::listconcours_KeyDown(int& KeyCode, int Shift)
     if (!vb::IsNumeric(listconcours.Text()))
         return;
     const std::int32_t chosen = vb::CLng(vb::Val(listconcours.Text()));
-    if (seekTournament(chosen).NoMatch()) {
+    if (common::seekTournament(bdd(), chosen).NoMatch()) {
         listconcours.Text(common::cadrezero(currentTournament().numconcours, 6));
         return;
     }
@@ -149,7 +141,7 @@ bool Tirages::showTournament(SummaryMoment moment)
     common::chargeconcours(context.numconcours);
     listconcours.Text(common::cadrezero(context.numconcours, 6));
 
-    auto concours = seekTournament(context.numconcours);
+    auto concours = common::seekTournament(bdd(), context.numconcours);
     if (concours.NoMatch())
         throw db::DbError(QStringLiteral("Le concours %1 n'existe plus").arg(context.numconcours));
     // The short date form of a French system.

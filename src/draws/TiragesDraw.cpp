@@ -5,9 +5,9 @@
 #include "Tirages.h"
 
 #include "common/Bdd.h"
-#include "common/LoadTournament.h"
 #include "common/ProgramFolder.h"
 #include "common/TournamentContext.h"
+#include "common/TournamentRow.h"
 #include "draws/DoublonsFile.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawMessages.h"

@@ -1,8 +1,12 @@
 #include "tournaments/TournamentStore.h"
 
 #include "common/AnonymousPlayer.h"
+#include "common/TournamentRow.h"
 
 namespace qv::tournaments {
+
+using common::deleteDraw;
+using common::seekTournament;
 
 namespace {
 
@@ -17,21 +21,6 @@ void fill(db::Recordset& row, const TournamentFields& fields)
     row["resultats_13"] = int(fields.resultats13);
     row["tour_complementaire"] = int(fields.tourComplementaire);
     row["tirage"] = int(fields.tirage);
-}
-
-db::Recordset seekTournament(db::Database& db, std::int32_t number)
-{
-    auto table = db.OpenTable("Concours");
-    table.Index("PrimaryKey");
-    table.Seek("=", {number});
-    return table;
-}
-
-void deleteDraw(db::Database& db, std::int32_t number)
-{
-    db.Execute(db::Sql("delete from Evolution where concours=") << number);
-    db.Execute(db::Sql("delete from scores where concours=") << number);
-    db.Execute(db::Sql("delete from tabexempts where concours=") << number);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The Concours rows the tournament window writes, and the deletion of a tournament with
 // everything that hangs on it. Each change is one transaction.
 
-#include "common/LoadTournament.h"
+#include "common/TournamentRow.h"
 #include "platform/db/Database.h"
 
 #include <QDate>

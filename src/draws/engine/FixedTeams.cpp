@@ -28,6 +28,8 @@ Rencontres tirequipes(int t, const DrawSizes& sizes, int nbterrains)
         Game& game = rencontres[static_cast<std::size_t>(i - 1)];
         fillTeam(game.team1, ((i - 1 + (t - 1)) % games) + 1, sizes.nbparequipe, games, false);
         fillTeam(game.team2, games + ((i - 1 + 2 * (t - 1)) % games) + 1, sizes.nbparequipe, games, true);
+        game.equipe_1 = game.team1[0];
+        game.equipe_2 = game.team2[0];
         game.terrain = (nbterrains < games && i > nbterrains) ? -i : i;
     }
     return rencontres;
@@ -53,13 +55,17 @@ std::vector<int> tirexempts(int t, const DrawSizes& sizes, Rencontres& rencontre
     int g = games;
     bool testOn = true;
     while (true) {
-        auto& team = secondSide ? rencontres[static_cast<std::size_t>(g - 1)].team2
-                                : rencontres[static_cast<std::size_t>(g - 1)].team1;
+        Game& game = rencontres[static_cast<std::size_t>(g - 1)];
+        auto& team = secondSide ? game.team2 : game.team1;
+        int& number = secondSide ? game.equipe_2 : game.equipe_1;
         if (!(testOn && hasSatOut(team[0]))) {
             for (int column = 0; column < players; ++column) {
                 exempts.push_back(team[static_cast<std::size_t>(column)]);
                 ++placed;
                 team[static_cast<std::size_t>(column)] = sizes.nbj - r + placed;
+                // The leftover player in the first place gives the team its number this round.
+                if (column == 0)
+                    number = team[0];
                 if (placed == r)
                     return {exempts.begin() + static_cast<std::ptrdiff_t>(satOutBefore), exempts.end()};
             }

@@ -7,13 +7,14 @@
 namespace qv::draws {
 
 struct Game {
-    // A side's draw codes fill it from the left; 0 is no player. The first is the team's number.
+    // A side's draw codes fill it from the left; 0 is no player.
     std::array<int, 3> team1{};
     std::array<int, 3> team2{};
     int terrain = 0;  // the pitch, or minus the game number when the game has no pitch of its own
-
-    int equipe1() const { return team1[0]; }
-    int equipe2() const { return team2[0]; }
+    // The teams' numbers in `scores` and `Evolution`, which need not be a player's code of the
+    // round; 0 is no team (a bye game).
+    int equipe_1 = 0;
+    int equipe_2 = 0;
 };
 
 // Game g of the round at index g - 1.

@@ -4,10 +4,19 @@ namespace qv::draws {
 
 namespace {
 
-void addOtherPlayers(std::vector<EvolutionRow>& rows, int tour, const std::array<int, 3>& team, int terrain)
+using Side = std::array<int, 3>;
+
+void addFirstPlayer(std::vector<EvolutionRow>& rows, int tour, int equipe, const Side& side, int terrain)
 {
-    for (std::size_t column = 1; column < team.size() && team[column] >= 1; ++column)
-        rows.push_back({tour, team[0], team[column], terrain});
+    if (side[0] >= 1)
+        rows.push_back({tour, equipe, side[0], terrain});
+}
+
+// An empty side (no first player) has no other players either.
+void addOtherPlayers(std::vector<EvolutionRow>& rows, int tour, int equipe, const Side& side, int terrain)
+{
+    for (std::size_t column = 1; side[0] >= 1 && column < side.size() && side[column] >= 1; ++column)
+        rows.push_back({tour, equipe, side[column], terrain});
 }
 
 }  // namespace
@@ -17,10 +26,10 @@ std::vector<EvolutionRow> evolutionRows(const DrawnRound& round)
     std::vector<EvolutionRow> rows;
     rows.reserve(round.rencontres.size() * 6);
     for (const Game& game : round.rencontres) {
-        rows.push_back({round.tour, game.equipe1(), game.equipe1(), game.terrain});
-        rows.push_back({round.tour, game.equipe2(), game.equipe2(), game.terrain});
-        addOtherPlayers(rows, round.tour, game.team1, game.terrain);
-        addOtherPlayers(rows, round.tour, game.team2, game.terrain);
+        addFirstPlayer(rows, round.tour, game.equipe_1, game.team1, game.terrain);
+        addFirstPlayer(rows, round.tour, game.equipe_2, game.team2, game.terrain);
+        addOtherPlayers(rows, round.tour, game.equipe_1, game.team1, game.terrain);
+        addOtherPlayers(rows, round.tour, game.equipe_2, game.team2, game.terrain);
     }
     return rows;
 }
@@ -30,7 +39,7 @@ std::vector<ScoresRow> scoresRows(const DrawnRound& round)
     std::vector<ScoresRow> rows;
     rows.reserve(round.rencontres.size());
     for (const Game& game : round.rencontres)
-        rows.push_back({round.tour, game.equipe1(), game.equipe2()});
+        rows.push_back({round.tour, game.equipe_1, game.equipe_2});
     return rows;
 }
 

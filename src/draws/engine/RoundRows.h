@@ -32,7 +32,8 @@ struct ByeRow {
 };
 
 // Per game: team 1's first player, team 2's first player, then team 1's other players, then
-// team 2's, each side up to its first empty place.
+// team 2's, each side up to its first empty place (an empty side has none), each row with its
+// side's team number.
 std::vector<EvolutionRow> evolutionRows(const DrawnRound& round);
 std::vector<ScoresRow> scoresRows(const DrawnRound& round);
 std::vector<ByeRow> byeRows(const DrawnRound& round);

@@ -115,9 +115,9 @@ TEST(DrawSweep, FixedTeamsMeetEveryOpponentOnceInGRounds)
                 std::set<std::pair<int, int>> met;
                 for (int t = from; t < from + games; ++t)
                     for (const Game& game : plan.rounds[static_cast<std::size_t>(t)].rencontres) {
-                        EXPECT_LE(game.equipe1(), games);
-                        EXPECT_GT(game.equipe2(), games);
-                        met.insert({game.equipe1(), game.equipe2()});
+                        EXPECT_LE(game.equipe_1, games);
+                        EXPECT_GT(game.equipe_2, games);
+                        met.insert({game.equipe_1, game.equipe_2});
                     }
                 EXPECT_EQ(static_cast<int>(met.size()), games * games) << p << " by " << games << " games";
             }

@@ -67,6 +67,11 @@ TEST(FixedTeams, WorkedExamplesRoundByRound)
         for (int t = 1; t <= static_cast<int>(example.byes.size()); ++t) {
             Rencontres rencontres = tirequipes(t, sizes, example.nbterrains);
             EXPECT_EQ(tirexempts(t, sizes, rencontres, exempts), example.byes[t - 1]) << "round " << t;
+            // A leftover player in a team's first place gives it its number for the round.
+            for (const Game& game : rencontres) {
+                EXPECT_EQ(game.equipe_1, game.team1[0]) << "round " << t;
+                EXPECT_EQ(game.equipe_2, game.team2[0]) << "round " << t;
+            }
             if (const auto shown = example.rounds.find(t); shown != example.rounds.end()) {
                 EXPECT_EQ(describe(rencontres), shown->second) << "round " << t;
             }

@@ -2,7 +2,8 @@
 // The lines of the table of games (the list `tableau` of `TabParties`), which the printed
 // table reads back by their first non-blank character.
 
-#include <string>
+#include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qv::draws {
@@ -13,8 +14,8 @@ struct TablePlayer {
     int terrain = 0;
     int equipe = 0;
     int numengag = 0;
-    std::string nom;
-    std::string prenom;
+    QString nom;
+    QString prenom;
     bool tireur = false;
     bool anonymous = false;  // shown by entry number alone
 };
@@ -30,7 +31,7 @@ struct TableGame {
 struct TableBye {
     int tour = 0;
     int numengag = 0;
-    std::string nom;
+    QString nom;
     bool anonymous = false;
 };
 
@@ -44,6 +45,6 @@ struct TableOfGames {
 
 // Per round: its title, its byes, then its games by pitch and lower team number, the lower
 // number on the left. Empty, without the end marker, when no player is drawn.
-std::vector<std::string> tableOfGamesLines(const TableOfGames& table);
+QStringList tableOfGamesLines(const TableOfGames& table);
 
 }  // namespace qv::draws

@@ -1,6 +1,6 @@
 #include "TableOfGames.h"
 
-#include "draws/engine/LineText.h"
+#include "common/ZeroPadding.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +12,8 @@ namespace qv::draws {
 
 namespace {
 
-constexpr std::size_t columnWidth = 30;
-const std::string blanks30(columnWidth, ' ');
+constexpr int columnWidth = 30;
+const QString blanks30(columnWidth, QLatin1Char(' '));
 
 using TeamKey = std::pair<int, int>;  // round, team number
 using TeamPlayers = std::vector<const TablePlayer*>;
@@ -77,53 +77,54 @@ std::vector<ListedGame> gamesOf(int tour, const std::vector<TableGame>& games,
     return listed;
 }
 
-std::string playerText(const TablePlayer& player)
+QString playerText(const TablePlayer& player)
 {
-    std::string text = cadrezero(player.numengag, 3) + "-";
+    QString text = common::cadrezero(player.numengag, 3) + QStringLiteral("-");
     if (!player.anonymous)
-        text += firstCharacters(player.nom + " " + player.prenom, 25);
+        text += (player.nom + QStringLiteral(" ") + player.prenom).left(25);
     return text;
 }
 
-void addByes(std::vector<std::string>& lines, int tour, const std::vector<TableBye>& byes)
+void addByes(QStringList& lines, int tour, const std::vector<TableBye>& byes)
 {
     bool any = false;
     for (const TableBye& bye : byes) {
         if (bye.tour != tour)
             continue;
         if (!any)
-            lines.push_back("Exempt(s)" + blanks30);
+            lines.push_back(QStringLiteral("Exempt(s)") + blanks30);
         any = true;
-        std::string line = " " + cadrezero(bye.numengag, 3);
+        QString line = QStringLiteral(" ") + common::cadrezero(bye.numengag, 3);
         if (!bye.anonymous)
-            line += "- " + bye.nom;
+            line += QStringLiteral("- ") + bye.nom;
         lines.push_back(line + blanks30);
     }
     if (any)
         lines.push_back(blanks30);
 }
 
-void addPitchLine(std::vector<std::string>& lines, int nbterrains, const ListedGame& game, const ListedGame* before)
+void addPitchLine(QStringList& lines, int nbterrains, const ListedGame& game, const ListedGame* before)
 {
     if (nbterrains == 0)
-        lines.push_back(">");
+        lines.push_back(QStringLiteral(">"));
     else if (!before || before->terrain != game.terrain)
-        lines.push_back((game.terrain < 0 ? ">Terrain Libre" : ">Terrain N° " + std::to_string(game.terrain))
-                        + std::string(20, ' '));
+        lines.push_back((game.terrain < 0 ? QStringLiteral(">Terrain Libre")
+                                          : QStringLiteral(">Terrain N° ") + QString::number(game.terrain))
+                        + QString(20, QLatin1Char(' ')));
 }
 
-void addGame(std::vector<std::string>& lines, int nbparequipe, const ListedGame& game)
+void addGame(QStringList& lines, int nbparequipe, const ListedGame& game)
 {
     if (nbparequipe > 1) {
-        std::string header = padRight("  Equipe " + std::to_string(game.left), columnWidth);
+        QString header = (QStringLiteral("  Equipe ") + QString::number(game.left)).leftJustified(columnWidth);
         if (game.rightPlayers)
-            header += "  Equipe " + std::to_string(game.right);
+            header += QStringLiteral("  Equipe ") + QString::number(game.right);
         lines.push_back(header);
     }
     const TeamPlayers& left = *game.leftPlayers;
     const std::size_t rightCount = game.rightPlayers ? game.rightPlayers->size() : 0;
     for (std::size_t k = 0; k < std::max(left.size(), rightCount); ++k) {
-        std::string line = k < left.size() ? padRight(playerText(*left[k]), columnWidth) : blanks30;
+        QString line = k < left.size() ? playerText(*left[k]).leftJustified(columnWidth) : blanks30;
         if (k < rightCount)
             line += playerText(*(*game.rightPlayers)[k]);
         lines.push_back(line);
@@ -132,9 +133,9 @@ void addGame(std::vector<std::string>& lines, int nbparequipe, const ListedGame&
 
 }  // namespace
 
-std::vector<std::string> tableOfGamesLines(const TableOfGames& table)
+QStringList tableOfGamesLines(const TableOfGames& table)
 {
-    std::vector<std::string> lines;
+    QStringList lines;
     if (table.players.empty())
         return lines;
     const auto teams = teamsOf(table.players);
@@ -144,8 +145,8 @@ std::vector<std::string> tableOfGamesLines(const TableOfGames& table)
 
     for (const int tour : rounds) {
         if (!lines.empty())
-            lines.push_back(std::string(51, '_'));
-        lines.push_back(std::string(20, ' ') + "TOUR N°" + std::to_string(tour));
+            lines.push_back(QString(51, QLatin1Char('_')));
+        lines.push_back(QString(20, QLatin1Char(' ')) + QStringLiteral("TOUR N°") + QString::number(tour));
         addByes(lines, tour, table.byes);
         const auto games = gamesOf(tour, table.games, teams);
         for (std::size_t i = 0; i < games.size(); ++i) {
@@ -153,7 +154,7 @@ std::vector<std::string> tableOfGamesLines(const TableOfGames& table)
             addGame(lines, table.nbparequipe, games[i]);
         }
     }
-    lines.push_back(">>>>>>>>>><Fin du tableau><<<<<<<<<<");
+    lines.push_back(QStringLiteral(">>>>>>>>>><Fin du tableau><<<<<<<<<<"));
     return lines;
 }
 

@@ -1,4 +1,6 @@
-#include "draws/engine/TableOfGames.h"
+#include "draws/TableOfGames.h"
+
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +9,17 @@
 namespace qv::draws {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QStringList;
 
-TablePlayer player(int tour, int terrain, int equipe, int numengag, std::string nom, std::string prenom,
+TablePlayer player(int tour, int terrain, int equipe, int numengag, const char* nom, const char* prenom,
                    bool tireur = false)
 {
-    return {tour, terrain, equipe, numengag, std::move(nom), std::move(prenom), tireur, false};
+    return {tour, terrain, equipe, numengag, QString::fromUtf8(nom), QString::fromUtf8(prenom), tireur, false};
 }
 
 TablePlayer anonymous(int tour, int terrain, int equipe, int numengag)
 {
-    return {tour, terrain, equipe, numengag, "0000", "", false, true};
+    return {tour, terrain, equipe, numengag, QStringLiteral("0000"), QString(), false, true};
 }
 
 // Two rounds of doublettes on 4 pitches, the second with a named and an anonymous bye and a
@@ -38,7 +40,7 @@ TableOfGames twoRoundsOfDoublettes()
         player(1, 2, 5, 1005, "PETIT", "Luc"),       player(1, 2, 5, 7, "ROUX", ""),
     };
     table.games = {{1, 1, 4}, {1, 2, 5}, {2, 3, 11}, {2, 6, 2}};
-    table.byes = {{2, 7, "ROUX", false}, {2, 20, "0020", true}};
+    table.byes = {{2, 7, QStringLiteral("ROUX"), false}, {2, 20, QStringLiteral("0020"), true}};
     return table;
 }
 
@@ -85,8 +87,8 @@ TEST(TableOfGames, UnnumberedPitchesMarkEveryGame)
     TableOfGames table = twoRoundsOfDoublettes();
     table.nbterrains = 0;
     Lines markers;
-    for (const std::string& line : tableOfGamesLines(table))
-        if (line.starts_with(">"))
+    for (const QString& line : tableOfGamesLines(table))
+        if (line.startsWith(QLatin1Char('>')))
             markers.push_back(line);
     EXPECT_EQ(markers, (Lines{">", ">", ">", ">", ">>>>>>>>>><Fin du tableau><<<<<<<<<<"}));
 }
@@ -100,7 +102,7 @@ TableOfGames formedTeams(int nbterrains, std::vector<TableGame> games, const std
     for (std::size_t g = 0; g < table.games.size(); ++g)
         for (const int team : {table.games[g].equipe_1, table.games[g].equipe_2})
             table.players.push_back(
-                player(1, pitches[g], team, team + 100, "EQUIPE", std::string(1, static_cast<char>('A' + team - 1))));
+                player(1, pitches[g], team, team + 100, "EQUIPE", std::string(1, static_cast<char>('A' + team - 1)).c_str()));
     return table;
 }
 
@@ -151,7 +153,7 @@ TEST(TableOfGames, EachRoundShowsThePitchOfItsFirstGame)
     table.players.insert(table.players.end(), second.players.begin(), second.players.end());
     table.games.push_back(second.games.front());
     const auto lines = tableOfGamesLines(table);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), ">Terrain N° 1                    "), 2);
+    EXPECT_EQ(lines.count(QStringLiteral(">Terrain N° 1                    ")), 2);
 }
 
 TEST(TableOfGames, UnevenSidesShortTeamsAndShootersFirst)
