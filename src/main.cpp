@@ -4,6 +4,7 @@
 #include "common/Bdd.h"
 #include "common/ProgramFolder.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/FrenchTexts.h"
 #ifdef QV_WITH_TOURNAMENTS
 #include "tournaments/TournamentWindows.h"
 #endif
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
+    if (!qv::ui::loadFrenchQtTexts()) qWarning("Qt's French translations are missing: boxes read in English");
     qv::common::ProgramFolder::set(QCoreApplication::applicationDirPath());
 
     qv::app::registerAppWindows();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace qv::ui {
 
@@ -28,11 +29,24 @@ bool isUserAction(QEvent::Type type) {
     }
 }
 
+// The top-level widget a receiver belongs to. Real input reaches a box's native window
+// before any of its widgets, so the window is matched to its widget too.
+QWidget* topLevelOf(QObject* receiver) {
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window();
+    if (auto* window = qobject_cast<QWindow*>(receiver)) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window) return top;
+    }
+    return nullptr;
+}
+
+// The box on screen, or a window it opened (the context menu of an input box's text).
 bool insideModalBox(QObject* receiver) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return false;
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    return widget && (widget == modal || modal->isAncestorOf(widget));
+    for (QWidget* top = topLevelOf(receiver); top; top = top->parentWidget() ? top->parentWidget()->window() : nullptr)
+        if (top == modal) return true;
+    return false;
 }
 
 class InputGate final : public QObject {

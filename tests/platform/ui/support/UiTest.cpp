@@ -1,6 +1,7 @@
 #include "platform/ui/support/UiTest.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/FrenchTexts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +14,9 @@ QApplication& application() {
         static int argc = 1;
         static char name[] = "quirvane-tests";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        auto* created = new QApplication(argc, argv);
+        loadFrenchQtTexts();
+        return created;
     }();
     return *app;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The user's hand on a real X display: keys and clicks sent through the X server (xdotool),
+// so that they reach the program as a person's would, window manager included. Each waits
+// for xdotool to finish; a failure to run it fails the test.
+
+#include <QString>
+
+class QDialog;
+
+namespace qv::e2e {
+
+bool xdotoolAvailable();
+
+// Keys in xdotool's names ("Return", "Escape", "alt+F4"), to the window that has the focus.
+void xKeys(const QString& keys);
+void xType(const QString& text);
+// A left click in the middle of the box's button that reads `text` ("&" left out).
+void xClickButton(const QDialog& box, const QString& text);
+
+}  // namespace qv::e2e
