@@ -41,14 +41,22 @@ QString refusalMessage(const DrawVerdict& verdict)
                       QStringLiteral("il y aura plus de tireurs exempts que de tireurs engagés"),
                       QStringLiteral("Vous devez désigner un pointeur parmi les tireurs engagés "),
                       QStringLiteral("ou inscrire de nouveaux joueurs ou encore supprimer un tireur du concours")});
+    case Refusal::StoredRoundMissing:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("le tour %1 manque au tirage enregistré pour ce nombre de joueurs").arg(verdict.tour),
+                      QStringLiteral("Le tirage précédent est conservé.")});
+    case Refusal::StoredRoundBroken:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("le tour %1 du tirage enregistré pour ce nombre de joueurs est incomplet "
+                                     "(chaque joueur doit y figurer une fois et une seule)")
+                          .arg(verdict.tour),
+                      QStringLiteral("Le tirage précédent est conservé.")});
     case Refusal::None:
         break;
     }
     switch (verdict.unsupported) {
     case Unsupported::SuperMelee:
         return notYet(QStringLiteral("le tirage des concours en super mêlée"));
-    case Unsupported::StoredDraw:
-        return notYet(QStringLiteral("le tirage perso (Mon tirage)"));
     case Unsupported::VaryingTeams:
         return notYet(QStringLiteral("la gestion des rompus par le nombre de joueurs par équipe"));
     case Unsupported::UnknownStyle:
@@ -59,14 +67,6 @@ QString refusalMessage(const DrawVerdict& verdict)
         break;
     }
     return {};
-}
-
-QString extraRoundMessage()
-{
-    return lines({QStringLiteral("Tirage impossible,"),
-                  QStringLiteral("le tour complémentaire n'est pas encore disponible."),
-                  QStringLiteral("Décochez \"Tour complémentaire\" pour faire le tirage sans lui."),
-                  QStringLiteral("Le tirage précédent est conservé.")});
 }
 
 QString varyingTeamsRefusal()

@@ -13,9 +13,6 @@ QString redrawQuestion();
 // Why a draw is not made; empty for a draw that can be made and when there is nothing to draw.
 QString refusalMessage(const DrawVerdict& verdict);
 
-// The extra round that gathers the byes is not drawn yet.
-QString extraRoundMessage();
-
 // The draw window's refusal of teams of varying size, and its byes question.
 QString varyingTeamsRefusal();
 QString byesQuestion();

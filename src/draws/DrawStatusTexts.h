@@ -8,5 +8,6 @@ inline constexpr char codesGiven[] = "Composition des équipes....Patientez";
 inline constexpr char roundComposed[] = "Composition des équipes";
 inline constexpr char roundGames[] = "Patientez, tirage en cours";
 inline constexpr char drawComplete[] = "Tirage Terminé";
+inline constexpr char drawAbandoned[] = "Tirage abandonné";
 
 }  // namespace qv::draws::status

@@ -29,7 +29,7 @@ void giveCodes(db::Database& db, std::int32_t numconcours, const TournamentEntri
 }
 
 void writeRound(db::Recordset& evolution, db::Recordset& scores, db::Recordset& byes, std::int32_t numconcours,
-                const DrawnRound& round, const DrawStatus& status)
+                const DrawnRound& round, const std::vector<int>& apparies, const DrawStatus& status)
 {
     status(QString::fromUtf8(status::roundComposed));
     for (const EvolutionRow& row : evolutionRows(round)) {
@@ -52,11 +52,12 @@ void writeRound(db::Recordset& evolution, db::Recordset& scores, db::Recordset& 
         scores["equipe_2"] = row.equipe_2;
         scores.Update();
     }
-    for (const ByeRow& row : byeRows(round)) {
+    for (const ByeRow& row : byeRows(round, apparies)) {
         byes.AddNew();
         byes["concours"] = numconcours;
         byes["tour"] = row.tour;
         byes["exempt"] = row.exempt;
+        byes["aparié"] = row.aparie;
         byes.Update();
     }
 }
@@ -74,7 +75,7 @@ void writeDraw(db::Database& db, std::int32_t numconcours, const TournamentEntri
     auto scores = db.OpenTable("scores");
     auto byes = db.OpenTable("tabexempts");
     for (const DrawnRound& round : plan.rounds)
-        writeRound(evolution, scores, byes, numconcours, round, status);
+        writeRound(evolution, scores, byes, numconcours, round, plan.apparies, status);
     common::setTournamentProgress(db, numconcours, common::tiragetermine);
     transaction.commit();
 }

@@ -3,6 +3,7 @@
 // and the three buttons Etiquettes, Tableau and Tirage (the draw itself).
 
 #include "draws/DrawSummary.h"
+#include "draws/engine/DrawInput.h"
 #include "draws/engine/DrawSizes.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -48,6 +49,7 @@ private:
     bool showTournament(SummaryMoment moment);
     void showProgress(std::int16_t avancement, SummaryMoment moment);
     void checkByes();
+    bool readStoredDraw(DrawInput& input);
     void status(const QString& text);
 
     DrawSizes sizes_;

@@ -24,7 +24,7 @@ using common::bdd;
 
 namespace {
 
-DrawInput drawInput(const TournamentEntries& read, const common::TournamentContext& context)
+DrawInput drawInput(const TournamentEntries& read, const common::TournamentContext& context, std::int16_t tourcompl)
 {
     DrawInput input;
     input.entries = read.entries;
@@ -33,18 +33,13 @@ DrawInput drawInput(const TournamentEntries& read, const common::TournamentConte
     input.gererompus = static_cast<ByesOption>(context.gererompus);
     input.nbparties = context.nbparties;
     input.nbterrains = context.nbterrains;
+    input.tourcompl = tourcompl == 1;
     return input;
 }
 
 bool isSuperMeleeByesRefusal(const DrawVerdict& verdict)
 {
     return verdict.refusal == Refusal::TooManyPointersOut || verdict.refusal == Refusal::TooManyShootersOut;
-}
-
-// The extra round would gather the byes of a draw of more than one round.
-bool wantsExtraRound(const DrawSizes& sizes, std::int16_t tourcompl, std::int16_t nbparties)
-{
-    return sizes.r > 0 && tourcompl == 1 && nbparties > 1;
 }
 
 std::int16_t drawProgress(std::int32_t numconcours)
@@ -62,11 +57,13 @@ void Tirages::Command1_Click()
     auto& context = common::currentTournament();
     const std::int32_t numconcours = context.numconcours;
     const TournamentEntries read = readTournamentEntries(bdd(), numconcours);
-    const DrawInput input = drawInput(read, context);
+    DrawInput input = drawInput(read, context, tourcompl_);
     sizes_ = drawSizes(input);
     if (sizes_.nbj < 1)
         return;
     engagement.Caption(engagementText(context.tirage, sizes_.nbj, sizes_.nbt));
+    if (!readStoredDraw(input))
+        return;
 
     const DrawVerdict verdict = checkDraw(input);
     if (isSuperMeleeByesRefusal(verdict)) {
@@ -75,10 +72,6 @@ void Tirages::Command1_Click()
     }
     if (!verdict.ok()) {
         ui::MsgBox(refusalMessage(verdict), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
-        return;
-    }
-    if (wantsExtraRound(sizes_, tourcompl_, context.nbparties)) {
-        ui::MsgBox(extraRoundMessage(), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
         return;
     }
     if (drawProgress(numconcours) != common::aucuntirage
@@ -93,7 +86,7 @@ void Tirages::Command1_Click()
         try {
             writeDraw(bdd(), numconcours, read, plan, [this](const QString& text) { status(text); });
         } catch (...) {
-            status(QStringLiteral("Tirage abandonné"));
+            status(QString::fromUtf8(status::drawAbandoned));
             throw;
         }
     }

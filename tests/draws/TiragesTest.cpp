@@ -171,6 +171,39 @@ TEST_F(TiragesTest, DrawsEveryRoundInOneClickWithoutTakingInput)
     EXPECT_EQ(QString::fromUtf8(doublons.readAll()), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// Thirteen doublette players over 4 rounds: 6, 5, 4 and 3 sat out; they play round 5 as teams
+// 1 and 2 on pitch 1, and their byes are marked.
+TEST_F(TiragesTest, TheExtraRoundGathersThePlayersWhoSatOut)
+{
+    test::TournamentSettings settings;
+    settings.tourComplementaire = 1;
+    const auto concours = tournament(settings, 13);
+    auto& w = shown(concours);
+
+    click(w.Command1);
+
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{52, 13, 4, 13, common::tiragetermine}));
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    QStringList round5;
+    for (auto rs = bdd().OpenSnapshot(Sql("select equipe, joueur, terrain from Evolution where tour=5 and concours=")
+                                      << concours << " order by equipe, joueur desc");
+         !rs.EOF(); rs.MoveNext())
+        round5 << QStringLiteral("%1:%2@%3").arg(rs["equipe"].toInt()).arg(rs["joueur"].toInt()).arg(rs["terrain"].toInt());
+    EXPECT_EQ(round5, (QStringList{"1:6@1", "1:5@1", "2:4@1", "2:3@1"}));
+    auto game = bdd().OpenSnapshot(Sql("select equipe_1, equipe_2 from scores where tour=5 and concours=") << concours);
+    EXPECT_EQ(game["equipe_1"].toInt(), 1);
+    EXPECT_EQ(game["equipe_2"].toInt(), 2);
+    auto marked = bdd().OpenSnapshot(Sql("select count(*) as n from tabexempts where aparié=1 and concours=") << concours);
+    EXPECT_EQ(marked["n"].toInt(), 4);
+
+    // Unticked, no extra round.
+    click(w.tourplus);
+    ASSERT_EQ(w.tourcompl(), 0);
+    boxes.expectMsgBox(redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbYes);
+    click(w.Command1);
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{48, 12, 4, 13, common::tiragetermine}));
+}
+
 TEST_F(TiragesTest, AsksBeforeReplacingAnEarlierDraw)
 {
     const auto concours = tournament({}, 13);
@@ -202,7 +235,6 @@ struct RefusalCase {
 
 QString noGame() { return refusalMessage(DrawVerdict::refused(Refusal::NoGame)); }
 QString superMelee() { return refusalMessage(DrawVerdict::notSupported(Unsupported::SuperMelee)); }
-QString storedDraw() { return refusalMessage(DrawVerdict::notSupported(Unsupported::StoredDraw)); }
 QString varyingTeams() { return refusalMessage(DrawVerdict::notSupported(Unsupported::VaryingTeams)); }
 
 TEST_F(TiragesTest, ARefusalLeavesTheEarlierDrawAsItWas)
@@ -210,9 +242,7 @@ TEST_F(TiragesTest, ARefusalLeavesTheEarlierDrawAsItWas)
     const RefusalCase cases[] = {
         {"three entries left since the window was shown", common::tiragemelee, 0, 3, common::rompustours, noGame},
         {"super mêlée", common::tiragesuper, 0, 13, common::rompustours, superMelee},
-        {"stored draws", common::tirageperso, 0, 13, common::rompustours, storedDraw},
         {"teams of varying size", common::tiragemelee, 0, 13, common::rompusequipes, varyingTeams},
-        {"extra round wanted", common::tiragemelee, 1, 13, common::rompustours, extraRoundMessage},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);

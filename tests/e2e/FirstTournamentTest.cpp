@@ -134,15 +134,14 @@ TEST_F(FirstTournamentTest, FromTheFirstTournamentToItsPrintedTableAndASecondDra
     EXPECT_EQ(test::drawRowCounts(bdd(), 1), (test::DrawRowCounts{48, 12, 4, 13, common::tiragetermine}));
     EXPECT_EQ(count(Sql("select count(*) from scores where score_1 is not null")), 0) << "the result went with the draw";
 
-    // 6. A draw the program refuses (an extra round asked for) keeps the finished draw.
-    const QString redrawn = test::drawDump(bdd(), 1);
+    // 6. The extra round asked for: the four players who sat out play a fifth round.
     click(again.tourplus);
     EXPECT_EQ(again.tourcompl(), 1);
-    boxes.expectMsgBox(draws::extraRoundMessage(), vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+    boxes.expectMsgBox(draws::redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbYes);
     click(again.Command1);
     boxes.verify();
-    EXPECT_EQ(test::drawDump(bdd(), 1), redrawn);
-    EXPECT_EQ(count(Sql("select avancement from Concours where concours=1")), common::tiragetermine);
+    EXPECT_EQ(test::drawRowCounts(bdd(), 1), (test::DrawRowCounts{52, 13, 4, 13, common::tiragetermine}));
+    EXPECT_EQ(count(Sql("select count(*) from tabexempts where aparié=1")), 4);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // What a draw is made from: the tournament's entries and its settings.
 
+#include "draws/engine/StoredDrawFile.h"
+
 #include <vector>
 
 namespace qv::draws {
@@ -31,6 +33,8 @@ struct DrawInput {
     ByesOption gererompus = ByesOption::rompustours;
     int nbparties = 0;   // rounds
     int nbterrains = 0;  // pitches, 0 when they are not numbered
+    bool tourcompl = false;  // an extra round gathers the players who sat out
+    std::vector<StoredRow> storedRows;  // tirageperso: the stored rows for this number of entries, in stored order
 };
 
 }  // namespace qv::draws

@@ -1,5 +1,7 @@
 #include "DrawVerdict.h"
 
+#include "draws/engine/StoredRounds.h"
+
 #include <algorithm>
 
 namespace qv::draws {
@@ -22,6 +24,8 @@ bool isValidTeamSize(const DrawInput& input)
 {
     if (input.tirage == DrawStyle::tirageequipes)
         return input.nbparequipe == 1;
+    if (input.tirage == DrawStyle::tirageperso)  // stored draws exist for teams of two and of three
+        return input.nbparequipe == 2 || input.nbparequipe == 3;
     return input.nbparequipe >= 1 && input.nbparequipe <= 3;
 }
 
@@ -55,8 +59,14 @@ DrawVerdict checkDraw(const DrawInput& input)
             break;
         }
     }
-    if (input.tirage == DrawStyle::tirageperso)
-        return DrawVerdict::notSupported(Unsupported::StoredDraw);
+    if (input.tirage == DrawStyle::tirageperso) {
+        const auto stored = checkStoredRounds(input.storedRows, sizes.nbj, input.nbparequipe, input.nbparties);
+        if (stored.missing != 0)
+            return DrawVerdict::refused(Refusal::StoredRoundMissing, stored.missing);
+        if (stored.broken != 0)
+            return DrawVerdict::refused(Refusal::StoredRoundBroken, stored.broken);
+        return DrawVerdict::accepted();
+    }
     if (input.gererompus != ByesOption::rompustours)
         return DrawVerdict::notSupported(Unsupported::VaryingTeams);
     if (input.tirage == DrawStyle::tiragesuper)

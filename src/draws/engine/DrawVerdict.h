@@ -13,13 +13,14 @@ enum class Refusal {
     NoGame,               // fewer entries than two teams
     TooManyPointersOut,   // super mêlée whose byes would need more pointers than there are
     TooManyShootersOut,   // super mêlée whose byes would need more shooters than there are
+    StoredRoundMissing,   // a round of the stored draw has no row
+    StoredRoundBroken,    // a round of the stored draw does not place every entry once
 };
 
 enum class Unsupported {
     None,
     UnknownStyle,
     SuperMelee,
-    StoredDraw,
     VaryingTeams,
 };
 
@@ -28,12 +29,13 @@ struct DrawVerdict {
     Kind kind = Kind::Ok;
     Refusal refusal = Refusal::None;
     Unsupported unsupported = Unsupported::None;
+    int tour = 0;  // the stored round refused
 
     bool ok() const { return kind == Kind::Ok; }
     bool operator==(const DrawVerdict&) const = default;
 
     static DrawVerdict accepted() { return {}; }
-    static DrawVerdict refused(Refusal why) { return {Kind::Refused, why, Unsupported::None}; }
+    static DrawVerdict refused(Refusal why, int tour = 0) { return {Kind::Refused, why, Unsupported::None, tour}; }
     static DrawVerdict notSupported(Unsupported what) { return {Kind::NotSupported, Refusal::None, what}; }
 };
 

@@ -1,5 +1,7 @@
 #include "RoundRows.h"
 
+#include <algorithm>
+
 namespace qv::draws {
 
 namespace {
@@ -43,12 +45,12 @@ std::vector<ScoresRow> scoresRows(const DrawnRound& round)
     return rows;
 }
 
-std::vector<ByeRow> byeRows(const DrawnRound& round)
+std::vector<ByeRow> byeRows(const DrawnRound& round, const std::vector<int>& apparies)
 {
     std::vector<ByeRow> rows;
     rows.reserve(round.exempts.size());
     for (const int code : round.exempts)
-        rows.push_back({round.tour, code});
+        rows.push_back({round.tour, code, std::find(apparies.begin(), apparies.end(), code) != apparies.end() ? 1 : 0});
     return rows;
 }
 

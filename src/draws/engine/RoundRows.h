@@ -24,10 +24,11 @@ struct ScoresRow {
     bool operator==(const ScoresRow&) const = default;
 };
 
-// A `tabexempts` row; `aparié` is left at 0.
+// A `tabexempts` row.
 struct ByeRow {
     int tour = 0;
     int exempt = 0;
+    int aparie = 0;  // `aparié`: 1 once the player is placed in the extra round
     bool operator==(const ByeRow&) const = default;
 };
 
@@ -36,6 +37,7 @@ struct ByeRow {
 // side's team number.
 std::vector<EvolutionRow> evolutionRows(const DrawnRound& round);
 std::vector<ScoresRow> scoresRows(const DrawnRound& round);
-std::vector<ByeRow> byeRows(const DrawnRound& round);
+// `apparies`: the codes placed in the extra round.
+std::vector<ByeRow> byeRows(const DrawnRound& round, const std::vector<int>& apparies = {});
 
 }  // namespace qv::draws

@@ -62,7 +62,7 @@ DrawInput inputOf(int nbj, int nbt, int p, DrawStyle style, ByesOption byes = By
 TEST(CheckDraw, RefusalsComeBeforeTheStylesNotBuiltYet)
 {
     using enum DrawStyle;
-    const auto refused = DrawVerdict::refused;
+    const auto refused = [](Refusal why, int tour = 0) { return DrawVerdict::refused(why, tour); };
     const auto notSupported = DrawVerdict::notSupported;
     struct Case { const char* what; DrawInput input; DrawVerdict expected; };
     const Case cases[] = {
@@ -76,7 +76,8 @@ TEST(CheckDraw, RefusalsComeBeforeTheStylesNotBuiltYet)
         {"super A", inputOf(10, 2, 2, tiragesuper, ByesOption::rompustours, 5), refused(Refusal::TooManyPointersOut)},
         {"super B", inputOf(11, 6, 2, tiragesuper, ByesOption::rompustours, 4), refused(Refusal::TooManyShootersOut)},
         {"super", inputOf(10, 2, 2, tiragesuper), notSupported(Unsupported::SuperMelee)},
-        {"stored draw", inputOf(16, 0, 2, tirageperso), notSupported(Unsupported::StoredDraw)},
+        {"stored draw without its rounds", inputOf(16, 0, 2, tirageperso), refused(Refusal::StoredRoundMissing, 1)},
+        {"stored draw of one a side", inputOf(16, 0, 1, tirageperso), refused(Refusal::BadTeamSize)},
         {"varying teams", inputOf(10, 0, 2, tiragemelee, ByesOption::rompusequipes), notSupported(Unsupported::VaryingTeams)},
         {"unknown style", inputOf(10, 0, 2, static_cast<DrawStyle>(7)), notSupported(Unsupported::UnknownStyle)},
         {"mêlée", inputOf(13, 3, 2, tiragemelee), DrawVerdict::accepted()},

@@ -1,0 +1,26 @@
+#pragma once
+// The stored draws of "Mon tirage": the tables `melee2` and `melee3` (teams of two and of
+// three) and their import files "melee_2.csv" and "melee_3.csv" in the program folder.
+
+#include "draws/engine/StoredDrawFile.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <vector>
+
+namespace qv::draws {
+
+// Only teams of two and of three have stored draws.
+bool hasStoredDraws(int nbparequipe);
+
+QString storedDrawFileName(int nbparequipe);
+
+// The stored rows for nbj entries, in the order they were stored.
+std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj);
+
+// `majmelee`: the whole file is checked before anything changes; then the rounds it holds for
+// nbj entries replace the stored ones, in one transaction. Returns the number of the file's
+// first bad line (nothing changed), or 0 once imported.
+int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj);
+
+}  // namespace qv::draws

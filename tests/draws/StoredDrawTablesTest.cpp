@@ -1,0 +1,108 @@
+// The stored draw tables on a real database copy: reading in stored order, and the import
+// that replaces the rounds of its file in one go or changes nothing.
+
+#include "StoredDrawText.h"
+#include "draws/StoredDrawTables.h"
+#include "support/FileContents.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::draws {
+namespace {
+
+using db::Sql;
+
+class StoredDrawTablesTest : public ::testing::Test {
+protected:
+    test::TempProgramFolder folder;
+    db::Database bdd = folder.openDatabase();
+
+    void store(const char* table, const StoredRow& row)
+    {
+        auto rs = bdd.OpenTable(QString::fromUtf8(table));
+        rs.AddNew();
+        rs["njoueurs"] = row.njoueurs;
+        rs["notour"] = row.notour;
+        rs["J1"] = row.J[0];
+        rs["J2"] = row.J[1];
+        rs["J3"] = row.J[2];
+        rs["J4"] = row.J[3];
+        rs["J5"] = row.J[4];
+        rs["J6"] = row.J[5];
+        rs["t"] = row.t;
+        rs.Update();
+    }
+
+    QString importFile(const std::string& text)
+    {
+        const QString path = folder.file(QStringLiteral("melee_2.csv"));
+        test::writeFile(path, QByteArray::fromStdString(text));
+        return path;
+    }
+
+    QString dump()
+    {
+        QString text;
+        auto rs = bdd.OpenSnapshot(Sql("select * from melee2 order by rowid"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                text += rs[i].toText() + QStringLiteral(";");
+            text += QStringLiteral("\n");
+        }
+        return text;
+    }
+};
+
+TEST_F(StoredDrawTablesTest, ReadsTheRowsOfOneCountInStoredOrder)
+{
+    store("melee2", {12, 2, {3, 4, 1, 2, 0, 0}, 1});
+    store("melee2", {13, 1, {1, 2, 3, 4, 0, 0}, 1});
+    store("melee2", {12, 1, {1, 2, 3, 4, 0, 0}, 2});
+    store("melee3", {12, 1, {1, 2, 3, 4, 5, 6}, 1});
+
+    EXPECT_EQ(readStoredRows(bdd, 2, 12),
+              (std::vector<StoredRow>{{12, 2, {3, 4, 1, 2, 0, 0}, 1}, {12, 1, {1, 2, 3, 4, 0, 0}, 2}}));
+    EXPECT_EQ(readStoredRows(bdd, 3, 12).size(), 1u);
+    EXPECT_TRUE(readStoredRows(bdd, 2, 14).empty());
+    EXPECT_FALSE(hasStoredDraws(1));
+    EXPECT_FALSE(hasStoredDraws(4));
+    EXPECT_EQ(storedDrawFileName(3), QStringLiteral("melee_3.csv"));
+}
+
+TEST_F(StoredDrawTablesTest, AnImportReplacesOnlyTheRoundsOfItsFile)
+{
+    store("melee2", {12, 1, {9, 9, 9, 9, 0, 0}, 9});   // replaced
+    store("melee2", {12, 3, {1, 2, 3, 4, 0, 0}, 1});   // kept: round 3 is not in the file
+    store("melee2", {8, 1, {1, 2, 3, 4, 0, 0}, 1});    // kept: another count
+    const std::string text = "8;1;5;6;7;8;0;0;2\r\n"  // other counts are not imported
+                             + test::storedDrawText(12, 2, 2);
+
+    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 12), 0);
+
+    const auto rows = readStoredRows(bdd, 2, 12);
+    ASSERT_EQ(rows.size(), 7u);  // round 3, then the 3 games of rounds 1 and 2
+    EXPECT_EQ(rows[0], (StoredRow{12, 3, {1, 2, 3, 4, 0, 0}, 1}));
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_NE(rows[i].J[0], 9);
+    EXPECT_EQ(readStoredRows(bdd, 2, 8).size(), 1u);
+}
+
+TEST_F(StoredDrawTablesTest, ABadLineChangesNothing)
+{
+    store("melee2", {12, 1, {9, 9, 9, 9, 0, 0}, 9});
+    const QString before = dump();
+    std::string text = test::storedDrawText(12, 2, 2);  // 6 lines
+    text += "12;3;1;7;4;10;0;0\r\n";                    // line 7: eight fields
+
+    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 12), 7);
+    EXPECT_EQ(dump(), before);
+
+    bdd.Execute(Sql("create temp trigger full before insert on melee2 when new.notour = 2 "
+                    "begin select raise(abort, 'disque plein'); end"));
+    EXPECT_THROW(majmelee(bdd, 2, importFile(test::storedDrawText(12, 2, 2)), 12), db::DbError);
+    EXPECT_EQ(dump(), before) << "a failure part-way undoes the rounds already replaced";
+}
+
+}  // namespace
+}  // namespace qv::draws

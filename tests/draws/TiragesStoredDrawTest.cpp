@@ -1,0 +1,184 @@
+// "Mon tirage" through the draw button on a real database copy: the import offered when a
+// round is missing, the refusals that change nothing, and the stored rounds written.
+
+#include "DrawWindowTest.h"
+#include "StoredDrawText.h"
+#include "draws/DoublonsFile.h"
+#include "draws/DrawMessages.h"
+#include "draws/StoredDrawMessages.h"
+#include "draws/StoredDrawTables.h"
+#include "draws/Tirages.h"
+#include "support/FileContents.h"
+#include "platform/ui/Forms.h"
+
+#include <QFile>
+
+namespace qv::draws {
+namespace {
+
+using db::Sql;
+using ui::testing::click;
+using namespace ui;
+
+// 12 doublette players over 4 rounds: three games a round, no byes row.
+std::vector<std::string> storedLines()
+{
+    std::vector<std::string> lines;
+    const std::string text = test::storedDrawText(12, 2, 4);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string textOf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+class TiragesStoredDrawTest : public DrawWindowTest {
+protected:
+    std::int32_t storedTournament(int entries, std::int16_t nbparties = 4, const char* type = "1 - Doublette")
+    {
+        test::TournamentSettings settings;
+        settings.tirage = common::tirageperso;
+        settings.type = QString::fromUtf8(type);
+        settings.nbparties = nbparties;
+        const auto concours = test::addTournament(bdd(), settings);
+        test::addEntries(bdd(), concours, entries);
+        return concours;
+    }
+
+    Tirages& shown(std::int32_t concours)
+    {
+        common::currentTournament().numconcours = concours;
+        auto& w = forms().get<Tirages>();
+        w.Show();
+        return w;
+    }
+
+    void placeFile(const std::string& text)
+    {
+        test::writeFile(folder.file(QStringLiteral("melee_2.csv")), QByteArray::fromStdString(text));
+    }
+
+    int storedRows() { return bdd().OpenSnapshot(Sql("select count(*) as n from melee2"))["n"].toInt(); }
+
+    QString doublonsPath() const { return folder.file(QString::fromUtf8(doublonsFileName)); }
+
+    // A draw of the tournament from its stored rows, which are then emptied: a new draw finds
+    // no round.
+    void drawnFromStoredRows(Tirages& w)
+    {
+        placeFile(test::storedDrawText(12, 2, 4));
+        ASSERT_EQ(majmelee(bdd(), 2, folder.file(QStringLiteral("melee_2.csv")), 12), 0);
+        click(w.Command1);
+        bdd().Execute(Sql("delete from melee2"));
+        QFile::remove(folder.file(QStringLiteral("melee_2.csv")));
+        QFile::remove(doublonsPath());
+    }
+};
+
+TEST_F(TiragesStoredDrawTest, ImportsTheMissingRoundsWhenAskedThenDraws)
+{
+    const auto concours = storedTournament(12);
+    placeFile(test::storedDrawText(12, 2, 4, 2));
+    auto& w = shown(concours);
+
+    boxes.expectMsgBox(storedDrawQuestion(12, 4, 2), vbYesNo + vbInformation, programTitle(), vbNo);
+    click(w.Command1);
+
+    EXPECT_EQ(storedRows(), 12);
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{48, 12, 0, 12, common::tiragetermine}));
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    EXPECT_TRUE(w.Etiquettes.Visible());
+    EXPECT_TRUE(QFile::exists(doublonsPath()));
+    auto pitches = bdd().OpenSnapshot(Sql("select min(terrain) as low, max(terrain) as high from Evolution"));
+    EXPECT_EQ(pitches["low"].toInt(), -3) << "pitches written as stored";
+    EXPECT_EQ(pitches["high"].toInt(), 2);
+
+    // The rounds are there now: a new draw asks only before replacing this one.
+    boxes.expectMsgBox(redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbYes);
+    click(w.Command1);
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{48, 12, 0, 12, common::tiragetermine}));
+}
+
+TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
+{
+    std::vector<std::string> withoutRound3 = storedLines();
+    withoutRound3.erase(withoutRound3.begin() + 6, withoutRound3.begin() + 9);
+    std::vector<std::string> badLine7 = storedLines();
+    badLine7.insert(badLine7.begin() + 3, "");  // a blank line 4 is skipped, and counted
+    badLine7[6] = "12;2;1;2;3;4;0;0;x";
+    const struct {
+        const char* what;
+        int answer;
+        std::vector<std::string> file;  // empty: no file beside the program
+        QString box;
+        int imported;
+    } cases[] = {
+        {"the user abandons", vbYes, storedLines(), {}, 0},
+        {"no file", vbNo, {}, noStoredDrawUpdate(12, 4, 2, 1), 0},
+        {"a file without round 3", vbNo, withoutRound3, noStoredDrawUpdate(12, 4, 2, 3), 9},
+        {"a bad line 7", vbNo, badLine7, badStoredDrawFile(QStringLiteral("melee_2.csv"), 7), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto concours = storedTournament(12);
+        auto& w = shown(concours);
+        drawnFromStoredRows(w);
+        const QString before = test::drawDump(bdd(), concours);
+        if (!c.file.empty())
+            placeFile(textOf(c.file));
+
+        boxes.expectMsgBox(storedDrawQuestion(12, 4, 2), vbYesNo + vbInformation, programTitle(), c.answer);
+        if (!c.box.isEmpty()) {
+            const bool bad = c.box.startsWith(QStringLiteral("Le fichier"));
+            boxes.expectMsgBox(c.box, vbOKOnly + (bad ? vbExclamation : vbInformation),
+                               bad ? QStringLiteral("Attention") : programTitle());
+        }
+        click(w.Command1);
+
+        EXPECT_EQ(test::drawDump(bdd(), concours), before);
+        EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage abandonné"));
+        EXPECT_EQ(storedRows(), c.imported);
+        EXPECT_FALSE(QFile::exists(doublonsPath()));
+        bdd().Execute(Sql("delete from melee2"));
+        forms().Unload(QStringLiteral("Tirages"));
+    }
+}
+
+TEST_F(TiragesStoredDrawTest, RoundsThatCannotBeDrawnAreRefusedBeforeTheQuestion)
+{
+    const auto concours = storedTournament(12);
+    auto& w = shown(concours);
+    drawnFromStoredRows(w);
+    const QString before = test::drawDump(bdd(), concours);
+    std::vector<std::string> lines = storedLines();
+    const std::size_t second = lines[3].find(';', 5) + 1;  // round 2, first game: J2 takes J1's code
+    lines[3] = lines[3].substr(0, second) + lines[3].substr(5, second - 5) + lines[3].substr(lines[3].find(';', second) + 1);
+    placeFile(textOf(lines));
+    ASSERT_EQ(majmelee(bdd(), 2, folder.file(QStringLiteral("melee_2.csv")), 12), 0);
+
+    boxes.expectMsgBox(refusalMessage(DrawVerdict::refused(Refusal::StoredRoundBroken, 2)),
+                       vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+    click(w.Command1);
+    EXPECT_EQ(test::drawDump(bdd(), concours), before);
+
+    // Teams of four players have no stored draws.
+    const auto fours = storedTournament(12, 4, "3 - Tête à tête");
+    forms().Unload(QStringLiteral("Tirages"));
+    auto& other = shown(fours);
+    boxes.expectMsgBox(refusalMessage(DrawVerdict::refused(Refusal::BadTeamSize)), vbOKOnly + vbExclamation,
+                       QStringLiteral("Attention"));
+    click(other.Command1);
+    EXPECT_EQ(test::drawRowCounts(bdd(), fours), (test::DrawRowCounts{0, 0, 0, 0, common::aucuntirage}));
+}
+
+}  // namespace
+}  // namespace qv::draws
