@@ -13,14 +13,23 @@ struct BenchStyle {
     std::int16_t tirage;  // Concours.tirage
     const char* type;     // Concours.type: code, " - ", label
     int nbparequipe;
+    bool tourcompl = false;  // the extra round gathers the byes; one entry more, so that some are left over
 };
 
-// Mêlée doublettes and triplettes, and formed teams.
+// Mêlée doublettes and triplettes, and formed teams, then with the extra round, then stored
+// draws ("Mon tirage") of teams of two and of three, from stored files of our own.
 inline constexpr BenchStyle benchStyles[] = {
     {"doublettes", 1, "1 - Doublette", 2},
     {"triplettes", 1, "2 - Triplette", 3},
     {"equipes", 0, "3 - Tête à tête", 1},
+    {"doub+tc", 1, "1 - Doublette", 2, true},
+    {"trip+tc", 1, "2 - Triplette", 3, true},
+    {"equip+tc", 0, "3 - Tête à tête", 1, true},
+    {"stored-2", 3, "1 - Doublette", 2},
+    {"stored-3", 3, "2 - Triplette", 3},
 };
+
+inline bool isStoredDraw(const BenchStyle& style) { return style.tirage == 3; }
 
 // A tournament of `entries` entries (every fourth a designated shooter in a mêlée) with some
 // games left without a pitch of their own; returns its number.

@@ -20,6 +20,7 @@ struct Round {
     std::map<int, std::vector<int>> teams;  // team number -> its players
     std::vector<Pair> games;
     std::vector<int> byes;
+    std::vector<int> aparie;  // of each bye
 };
 
 std::map<int, Round> readRounds(db::Database& db, std::int32_t concours)
@@ -31,9 +32,12 @@ std::map<int, Round> readRounds(db::Database& db, std::int32_t concours)
     for (auto rs = db.OpenSnapshot(Sql("select tour, equipe_1, equipe_2 from scores where concours=") << concours);
          !rs.EOF(); rs.MoveNext())
         rounds[rs["tour"].toInt()].games.emplace_back(rs["equipe_1"].toInt(), rs["equipe_2"].toInt());
-    for (auto rs = db.OpenSnapshot(Sql("select tour, exempt from tabexempts where concours=") << concours); !rs.EOF();
-         rs.MoveNext())
-        rounds[rs["tour"].toInt()].byes.push_back(rs["exempt"].toInt());
+    for (auto rs = db.OpenSnapshot(Sql("select tour, exempt, aparié from tabexempts where concours=") << concours);
+         !rs.EOF(); rs.MoveNext()) {
+        Round& round = rounds[rs["tour"].toInt()];
+        round.byes.push_back(rs["exempt"].toInt());
+        round.aparie.push_back(rs["aparié"].toInt());
+    }
     return rounds;
 }
 
@@ -54,15 +58,18 @@ void checkPlaces(const Round& round, int nbj, int r, std::vector<int>& byesOf, D
             ++byesOf[code];
     }
     q.codeMissing += static_cast<int>(std::count(seen.begin() + 1, seen.end(), 0));
-    if (static_cast<int>(round.byes.size()) != r)
+    if (r >= 0 && static_cast<int>(round.byes.size()) != r)
         ++q.wrongByes;
 }
 
 void checkTeams(const Round& round, DrawQuality& q)
 {
     std::map<int, int> inGames;
-    for (const auto& [one, two] : round.games)
-        ++inGames[one], ++inGames[two];
+    for (const auto& [one, two] : round.games) {
+        ++inGames[one];
+        if (two != 0)  // 0: the first team has a bye game
+            ++inGames[two];
+    }
     for (const auto& [number, games] : inGames) {
         if (games > 1)
             ++q.duplicateTeams;
@@ -97,6 +104,29 @@ void countRepeats(const Round& round, std::set<Pair>& mates, std::set<Pair>& opp
     opponents.insert(newOpponents.begin(), newOpponents.end());
 }
 
+// Every player of the extra round sat out, is placed once, and has his byes marked; the players
+// left out are fewer than a game.
+int extraRoundFaults(const std::map<int, Round>& rounds, const DrawShape& shape)
+{
+    std::set<int> satOut;
+    for (const auto& [t, round] : rounds)
+        if (t >= 1 && t <= shape.nbparties)
+            satOut.insert(round.byes.begin(), round.byes.end());
+    const auto found = rounds.find(shape.nbparties + 1);
+    const Round extra = found == rounds.end() ? Round{} : found->second;
+    int faults = 0;
+    std::set<int> placed;
+    for (const auto& [number, players] : extra.teams)
+        for (const int code : players)
+            faults += (!satOut.contains(code) ? 1 : 0) + (!placed.insert(code).second ? 1 : 0);
+    const int whole = 2 * shape.nbparequipe;
+    faults += std::abs(static_cast<int>(placed.size()) - static_cast<int>(satOut.size()) / whole * whole);
+    for (const auto& [t, round] : rounds)
+        for (std::size_t i = 0; i < round.byes.size(); ++i)
+            faults += (round.aparie[i] == 1) != placed.contains(round.byes[i]) ? 1 : 0;
+    return faults;
+}
+
 int badCodes(db::Database& db, std::int32_t concours, int nbj)
 {
     std::vector<int> codes;
@@ -112,8 +142,9 @@ int badCodes(db::Database& db, std::int32_t concours, int nbj)
 
 }  // namespace
 
-DrawQuality measureDraw(db::Database& db, std::int32_t concours, int nbj, int nbparties, int r)
+DrawQuality measureDraw(db::Database& db, std::int32_t concours, const DrawShape& shape)
 {
+    const int nbj = shape.nbj, nbparties = shape.nbparties, r = shape.r;
     DrawQuality q;
     const auto rounds = readRounds(db, concours);
     std::vector<int> byesOf(static_cast<std::size_t>(nbj) + 1, 0);
@@ -125,9 +156,15 @@ DrawQuality measureDraw(db::Database& db, std::int32_t concours, int nbj, int nb
         checkTeams(round, q);
         countRepeats(round, mates, opponents, q);
     }
+    const int lastRound = shape.extraRound ? nbparties + 1 : nbparties;
+    if (shape.extraRound) {
+        const auto found = rounds.find(lastRound);
+        checkTeams(found == rounds.end() ? Round{} : found->second, q);
+        q.extraWrong = extraRoundFaults(rounds, shape);
+    }
     // Rows of a round that should not exist.
     for (const auto& [t, round] : rounds)
-        if (t < 1 || t > nbparties)
+        if (t < 1 || t > lastRound)
             q.codeTwice += static_cast<int>(round.byes.size() + round.teams.size());
     if (nbj > 0) {
         q.byesMin = *std::min_element(byesOf.begin() + 1, byesOf.end());

@@ -21,13 +21,25 @@ struct DrawQuality {
     int duplicateTeams = 0;  // a team number in two games of one round
     int scoresMismatch = 0;  // a team of Evolution without its game in scores, or the reverse
     int badCodes = 0;        // entries whose codes are not exactly 1 to nbj
+    // The extra round: a player who never sat out, or twice in it; a place of whole games not
+    // filled from the players who sat out; a bye whose `aparié` is not 1 exactly when its
+    // player is placed.
+    int extraWrong = 0;
 
     int invalid() const
     {
-        return codeTwice + codeMissing + wrongByes + duplicateTeams + scoresMismatch + badCodes;
+        return codeTwice + codeMissing + wrongByes + duplicateTeams + scoresMismatch + badCodes + extraWrong;
     }
 };
 
-DrawQuality measureDraw(db::Database& db, std::int32_t concours, int nbj, int nbparties, int r);
+struct DrawShape {
+    int nbj = 0;
+    int nbparties = 0;
+    int nbparequipe = 1;
+    int r = -1;               // byes in every round; -1: any number (a stored draw)
+    bool extraRound = false;  // the round nbparties + 1 gathers the byes
+};
+
+DrawQuality measureDraw(db::Database& db, std::int32_t concours, const DrawShape& shape);
 
 }  // namespace qv::bench

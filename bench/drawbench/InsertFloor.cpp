@@ -72,7 +72,7 @@ double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& 
         Prepared evolution(db_, "INSERT INTO Evolution (concours, tour, equipe, joueur, pp, pc, terrain) "
                                 "VALUES (?, ?, ?, ?, 0, 0, ?)");
         Prepared scores(db_, "INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)");
-        Prepared byes(db_, "INSERT INTO tabexempts (concours, tour, exempt) VALUES (?, ?, ?)");
+        Prepared byes(db_, "INSERT INTO tabexempts (concours, tour, exempt, aparié) VALUES (?, ?, ?, ?)");
         for (std::size_t i = 0; i < codeeng.size(); ++i)
             code.run(plan.codtirage[i], codeeng[i]);
         for (const draws::DrawnRound& round : plan.rounds) {
@@ -80,8 +80,8 @@ double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& 
                 evolution.run(scratch, row.tour, row.equipe, row.joueur, row.terrain);
             for (const draws::ScoresRow& row : draws::scoresRows(round))
                 scores.run(scratch, row.tour, row.equipe_1, row.equipe_2);
-            for (const draws::ByeRow& row : draws::byeRows(round))
-                byes.run(scratch, row.tour, row.exempt);
+            for (const draws::ByeRow& row : draws::byeRows(round, plan.apparies))
+                byes.run(scratch, row.tour, row.exempt, row.aparie);
         }
     }
     exec("COMMIT");
@@ -91,6 +91,23 @@ double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& 
     exec(("DELETE FROM Evolution WHERE concours = " + number + "; DELETE FROM scores WHERE concours = " + number
           + "; DELETE FROM tabexempts WHERE concours = " + number)
              .c_str());
+    return elapsed;
+}
+
+double InsertFloor::timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    exec("BEGIN");
+    {
+        Prepared insert(db_, "INSERT INTO melee2 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const draws::StoredRow& row : rows)
+            insert.run(scratch, row.notour, row.J[0], row.J[1], row.J[2], row.J[3], row.J[4], row.J[5], row.t);
+    }
+    exec("COMMIT");
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    exec(("DELETE FROM melee2 WHERE njoueurs = " + std::to_string(scratch)).c_str());
     return elapsed;
 }
 

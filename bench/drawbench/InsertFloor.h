@@ -3,6 +3,7 @@
 // statements of a connection of its own, in one transaction.
 
 #include "draws/engine/DrawPlan.h"
+#include "draws/engine/StoredDrawFile.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,10 @@ public:
     // and tabexempts rows under the tournament number `scratch`, committed. The rows are then
     // removed again (not timed).
     double time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
+
+    // Milliseconds to insert the stored rows into `melee2` under the number of entries
+    // `scratch`, committed; removed again (not timed).
+    double timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows);
 
 private:
     void exec(const char* sql);

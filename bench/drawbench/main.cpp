@@ -1,7 +1,10 @@
 // drawbench: draws tournaments of growing size on a copy of an installed database and prints,
 // per case, the wall time of the whole draw (compute and write, as the draw button does it),
 // the time of the same rows through bare prepared statements (the floor), the engine's own
-// time, and the draw's quality and validity figures read back from the rows written.
+// time, and the draw's quality and validity figures read back from the rows written. Styles
+// with the extra round and stored draws (imported first from stored files of our own) are
+// among them. Last, the import of a stored file of 10,000 lines against a bare insert of its
+// rows.
 //
 //   drawbench <melees.mde> [--entries 16,64,256,1024] [--rounds 5,10] [--keep drawn.mde]
 //
@@ -13,17 +16,21 @@
 #include "InsertFloor.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
+#include "draws/StoredDrawTables.h"
+#include "draws/StoredDrawText.h"
 #include "draws/engine/DrawPlan.h"
 #include "platform/db/Database.h"
 #include "platform/db/InstallSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -68,8 +75,9 @@ constexpr int runs = 5;  // each time is the best of this many: the disk's flush
 
 double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-draws::DrawInput inputOf(const draws::TournamentEntries& read, const bench::BenchStyle& style, std::int16_t rounds,
-                         int nbterrains)
+// As the draw button makes it: the stored rows are read for a stored draw.
+draws::DrawInput inputOf(db::Database& db, const draws::TournamentEntries& read, const bench::BenchStyle& style,
+                         std::int16_t rounds, int nbterrains)
 {
     draws::DrawInput input;
     input.entries = read.entries;
@@ -77,7 +85,20 @@ draws::DrawInput inputOf(const draws::TournamentEntries& read, const bench::Benc
     input.tirage = static_cast<draws::DrawStyle>(style.tirage);
     input.nbparties = rounds;
     input.nbterrains = nbterrains;
+    input.tourcompl = style.tourcompl;
+    if (bench::isStoredDraw(style))
+        input.storedRows = draws::readStoredRows(db, style.nbparequipe, static_cast<int>(read.entries.size()));
     return input;
+}
+
+QString writeStoredFile(const QString& folder, const std::string& text)
+{
+    const QString path = folder + QStringLiteral("/stored.csv");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
+                                                 != static_cast<qint64>(text.size()))
+        throw std::runtime_error("drawbench: cannot write the stored file");
+    return path;
 }
 
 int pitchesOf(db::Database& db, std::int32_t concours)
@@ -106,14 +127,22 @@ void clearDraw(db::Database& db, std::int32_t concours)
     db.Execute(db::Sql("delete from tabexempts where concours=") << concours);
 }
 
-void runCase(db::Database& db, bench::InsertFloor& floor, const bench::BenchStyle& style, int entries,
-             std::int16_t rounds)
+void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, const bench::BenchStyle& style,
+             int entries, std::int16_t rounds)
 {
+    entries += style.tourcompl ? 1 : 0;
     const std::int32_t concours = bench::addBenchTournament(db, style, entries, rounds);
     const int nbterrains = pitchesOf(db, concours);
+    if (bench::isStoredDraw(style)) {
+        const QString path = writeStoredFile(work, test::storedDrawText(entries, style.nbparequipe, rounds, nbterrains));
+        if (draws::majmelee(db, style.nbparequipe, path, entries) != 0)
+            throw std::runtime_error("drawbench: the stored file does not import");
+    }
 
     const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
-    const draws::DrawInput input = inputOf(before, style, rounds, nbterrains);
+    const draws::DrawInput input = inputOf(db, before, style, rounds, nbterrains);
+    if (!draws::checkDraw(input).ok())
+        throw std::runtime_error("drawbench: a draw of the bench is refused");
     const double engineMs = engineMilliseconds(input);
     draws::SeededRandomSource floorRandom(99);
     const draws::DrawPlan floorPlan = draws::planDraw(input, floorRandom);
@@ -129,18 +158,45 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const bench::BenchStyl
         QElapsedTimer clock;
         clock.start();
         const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
-        plan = draws::planDraw(inputOf(read, style, rounds, nbterrains), draws::systemRandomSource());
+        plan = draws::planDraw(inputOf(db, read, style, rounds, nbterrains), draws::systemRandomSource());
         draws::writeDraw(db, concours, read, plan, [](const QString&) {});
         drawMs = std::min(drawMs, millisecondsOf(clock));
     }
 
-    const bench::DrawQuality q = bench::measureDraw(db, concours, entries, rounds, plan.sizes.r);
+    const bench::DrawShape shape{entries, rounds, style.nbparequipe, bench::isStoredDraw(style) ? -1 : plan.sizes.r,
+                                 static_cast<int>(plan.rounds.size()) > rounds};
+    const bench::DrawQuality q = bench::measureDraw(db, concours, shape);
     const bool onTarget = drawMs <= 1.5 * floorMs + engineMs && engineMs < 50;
-    std::printf("%-10s %7d %6d %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d\n", style.name,
-                entries, rounds, drawMs, floorMs, drawMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
+    std::printf("%-10s %7d %6d %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d\n",
+                style.name, entries, rounds, drawMs, floorMs, drawMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
                 q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
-                q.duplicateTeams, q.scoresMismatch, q.badCodes);
+                q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong);
     std::fflush(stdout);
+}
+
+// The import of a stored file of 10,000 lines (1,000 doublette players over 40 rounds of 250
+// games), each run into a table without them, against the floor of a bare insert of its rows.
+void runImport(db::Database& db, bench::InsertFloor& floor, const QString& work)
+{
+    constexpr int players = 1000;
+    const std::string text = test::storedDrawText(players, 2, 40);
+    const QString path = writeStoredFile(work, text);
+    const auto rows = draws::storedRoundsToImport(draws::parseStoredDrawFile(text), players);
+    std::vector<draws::StoredRow> all;
+    for (const auto& [round, stored] : rows)
+        all.insert(all.end(), stored.begin(), stored.end());
+    double importMs = 1e18, floorMs = 1e18;
+    for (int run = 0; run < runs; ++run) {
+        floorMs = std::min(floorMs, floor.timeStoredRows(-players, all));
+        db.Execute(db::Sql("delete from melee2 where njoueurs=") << players);
+        QElapsedTimer clock;
+        clock.start();
+        if (draws::majmelee(db, 2, path, players) != 0)
+            throw std::runtime_error("drawbench: the stored file does not import");
+        importMs = std::min(importMs, millisecondsOf(clock));
+    }
+    std::printf("\nimport of %zu stored lines: %.1f ms, bare insert %.1f ms, ratio %.2f\n", all.size(), importMs,
+                floorMs, importMs / floorMs);
 }
 
 }  // namespace
@@ -163,13 +219,14 @@ int main(int argc, char** argv)
         {
             db::Database db = db::Database::Open(copy, password);
             bench::InsertFloor floor(copy, password);
-            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s\n", "style",
+            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s\n", "style",
                         "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep",
-                        "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes");
+                        "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra");
             for (const bench::BenchStyle& style : bench::benchStyles)
                 for (const int entries : options.entries)
                     for (const int rounds : options.rounds)
-                        runCase(db, floor, style, entries, static_cast<std::int16_t>(rounds));
+                        runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds));
+            runImport(db, floor, work.path());
         }
         if (!options.keep.isEmpty()) {
             db::CopyFile(copy, options.keep);
