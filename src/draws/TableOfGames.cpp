@@ -24,6 +24,7 @@ struct ListedGame {
     int right = 0;
     const TeamPlayers* leftPlayers = nullptr;
     const TeamPlayers* rightPlayers = nullptr;  // null when the team has no opponent listed
+    bool bye = false;                           // a bye game: the team has no opponent (team 0)
 };
 
 std::map<TeamKey, TeamPlayers> teamsOf(const std::vector<TablePlayer>& players)
@@ -53,6 +54,18 @@ std::vector<ListedGame> gamesOf(int tour, const std::vector<TableGame>& games,
         if (game.tour != tour)
             continue;
         ListedGame shown;
+        if (game.equipe_1 == 0 || game.equipe_2 == 0) {
+            shown.left = std::max(game.equipe_1, game.equipe_2);
+            const TeamPlayers* team = find(teams, tour, shown.left);
+            if (!team)
+                continue;
+            shown.leftPlayers = team;
+            shown.bye = true;
+            shown.terrain = team->front()->terrain;
+            inGame.insert(shown.left);
+            listed.push_back(shown);
+            continue;
+        }
         shown.left = std::min(game.equipe_1, game.equipe_2);
         shown.right = std::max(game.equipe_1, game.equipe_2);
         const TeamPlayers* left = find(teams, tour, shown.left);
@@ -119,6 +132,8 @@ void addGame(QStringList& lines, int nbparequipe, const ListedGame& game)
         QString header = (QStringLiteral("  Equipe ") + QString::number(game.left)).leftJustified(columnWidth);
         if (game.rightPlayers)
             header += QStringLiteral("  Equipe ") + QString::number(game.right);
+        else if (game.bye)
+            header += QStringLiteral("  Exempt");
         lines.push_back(header);
     }
     const TeamPlayers& left = *game.leftPlayers;

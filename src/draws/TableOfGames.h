@@ -44,7 +44,8 @@ struct TableOfGames {
 };
 
 // Per round: its title, its byes, then its games by pitch and lower team number, the lower
-// number on the left. Empty, without the end marker, when no player is drawn.
+// number on the left; a bye game (team 0) shows its team against the bye word. Empty, without
+// the end marker, when no player is drawn.
 QStringList tableOfGamesLines(const TableOfGames& table);
 
 }  // namespace qv::draws

@@ -193,5 +193,31 @@ TEST(TableOfGames, UnevenSidesShortTeamsAndShootersFirst)
     EXPECT_EQ(tableOfGamesLines(table), expected);
 }
 
+// A stored game whose second team is 0: its team has a bye, shown by the bye word.
+TEST(TableOfGames, AByeGameShowsItsTeamAgainstNobody)
+{
+    TableOfGames table;
+    table.nbterrains = 2;
+    table.nbparequipe = 2;
+    table.players = {
+        player(1, 1, 1, 1, "A", "a"), player(1, 1, 1, 5, "E", "e"), player(1, 1, 3, 3, "C", "c"),
+        player(1, 1, 3, 7, "G", "g"), player(1, 2, 2, 2, "B", "b"), player(1, 2, 2, 6, "F", "f"),
+    };
+    table.games = {{1, 1, 3}, {1, 2, 0}};
+    const Lines expected = {
+        "                    TOUR N°1",
+        ">Terrain N° 1                    ",
+        "  Equipe 1                      Equipe 3",
+        "001-A a                       003-C c",
+        "005-E e                       007-G g",
+        ">Terrain N° 2                    ",
+        "  Equipe 2                      Exempt",
+        "002-B b                       ",
+        "006-F f                       ",
+        ">>>>>>>>>><Fin du tableau><<<<<<<<<<",
+    };
+    EXPECT_EQ(tableOfGamesLines(table), expected);
+}
+
 }  // namespace
 }  // namespace qv::draws

@@ -7,6 +7,7 @@
 #include "draws/DrawMessages.h"
 #include "draws/StoredDrawMessages.h"
 #include "draws/StoredDrawTables.h"
+#include "draws/TabParties.h"
 #include "draws/Tirages.h"
 #include "support/FileContents.h"
 #include "platform/ui/Forms.h"
@@ -178,6 +179,31 @@ TEST_F(TiragesStoredDrawTest, RoundsThatCannotBeDrawnAreRefusedBeforeTheQuestion
                        QStringLiteral("Attention"));
     click(other.Command1);
     EXPECT_EQ(test::drawRowCounts(bdd(), fours), (test::DrawRowCounts{0, 0, 0, 0, common::aucuntirage}));
+}
+
+// Fourteen doublette players: the team of 6 and 14 has a bye game, stored with a second team of
+// zeros. It is written without any player 0 and shown against the bye word.
+TEST_F(TiragesStoredDrawTest, AByeGameIsWrittenAndShown)
+{
+    const auto concours = storedTournament(14, 1);
+    placeFile("14;1;1;7;4;10;0;0;1\r\n14;1;2;8;5;11;0;0;2\r\n14;1;3;9;12;13;0;0;3\r\n14;1;6;14;0;0;0;0;4\r\n");
+    auto& w = shown(concours);
+    boxes.expectMsgBox(storedDrawQuestion(14, 1, 2), vbYesNo + vbInformation, programTitle(), vbNo);
+    click(w.Command1);
+
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{14, 4, 0, 14, common::tiragetermine}));
+    auto bye = bdd().OpenSnapshot(Sql("select equipe_1 from scores where equipe_2=0 and concours=") << concours);
+    ASSERT_FALSE(bye.EOF());
+    EXPECT_EQ(bye["equipe_1"].toInt(), 6);
+    auto zeros = bdd().OpenSnapshot(Sql("select count(*) as n from Evolution where (joueur=0 or equipe=0) and concours=")
+                                    << concours);
+    EXPECT_EQ(zeros["n"].toInt(), 0);
+
+    click(w.hit);
+    const QStringList lines = forms().get<TabParties>().lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Equipe 6").leftJustified(30) + QStringLiteral("  Exempt"))) << lines.join(u'\n').toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("Equipe 0")));
 }
 
 }  // namespace

@@ -71,5 +71,29 @@ TEST(StoredRounds, AMissingOrBrokenRoundIsNamed)
     }
 }
 
+TEST(StoredRounds, RowsBecomeRoundsInStoredOrder)
+{
+    const std::vector<StoredRow> rows{
+        {14, 2, {2, 8, 5, 11, 0, 0}, -1}, {14, 1, {0, 6, 13, 0, 0, 0}, 0}, {14, 1, {3, 9, 12, 14, 7, 7}, 2},
+        {14, 1, {1, 7, 0, 0, 0, 0}, 1},   {14, 3, {1, 2, 3, 4, 0, 0}, 1},
+    };
+    const auto rounds = storedRounds(rows, 14, 2, 2);
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0].tour, 1);
+    EXPECT_EQ(rounds[0].exempts, (std::vector<int>{6, 13}));
+    ASSERT_EQ(rounds[0].rencontres.size(), 2u);
+    const Game& first = rounds[0].rencontres[0];
+    EXPECT_EQ(first.team1, (std::array<int, 3>{3, 9, 0}));
+    EXPECT_EQ(first.team2, (std::array<int, 3>{12, 14, 0})) << "J5 and J6 are not read in doublettes";
+    EXPECT_EQ(first.equipe_1, 3);
+    EXPECT_EQ(first.equipe_2, 12);
+    EXPECT_EQ(first.terrain, 2);
+    const Game& byeGame = rounds[0].rencontres[1];
+    EXPECT_EQ(byeGame.equipe_1, 1);
+    EXPECT_EQ(byeGame.equipe_2, 0);
+    EXPECT_EQ(rounds[1].rencontres.size(), 1u);
+    EXPECT_EQ(rounds[1].rencontres[0].terrain, -1);
+}
+
 }  // namespace
 }  // namespace qv::draws
