@@ -1,5 +1,6 @@
 #include "StoredDrawFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -35,33 +36,32 @@ std::optional<int> smallInteger(std::string_view field)
     return value;
 }
 
-std::vector<std::string_view> split(std::string_view line, char separator)
+// The text up to the next separator (all of it when there is none), taken off the front.
+std::string_view nextPart(std::string_view& text, char separator)
 {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find(separator, start);
-        parts.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
+    const std::size_t end = text.find(separator);
+    const std::string_view part = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return part;
 }
 
 std::optional<StoredFileLine> storedLine(std::string_view text, int number)
 {
-    const auto fields = split(text, ';');
-    if (fields.size() < fieldCount)
-        return std::nullopt;
     std::array<int, fieldCount> values{};
+    std::string_view roundText;
     for (std::size_t i = 0; i < fieldCount; ++i) {
-        const auto value = smallInteger(fields[i]);
-        if (!value)
-            return std::nullopt;
+        const bool lastField = text.find(';') == std::string_view::npos;
+        const std::string_view field = nextPart(text, ';');
+        const auto value = smallInteger(field);
+        if (!value || (lastField && i + 1 < fieldCount))
+            return std::nullopt;  // not a number, or fewer than nine fields
         values[i] = *value;
+        if (i == 1)
+            roundText = field;
     }
     StoredFileLine line;
     line.number = number;
-    line.roundText = std::string(fields[1]);
+    line.roundText = std::string(roundText);
     line.row.njoueurs = values[0];
     line.row.notour = values[1];
     for (std::size_t j = 0; j < line.row.J.size(); ++j)
@@ -78,8 +78,11 @@ StoredDrawFile parseStoredDrawFile(std::string_view text)
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
     StoredDrawFile file;
+    file.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int number = 0;
-    for (const std::string_view line : split(text, '\n')) {
+    for (bool more = !text.empty(); more;) {
+        more = text.find('\n') != std::string_view::npos;
+        const std::string_view line = nextPart(text, '\n');
         ++number;
         if (trimmed(line).empty())
             continue;
