@@ -121,8 +121,9 @@ void Tirages::listconcours_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode != ui::vbKeyReturn)
         return;
-    // A text that is no number, or the number of no tournament, chooses nothing.
-    if (!vb::IsNumeric(listconcours.Text()))
+    // A text that is no number (or one too large for a tournament number), or the number of
+    // no tournament, chooses nothing.
+    if (!vb::IsNumeric(listconcours.Text()) || !vb::FitsCLng(vb::Val(listconcours.Text())))
         return;
     const std::int32_t chosen = vb::CLng(vb::Val(listconcours.Text()));
     if (common::seekTournament(bdd(), chosen).NoMatch()) {

@@ -319,7 +319,7 @@ TournamentFields Econcours::typedFields() const
     fields.organisateur = Text4.Text();
     fields.type = Combo1.Text();
     fields.nbparties = vb::CInt(vb::Val(parties.Text()));
-    fields.nbterrains = vb::CInt(vb::Val(terrains.Text()));
+    fields.nbterrains = pitchesOf(terrains.Text());
     fields.resultats13 = treize.Value() == ui::vbChecked ? 1 : 0;
     fields.tourComplementaire = tourplus.Value() == ui::vbChecked ? 1 : 0;
     fields.tirage = -1;

@@ -268,6 +268,13 @@ void Ejoueurs::Equipe_KeyDown(int& KeyCode, int Shift)
         NomJ(0).SetFocus();
 }
 
+void Ejoueurs::refuseEntryNumber(std::optional<int> highest)
+{
+    ui::MsgBox(mes(81) + QStringLiteral("\r\n") + mes(82));
+    Equipe.Text(cadrezero(highest.value_or(1), 4));
+    Equipe.SetFocus();
+}
+
 // The entry whose number the box holds, or the proposal; false when the number is refused.
 bool Ejoueurs::loadEntry()
 {
@@ -276,9 +283,7 @@ bool Ejoueurs::loadEntry()
     const auto highest = highestEntryNumber(bdd(), tournoi_);
     bool accepted = true;
     if (entryNumberOutOfRange(n, highest)) {
-        ui::MsgBox(mes(81) + QStringLiteral("\r\n") + mes(82));
-        Equipe.Text(cadrezero(highest.value_or(1), 4));
-        Equipe.SetFocus();
+        refuseEntryNumber(highest);
         accepted = false;
     } else if (const auto entry = findEntry(bdd(), tournoi_, n); !entry) {
         Equipe.Text(cadrezero(proposedEntryNumber(highest), 4));

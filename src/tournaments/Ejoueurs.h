@@ -13,6 +13,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qv::tournaments {
 
@@ -74,6 +75,7 @@ private:
     bool build();
     void clearEntryBoxes();
     bool loadEntry();
+    void refuseEntryNumber(std::optional<int> highest);
     void refreshLists();
     void showShooters();
     void readyForNextEntry();

@@ -25,6 +25,11 @@ using common::mes;
 
 void Ejoueurs::Okc_Click()
 {
+    // A number no entry number can hold (typed, the box not left yet) is the box's refusal.
+    if (!vb::FitsCInt(vb::Val(Equipe.Text()))) {
+        refuseEntryNumber(highestEntryNumber(bdd(), tournoi_));
+        return;
+    }
     NomJ(0).Text(withGraveAccents(NomJ(0).Text()));
     Société.Text(withGraveAccents(Société.Text()));
     // A nameless entry gets an anonymous player named after its number.
@@ -103,7 +108,9 @@ void Ejoueurs::SupprimerC_Click()
 
 void Ejoueurs::Etiquettes_Click()
 {
-    const auto range = printing::demandebornes(static_cast<int>(vb::Val(Equipe.Text()) - 1));
+    // A number too large for an entry number proposes as no number does.
+    const double shown = vb::Val(Equipe.Text());
+    const auto range = printing::demandebornes(vb::FitsCInt(shown) ? static_cast<int>(shown - 1) : -1);
     if (!range)
         return;
     // The labels are those of the tournament this window shows.

@@ -20,7 +20,8 @@ QString formatLine(const QString& typeconcours, int tirage, int nbparties)
 
 bool entryNumberOutOfRange(double number, std::optional<int> highest)
 {
-    return number < 1.0 || (highest && number > *highest + 1.0);
+    // A number no entry number can hold is out of range too, also in a tournament without entries.
+    return number < 1.0 || !vb::FitsCInt(number) || (highest && number > *highest + 1.0);
 }
 
 int proposedEntryNumber(std::optional<int> highest)

@@ -10,7 +10,8 @@ SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
     const auto date = vb::ReadDate(boxes.date);
     if (!date)
         return SaveRefusal::UnreadableDate;
-    if (vb::Val(boxes.games) < 1.0)
+    const double games = vb::Val(boxes.games);
+    if (games < 1.0 || !vb::FitsCInt(games))
         return SaveRefusal::NoGames;
     if (*date < today)
         return SaveRefusal::DateBeforeToday;
@@ -20,6 +21,12 @@ SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
     if (!disciplineExists(code))
         return SaveRefusal::UnknownDiscipline;
     return SaveRefusal::None;
+}
+
+std::int16_t pitchesOf(const QString& typed)
+{
+    const double pitches = vb::Val(typed);
+    return vb::FitsCInt(pitches) ? vb::CInt(pitches) : 0;
 }
 
 QString gamesAndFormat(int games, int tirage)

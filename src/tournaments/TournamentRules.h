@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace qv::tournaments {
@@ -24,6 +25,9 @@ struct TournamentBoxes {
 
 SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
                              const std::function<bool(const QString& code)>& disciplineExists);
+
+// The pitches typed in `terrains`: 0 (not numbered) for no number, as for a number too large.
+std::int16_t pitchesOf(const QString& typed);
 
 // The fifth column of the list of tournaments: games and format word with no blank between
 // ("4x Mêlée"); empty for a format without a word.

@@ -109,6 +109,14 @@ TEST_F(TiragesTest, ChoosingATournamentInTheBoxShowsItsDrawState)
     EXPECT_EQ(common::currentTournament().numconcours, teams);
     EXPECT_EQ(w.listconcours.Text(), common::cadrezero(teams, 6));
 
+    // Neither does a text that is no number, nor a number too large for a tournament number.
+    for (const char* typed : {"abc", "99999999999", "-2147483649"}) {
+        SCOPED_TRACE(typed);
+        w.listconcours.Text(QString::fromUtf8(typed));
+        key(w.listconcours, Qt::Key_Return);
+        EXPECT_EQ(common::currentTournament().numconcours, teams);
+    }
+
     w.listconcours.Text(common::cadrezero(melee, 6));
     key(w.listconcours, Qt::Key_Return);
     EXPECT_EQ(w.Text1.Text(), QString());

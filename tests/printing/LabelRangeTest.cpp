@@ -25,6 +25,7 @@ TEST(LabelRange, AnswersReadAsTheBoundsOnEachSideOfTheFirstDash)
         {"abc-x", Kind::Range, {0, 0}},
         {"32767-40000", Kind::AskAgain, {}},  // no 16-bit bound: the question comes back
         {"-32769", Kind::AskAgain, {}},
+        {"1-99999999999", Kind::AskAgain, {}},
         {"7", Kind::AskAgain, {}},
         {" ", Kind::AskAgain, {}},
         {"", Kind::Cancelled, {}},

@@ -126,6 +126,8 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
         {"20/06/2030", "", "1 - Doublette", -1, "parties"},
         {"20/06/2030", "0", "1 - Doublette", -1, "parties"},
         {"20/06/2030", "abc", "1 - Doublette", -1, "parties"},
+        {"20/06/2030", "99999999999", "1 - Doublette", -1, "parties"},  // too large: as no number
+        {"20/06/2030", "32768", "1 - Doublette", -1, "parties"},
         {"14/06/2030", "4", "1 - Doublette", 53, "Text2"},
         {"20/06/2030", "4", "", 52, "Combo1"},
         {"20/06/2030", "4", "Doublette", 52, "Combo1"},
@@ -152,6 +154,29 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
     w.parties.Text(QStringLiteral("3x"));
     w.ok_Click();
     EXPECT_EQ(count("select nbparties from Concours where concours=2"), 3);
+}
+
+TEST_F(EconcoursTest, NumbersTooLargeCountAsNoNumber)
+{
+    addTournament();
+    const struct {
+        const char* terrains;
+        int stored;
+    } cases[] = {{"7", 7}, {"", 0}, {"abc", 0}, {"99999999999", 0}, {"32768", 0}, {"32767", 32767}};
+    auto& w = showWindow<Econcours>();
+    int number = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terrains);
+        fill(w);
+        w.terrains.Text(QString::fromUtf8(c.terrains));
+        w.ok_Click();
+        ++number;
+        EXPECT_EQ(count(db::Sql("select nbterrains from Concours where concours=") << number), c.stored);
+    }
+    // A tournament number too large names no tournament: the form is cleared for a new one.
+    chooseNumber(w, QStringLiteral("99999999999"));
+    EXPECT_EQ(w.référence.Text(), common::cadrezero(number + 1, 6));
+    EXPECT_EQ(focused()->Name(), "Text2");
 }
 
 TEST_F(EconcoursTest, DisciplineErrorOnAnExistingTournamentPutsTheProposalBack)

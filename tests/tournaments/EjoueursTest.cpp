@@ -78,6 +78,12 @@ TEST_F(EjoueursTest, TournamentWithoutEntriesProposesFiveCharacterOne)
 
     typeEntryNumber(w, QStringLiteral("40"));
     EXPECT_EQ(w.Equipe.Text(), "0001");
+    // No entry yet, but a number no entry number can hold is still out of range.
+    boxes.expectMsgBox(rangeMessage(), vbOKOnly, programTitle());
+    typeEntryNumber(w, QStringLiteral("99999999999"));
+    boxes.verify();
+    EXPECT_EQ(w.Equipe.Text(), "0001");
+    EXPECT_EQ(focused(), &w.Equipe);
 }
 
 TEST_F(EjoueursTest, EntryNumberIsLoadedProposedOrRefused)
@@ -98,6 +104,8 @@ TEST_F(EjoueursTest, EntryNumberIsLoadedProposedOrRefused)
         {"14", true, "0012", ""},
         {"0", true, "0012", ""},
         {"abc", true, "0012", ""},
+        {"99999999999", true, "0012", ""},  // too large: as out of range
+        {"32768", true, "0012", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -130,6 +138,24 @@ TEST_F(EjoueursTest, EntryNumberIsLoadedProposedOrRefused)
     key(w.Equipe, Qt::Key_Return);
     EXPECT_EQ(w.NomJ(0).Text(), "Joueur 3");
     EXPECT_EQ(focused(), &w.NomJ(0));
+}
+
+TEST_F(EjoueursTest, ValiderWithATypedNumberTooLargeIsTheRefusalOfTheNumberBox)
+{
+    twelveEntries();
+    auto& w = showWindow<Ejoueurs>();
+    for (const char* typed : {"99999999999", "32768"}) {
+        SCOPED_TRACE(typed);
+        // Valider clicked with the number typed and the box not left yet.
+        w.Equipe.Text(QString::fromUtf8(typed));
+        w.NomJ(0).Text(QStringLiteral("Nouveau"));
+        boxes.expectMsgBox(rangeMessage(), vbOKOnly, programTitle());
+        w.Okc_Click();
+        boxes.verify();
+        EXPECT_EQ(count("select count(*) from Engages"), 11);
+        EXPECT_EQ(w.Equipe.Text(), "0012");
+        EXPECT_EQ(focused(), &w.Equipe);
+    }
 }
 
 TEST_F(EjoueursTest, AnonymousEntryLoadsWithAnEmptyName)

@@ -23,16 +23,22 @@ double roundHalfEven(double value)
 }
 
 template <typename Int>
+bool fits(double value)
+{
+    const double rounded = roundHalfEven(value);
+    return !std::isnan(value) && rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max();
+}
+
+template <typename Int>
 Int checkedRound(double value, const char* name)
 {
     if (std::isnan(value))
         throw VbError(std::string(name) + ": the value is not a number");
-    const double rounded = roundHalfEven(value);
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
+    if (!fits<Int>(value))
         throw VbError(std::string(name) + " overflow: " + QString::number(value, 'g', 17).toStdString()
                       + " is outside " + std::to_string(std::numeric_limits<Int>::min()) + ".."
                       + std::to_string(std::numeric_limits<Int>::max()));
-    return static_cast<Int>(rounded);
+    return static_cast<Int>(roundHalfEven(value));
 }
 
 }  // namespace
@@ -68,6 +74,10 @@ double Val(const QString& text)
 std::int16_t CInt(double value) { return checkedRound<std::int16_t>(value, "CInt"); }
 
 std::int32_t CLng(double value) { return checkedRound<std::int32_t>(value, "CLng"); }
+
+bool FitsCInt(double value) { return fits<std::int16_t>(value); }
+
+bool FitsCLng(double value) { return fits<std::int32_t>(value); }
 
 bool IsNumeric(const QString& text)
 {

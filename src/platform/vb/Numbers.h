@@ -14,6 +14,11 @@ double Val(const QString& text);
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
 
+// True when CInt / CLng of the value gives a number rather than an overflow: a box whose
+// number does not fit is refused as a box holding no number.
+bool FitsCInt(double value);
+bool FitsCLng(double value);
+
 // True when the whole text, blanks around allowed, is a number: optional sign, digits with at
 // most one decimal point, optional exponent (e or E, optional sign, digits). "" is false.
 bool IsNumeric(const QString& text);

@@ -44,14 +44,22 @@ TEST(CIntCLng, RoundHalvesToEven)
 
 TEST(CIntCLng, OutOfRangeIsAnError)
 {
-    for (double v : {32767.5, 32768.0, -32768.6, -40000.0, 1e300})
+    for (double v : {32767.5, 32768.0, -32768.6, -40000.0, 1e300}) {
         EXPECT_THROW(CInt(v), VbError) << v;
+        EXPECT_FALSE(FitsCInt(v)) << v;
+    }
+    for (double v : {32767.4, -32768.4, 0.0})
+        EXPECT_TRUE(FitsCInt(v)) << v;
     EXPECT_EQ(CLng(40000), 40000);
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
     EXPECT_EQ(CLng(-2147483648.0), -2147483647 - 1);
-    for (double v : {2147483647.5, 2147483648.0, -2147483649.0})
+    EXPECT_TRUE(FitsCLng(-2147483648.0));
+    for (double v : {2147483647.5, 2147483648.0, -2147483649.0, 99999999999.0}) {
         EXPECT_THROW(CLng(v), VbError) << v;
+        EXPECT_FALSE(FitsCLng(v)) << v;
+    }
     EXPECT_THROW(CInt(std::nan("")), VbError);
+    EXPECT_FALSE(FitsCInt(std::nan("")));
 }
 
 TEST(CIntCLng, TheMessageNamesTheValue)
