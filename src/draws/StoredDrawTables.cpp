@@ -30,8 +30,6 @@ std::string readWholeFile(const QString& path)
 
 }  // namespace
 
-bool hasStoredDraws(int nbparequipe) { return nbparequipe == 2 || nbparequipe == 3; }
-
 QString storedDrawFileName(int nbparequipe) { return QStringLiteral("melee_%1.csv").arg(checkedTeamSize(nbparequipe)); }
 
 std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj)
@@ -62,7 +60,8 @@ int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj)
     auto transaction = db.BeginTrans();
     auto table = db.OpenTable(tableName(nbparequipe));
     for (const auto& [notour, rows] : storedRoundsToImport(file, nbj)) {
-        db.Execute(Sql("delete from melee") << checkedTeamSize(nbparequipe) << " where njoueurs=? and notour=?", {nbj, notour});
+        db.Execute(Sql("delete from melee") << checkedTeamSize(nbparequipe) << " where njoueurs=? and notour=?",
+                   {nbj, notour});
         for (const StoredRow& row : rows) {
             table.AddNew();
             table["njoueurs"] = row.njoueurs;

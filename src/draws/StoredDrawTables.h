@@ -3,15 +3,13 @@
 // three) and their import files "melee_2.csv" and "melee_3.csv" in the program folder.
 
 #include "draws/engine/StoredDrawFile.h"
+#include "draws/engine/StoredRounds.h"
 #include "platform/db/Database.h"
 
 #include <QString>
 #include <vector>
 
 namespace qv::draws {
-
-// Only teams of two and of three have stored draws.
-bool hasStoredDraws(int nbparequipe);
 
 QString storedDrawFileName(int nbparequipe);
 

@@ -201,7 +201,8 @@ TEST_F(TiragesStoredDrawTest, AByeGameIsWrittenAndShown)
 
     click(w.hit);
     const QStringList lines = forms().get<TabParties>().lines();
-    EXPECT_TRUE(lines.contains(QStringLiteral("  Equipe 6").leftJustified(30) + QStringLiteral("  Exempt"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Equipe 6").leftJustified(30) + QStringLiteral("  Exempt")))
+        << lines.join(u'\n').toStdString();
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(QStringLiteral("Equipe 0")));
 }

@@ -24,8 +24,8 @@ bool isValidTeamSize(const DrawInput& input)
 {
     if (input.tirage == DrawStyle::tirageequipes)
         return input.nbparequipe == 1;
-    if (input.tirage == DrawStyle::tirageperso)  // stored draws exist for teams of two and of three
-        return input.nbparequipe == 2 || input.nbparequipe == 3;
+    if (input.tirage == DrawStyle::tirageperso)
+        return hasStoredDraws(input.nbparequipe);
     return input.nbparequipe >= 1 && input.nbparequipe <= 3;
 }
 

@@ -147,7 +147,8 @@ ExtraRound tirtourcompl(const std::vector<DrawnRound>& rounds, const ExtraRoundI
             std::size_t from = 0;
             std::tie(game.team1[0], from) = candidates.take(0, [](int) { return true; });
             const int first = game.team1[0];
-            game.team2[0] = candidates.take(from, [&](int code) { return !met.opponents.contains(pairOf(first, code)); }).first;
+            const auto notMet = [&](int code) { return !met.opponents.contains(pairOf(first, code)); };
+            game.team2[0] = candidates.take(from, notMet).first;
         } else {
             game.team1 = makeTeam(candidates, met, input.nbparequipe);
             game.team2 = makeTeam(candidates, met, input.nbparequipe);

@@ -9,6 +9,9 @@
 
 namespace qv::draws {
 
+// Only teams of two and of three have stored draws (`melee2`, `melee3`).
+inline bool hasStoredDraws(int nbparequipe) { return nbparequipe == 2 || nbparequipe == 3; }
+
 // The first round of 1 to nbparties that has no stored row, and the first that is not a
 // complete round: every code 1 to nbj once across its games and byes, each team of
 // nbparequipe codes (a game's second team may be all 0: its first team has a bye). 0: none.
