@@ -117,6 +117,37 @@ TEST(ExtraRound, CandidatesPassedOverTwiceSatOutAndShortage)
     EXPECT_TRUE(tirtourcompl({}, extraInput(2, 3, 3)).placed.empty());
 }
 
+TEST(ExtraRound, ThePlanAddsItOnlyToADrawWithByesOfMoreThanOneRound)
+{
+    const struct {
+        const char* what;
+        int nbj;
+        int nbparties;
+        bool tourcompl;
+        DrawStyle tirage;
+        std::size_t rounds;
+    } cases[] = {
+        {"wanted", 13, 4, true, DrawStyle::tiragemelee, 5},
+        {"not wanted", 13, 4, false, DrawStyle::tiragemelee, 4},
+        {"no byes", 12, 4, true, DrawStyle::tiragemelee, 4},
+        {"one round", 13, 1, true, DrawStyle::tiragemelee, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawInput input;
+        for (int i = 1; i <= c.nbj; ++i)
+            input.entries.push_back({i, false});
+        input.nbparequipe = 2;
+        input.tirage = c.tirage;
+        input.nbparties = c.nbparties;
+        input.tourcompl = c.tourcompl;
+        SeededRandomSource random(3);
+        const DrawPlan plan = planDraw(input, random);
+        EXPECT_EQ(plan.rounds.size(), c.rounds);
+        EXPECT_EQ(plan.apparies.size(), c.rounds > static_cast<std::size_t>(c.nbparties) ? 4u : 0u);
+    }
+}
+
 // Whatever the sizes, the extra round places players who sat out, each once, in whole games.
 TEST(ExtraRound, SweepOfSizes)
 {

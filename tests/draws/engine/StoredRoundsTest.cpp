@@ -1,5 +1,7 @@
 #include "draws/engine/StoredRounds.h"
 
+#include "draws/engine/DrawPlan.h"
+
 #include <gtest/gtest.h>
 
 namespace qv::draws {
@@ -93,6 +95,29 @@ TEST(StoredRounds, RowsBecomeRoundsInStoredOrder)
     EXPECT_EQ(byeGame.equipe_2, 0);
     EXPECT_EQ(rounds[1].rencontres.size(), 1u);
     EXPECT_EQ(rounds[1].rencontres[0].terrain, -1);
+}
+
+// A planned stored draw: codes handed out, its stored rounds, never an extra round.
+TEST(StoredRounds, APlannedStoredDrawHasItsRoundsOnly)
+{
+    DrawInput input;
+    for (int i = 1; i <= 13; ++i)
+        input.entries.push_back({i, false});
+    input.nbparequipe = 2;
+    input.tirage = DrawStyle::tirageperso;
+    input.nbparties = 4;
+    input.tourcompl = true;
+    input.storedRows = thirteen(4);
+    SeededRandomSource random(5);
+    const DrawPlan plan = planDraw(input, random);
+    ASSERT_TRUE(plan.verdict.ok());
+    EXPECT_EQ(plan.codtirage.size(), 13u);
+    ASSERT_EQ(plan.rounds.size(), 4u);
+    EXPECT_EQ(plan.rounds[3].exempts, (std::vector<int>{6}));
+    EXPECT_TRUE(plan.apparies.empty());
+
+    input.storedRows.pop_back();  // round 4 loses its byes row: player 6 is missing
+    EXPECT_EQ(planDraw(input, random).verdict, DrawVerdict::refused(Refusal::StoredRoundBroken, 4));
 }
 
 }  // namespace
