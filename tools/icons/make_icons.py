@@ -3,7 +3,9 @@
 
 Usage: make_icons.py [repository root]   (default: two folders above this file)
 Writes data/1.ico (16, 32 and 48 pixels) and data/pictures/{concours,joueurs,tirages,
-resultats}.png at 32 pixels, each with a 64-pixel "@2x" twin for high-density screens.
+resultats}.png at 32 pixels, each with a 64-pixel "@2x" twin for high-density screens, and
+the ranking's criterion pictures data/pictures/critere{0,1,2}.png at 16 pixels (off,
+larger first, smaller first) with 32-pixel twins.
 """
 
 import math
@@ -207,6 +209,33 @@ def scoreboard(size):
     return canvas
 
 
+# The ranking's criterion selectors: a blue cross (off), a green arrow pointing down (larger
+# values first), a red arrow pointing up (smaller values first).
+
+def criterion_off(size):
+    bar = box(3, 13.5, 29, 18.5, 1.5)
+    cross = union(rotated(bar, 16, 16, 45), rotated(bar, 16, 16, -45))
+    canvas = Canvas(size)
+    outlined(canvas, cross, (40, 90, 220), (10, 30, 90))
+    return canvas
+
+
+def arrow_down():
+    return union(box(11, 2, 21, 17), polygon([(2, 15), (30, 15), (16, 30)]))
+
+
+def criterion_larger_first(size):
+    canvas = Canvas(size)
+    outlined(canvas, arrow_down(), (40, 170, 60), (10, 70, 20))
+    return canvas
+
+
+def criterion_smaller_first(size):
+    canvas = Canvas(size)
+    outlined(canvas, rotated(arrow_down(), 16, 16, 180), (220, 45, 40), (100, 15, 10))
+    return canvas
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     data = os.path.join(root, "data")
@@ -217,6 +246,11 @@ def main():
     for name, draw in (("concours", trophy), ("joueurs", players),
                        ("tirages", dice), ("resultats", scoreboard)):
         for suffix, size in (("", 32), ("@2x", 64)):
+            with open(os.path.join(pictures, f"{name}{suffix}.png"), "wb") as f:
+                f.write(png_bytes(draw(size)))
+    for name, draw in (("critere0", criterion_off), ("critere1", criterion_larger_first),
+                       ("critere2", criterion_smaller_first)):
+        for suffix, size in (("", 16), ("@2x", 32)):
             with open(os.path.join(pictures, f"{name}{suffix}.png"), "wb") as f:
                 f.write(png_bytes(draw(size)))
 

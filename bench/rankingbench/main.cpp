@@ -1,0 +1,165 @@
+// rankingbench: the ranking of a tournament of 1,024 entries over 10 rounds of recorded
+// results, on a copy of an installed database. Prints the time from the ranking button to a
+// filled, ranked grid, the time of one SQL aggregate over the same rows (games, wins and
+// points per entry in one statement: the floor), and their ratio. Target: within 2 times.
+//
+//   rankingbench <melees.mde> [--entries 1024] [--rounds 10]
+//
+// The password is read from quirvane.conf beside the database.
+
+#include "common/Bdd.h"
+#include "common/LoadTournament.h"
+#include "common/ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Forms.h"
+#include "results/Palmares.h"
+#include "results/ResultWindows.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using namespace qv;
+using db::Sql;
+
+constexpr int runs = 5;  // each time is the best of this many
+
+double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// Formed teams, every entry in one game of every round, every game scored.
+std::int32_t addScoredTournament(db::Database& db, int entries, int rounds)
+{
+    auto transaction = db.BeginTrans();
+    auto concours = db.OpenTable("Concours");
+    concours.AddNew();
+    const auto number = static_cast<std::int32_t>(concours["concours"].toLong());
+    concours["date"] = QDate(2025, 5, 1);
+    concours["lieu"] = QStringLiteral("Banc d'essai");
+    concours["type"] = QStringLiteral("3 - Tête à tête");
+    concours["nbparties"] = rounds;
+    concours["resultats_13"] = 1;
+    concours["tirage"] = 0;
+    concours["avancement"] = 3;
+    concours.Update();
+    for (int n = 1; n <= entries; ++n) {
+        db.Execute(Sql("insert into Joueurs (Nom) values (?)"), {QStringLiteral("Essai %1").arg(n)});
+        db.Execute(Sql("insert into Engages (concours, numengag, codjoueur, codtirage)"
+                       " values (?, ?, (select max(codeJ) from Joueurs), ?)"),
+                   {number, n, n});
+    }
+    for (int tour = 1; tour <= rounds; ++tour) {
+        for (int k = 0; k < entries / 2; ++k) {
+            const int one = 1 + (2 * k + tour) % entries;
+            const int two = 1 + (2 * k + 1 + tour) % entries;
+            for (int team : {one, two})
+                db.Execute(Sql("insert into Evolution (concours, tour, equipe, joueur) values (?, ?, ?, ?)"),
+                           {number, tour, team, team});
+            db.Execute(Sql("insert into scores (concours, tour, equipe_1, equipe_2, score_1, score_2)"
+                           " values (?, ?, ?, ?, ?, ?)"),
+                       {number, tour, one, two, 13, (k * tour) % 13});
+        }
+    }
+    transaction.commit();
+    return number;
+}
+
+// What the ranking button runs.
+void valtir(results::Palmares*& window)
+{
+    ui::forms().Unload(QStringLiteral("Palmares"));
+    ui::DoEvents();
+    ui::Form& loaded = ui::forms().get(QStringLiteral("Palmares"));
+    ui::DoEvents();
+    loaded.Show();
+    ui::DoEvents();
+    window = static_cast<results::Palmares*>(&loaded);
+}
+
+double floorMilliseconds(db::Database& db, std::int32_t concours, int& entries)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto rs = db.OpenSnapshot(
+        Sql("select joueur, count(*) as games, sum(own > opponent) as won, sum(own) as pp from ("
+            " select Evolution.joueur as joueur, scores.score_1 as own, scores.score_2 as opponent"
+            " from scores inner join Evolution on Evolution.concours = scores.concours"
+            " and Evolution.tour = scores.tour and Evolution.equipe = scores.equipe_1"
+            " where scores.concours = ")
+        << concours
+        << " union all select Evolution.joueur, scores.score_2, scores.score_1"
+           " from scores inner join Evolution on Evolution.concours = scores.concours"
+           " and Evolution.tour = scores.tour and Evolution.equipe = scores.equipe_2"
+           " where scores.concours = "
+        << concours << ") group by joueur");
+    entries = 0;
+    for (; !rs.EOF(); rs.MoveNext())
+        ++entries;
+    return millisecondsOf(clock);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QString database;
+    int entries = 1024, rounds = 10;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--entries") && i + 1 < args.size())
+            entries = args[++i].toInt();
+        else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
+            rounds = args[++i].toInt();
+        else if (database.isEmpty())
+            database = args[i];
+    }
+    if (database.isEmpty() || entries < 2 || rounds < 1) {
+        std::fprintf(stderr, "usage: rankingbench <melees.mde> [--entries 1024] [--rounds 10]\n");
+        return 2;
+    }
+    try {
+        QTemporaryDir folder;
+        const QString from = QFileInfo(database).absolutePath();
+        for (const char* name : {"melees.mde", "quirvane.conf"})
+            if (!QFile::copy(from + QLatin1Char('/') + QLatin1String(name), folder.filePath(QLatin1String(name))))
+                throw std::runtime_error(std::string("cannot copy ") + name);
+        common::ProgramFolder::set(folder.path());
+        common::openBdd();
+        results::registerResultWindows();
+        db::Database& db = common::bdd();
+        const std::int32_t concours = addScoredTournament(db, entries, rounds);
+        common::chargeconcours(concours);
+
+        double button = 1e18, floor = 1e18;
+        int ranked = 0, aggregated = 0;
+        for (int run = 0; run < runs; ++run) {
+            floor = std::min(floor, floorMilliseconds(db, concours, aggregated));
+            results::Palmares* window = nullptr;
+            QElapsedTimer clock;
+            clock.start();
+            valtir(window);
+            button = std::min(button, millisecondsOf(clock));
+            ranked = window->Résultats.Rows() - 1;
+        }
+        std::printf("entries %d, rounds %d: ranked rows %d, aggregated rows %d\n", entries, rounds, ranked, aggregated);
+        std::printf("button to ranked grid %.1f ms, SQL aggregate floor %.1f ms, ratio %.2f (target <= 2)\n", button,
+                    floor, button / floor);
+        ui::forms().reset();
+        common::closeBdd();
+        return ranked == entries ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rankingbench: %s\n", e.what());
+        return 1;
+    }
+}
