@@ -31,6 +31,15 @@ inline constexpr BenchStyle benchStyles[] = {
 
 inline bool isStoredDraw(const BenchStyle& style) { return style.tirage == 3; }
 
+// Mêlées whose leftover players are built once into teams of varying size, drawn at sizes
+// that leave players over (20 doublettes leave none: fixed teams all the same).
+inline constexpr BenchStyle varyingTeamsStyles[] = {
+    {"rompus-2", 1, "1 - Doublette", 2},
+    {"rompus-3", 1, "2 - Triplette", 3},
+};
+inline constexpr int varyingTeamsEntries[] = {11, 13, 15, 20, 25, 1021};
+inline constexpr int varyingTeamsRounds[] = {1, 3, 5};
+
 // A tournament of `entries` entries (every fourth a designated shooter in a mêlée) with some
 // games left without a pitch of their own; returns its number.
 std::int32_t addBenchTournament(db::Database& db, const BenchStyle& style, int entries, std::int16_t nbparties);

@@ -18,6 +18,7 @@ Pair ordered(int a, int b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
 struct Round {
     std::map<int, std::vector<int>> teams;  // team number -> its players
+    std::map<int, std::set<int>> pitches;   // team number -> the pitch values of its rows
     std::vector<Pair> games;
     std::vector<int> byes;
     std::vector<int> aparie;  // of each bye
@@ -26,9 +27,13 @@ struct Round {
 std::map<int, Round> readRounds(db::Database& db, std::int32_t concours)
 {
     std::map<int, Round> rounds;
-    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe, joueur from Evolution where concours=") << concours);
-         !rs.EOF(); rs.MoveNext())
-        rounds[rs["tour"].toInt()].teams[rs["equipe"].toInt()].push_back(rs["joueur"].toInt());
+    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe, joueur, terrain from Evolution where concours=")
+                                   << concours);
+         !rs.EOF(); rs.MoveNext()) {
+        Round& round = rounds[rs["tour"].toInt()];
+        round.teams[rs["equipe"].toInt()].push_back(rs["joueur"].toInt());
+        round.pitches[rs["equipe"].toInt()].insert(rs["terrain"].toInt());
+    }
     for (auto rs = db.OpenSnapshot(Sql("select tour, equipe_1, equipe_2 from scores where concours=") << concours);
          !rs.EOF(); rs.MoveNext())
         rounds[rs["tour"].toInt()].games.emplace_back(rs["equipe_1"].toInt(), rs["equipe_2"].toInt());
@@ -60,6 +65,37 @@ void checkPlaces(const Round& round, int nbj, int r, std::vector<int>& byesOf, D
     q.codeMissing += static_cast<int>(std::count(seen.begin() + 1, seen.end(), 0));
     if (r >= 0 && static_cast<int>(round.byes.size()) != r)
         ++q.wrongByes;
+}
+
+void checkSides(const Round& round, const DrawShape& shape, DrawQuality& q)
+{
+    for (const auto& [number, players] : round.teams) {
+        const int size = static_cast<int>(players.size());
+        if (size < shape.fewestPlayers || size > shape.mostPlayers)
+            ++q.wrongSides;
+    }
+}
+
+// Both teams of a game on one pitch: 1 to N, each used once, or minus a game number above N.
+void checkPitches(const Round& round, int nbterrains, DrawQuality& q)
+{
+    const int games = static_cast<int>(round.games.size());
+    std::set<int> used;
+    for (const auto& [one, two] : round.games) {
+        const auto first = round.pitches.find(one), second = round.pitches.find(two);
+        if (first == round.pitches.end() || (two != 0 && second == round.pitches.end()))
+            continue;  // counted as a scores mismatch
+        const std::set<int>& pitch = first->second;
+        if (pitch.size() != 1 || (two != 0 && pitch != second->second)) {
+            ++q.wrongPitches;
+            continue;
+        }
+        const int terrain = *pitch.begin();
+        const bool numbered = terrain >= 1 && terrain <= nbterrains;
+        const bool free = terrain < 0 && -terrain > nbterrains && -terrain <= games;
+        if ((!numbered && !free) || !used.insert(terrain).second)
+            ++q.wrongPitches;
+    }
 }
 
 void checkTeams(const Round& round, DrawQuality& q)
@@ -154,6 +190,8 @@ DrawQuality measureDraw(db::Database& db, std::int32_t concours, const DrawShape
         const Round round = found == rounds.end() ? Round{} : found->second;
         checkPlaces(round, nbj, r, byesOf, q);
         checkTeams(round, q);
+        checkSides(round, shape, q);
+        checkPitches(round, shape.nbterrains, q);
         countRepeats(round, mates, opponents, q);
     }
     const int lastRound = shape.extraRound ? nbparties + 1 : nbparties;

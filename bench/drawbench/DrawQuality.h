@@ -25,10 +25,13 @@ struct DrawQuality {
     // filled from the players who sat out; a bye whose `aparié` is not 1 exactly when its
     // player is placed.
     int extraWrong = 0;
+    int wrongSides = 0;    // a team of the rounds with fewer or more players than the draw gives
+    int wrongPitches = 0;  // a game of the rounds off the pitches 1 to N and not minus its number, or two on one
 
     int invalid() const
     {
-        return codeTwice + codeMissing + wrongByes + duplicateTeams + scoresMismatch + badCodes + extraWrong;
+        return codeTwice + codeMissing + wrongByes + duplicateTeams + scoresMismatch + badCodes + extraWrong
+               + wrongSides + wrongPitches;
     }
 };
 
@@ -38,6 +41,9 @@ struct DrawShape {
     int nbparequipe = 1;
     int r = -1;               // byes in every round; -1: any number (a stored draw)
     bool extraRound = false;  // the round nbparties + 1 gathers the byes
+    int nbterrains = 0;
+    int fewestPlayers = 1;    // a team's players in the rounds 1 to nbparties
+    int mostPlayers = 3;
 };
 
 DrawQuality measureDraw(db::Database& db, std::int32_t concours, const DrawShape& shape);

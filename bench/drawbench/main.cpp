@@ -3,8 +3,8 @@
 // the time of the same rows through bare prepared statements (the floor), the engine's own
 // time, and the draw's quality and validity figures read back from the rows written. Styles
 // with the extra round and stored draws (imported first from stored files of our own) are
-// among them. Last, the import of a stored file of 10,000 lines against a bare insert of its
-// rows.
+// among them, then mêlées drawn as teams of varying size at sizes that leave players over.
+// Last, the import of a stored file of 10,000 lines against a bare insert of its rows.
 //
 //   drawbench <melees.mde> [--entries 16,64,256,1024] [--rounds 5,10] [--keep drawn.mde]
 //
@@ -19,6 +19,7 @@
 #include "draws/StoredDrawTables.h"
 #include "draws/StoredDrawText.h"
 #include "draws/engine/DrawPlan.h"
+#include "draws/engine/VaryingTeams.h"
 #include "platform/db/Database.h"
 #include "platform/db/InstallSettings.h"
 
@@ -77,9 +78,10 @@ double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(c
 
 // As the draw button makes it: the stored rows are read for a stored draw.
 draws::DrawInput inputOf(db::Database& db, const draws::TournamentEntries& read, const bench::BenchStyle& style,
-                         std::int16_t rounds, int nbterrains)
+                         std::int16_t rounds, int nbterrains, draws::ByesOption byes)
 {
     draws::DrawInput input;
+    input.gererompus = byes;
     input.entries = read.entries;
     input.nbparequipe = style.nbparequipe;
     input.tirage = static_cast<draws::DrawStyle>(style.tirage);
@@ -127,8 +129,25 @@ void clearDraw(db::Database& db, std::int32_t concours)
     db.Execute(db::Sql("delete from tabexempts where concours=") << concours);
 }
 
+// A valid draw: teams of P, or for teams of varying size sides of P to P + 1 (2 to 3 in
+// triplettes, which give up third players to the extra game) and no bye.
+bench::DrawShape shapeOf(const bench::BenchStyle& style, const draws::DrawInput& input, const draws::DrawPlan& plan)
+{
+    bench::DrawShape shape{plan.sizes.nbj, input.nbparties, style.nbparequipe,
+                           bench::isStoredDraw(style) ? -1 : plan.sizes.r,
+                           static_cast<int>(plan.rounds.size()) > input.nbparties};
+    shape.nbterrains = input.nbterrains;
+    shape.fewestPlayers = shape.mostPlayers = style.nbparequipe;
+    if (draws::drawsVaryingTeams(input, plan.sizes)) {
+        shape.r = 0;
+        shape.fewestPlayers = style.nbparequipe == 3 ? 2 : style.nbparequipe;
+        shape.mostPlayers = style.nbparequipe == 3 ? 3 : style.nbparequipe + 1;
+    }
+    return shape;
+}
+
 void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, const bench::BenchStyle& style,
-             int entries, std::int16_t rounds)
+             int entries, std::int16_t rounds, draws::ByesOption byes = draws::ByesOption::rompustours)
 {
     entries += style.tourcompl ? 1 : 0;
     const std::int32_t concours = bench::addBenchTournament(db, style, entries, rounds);
@@ -140,7 +159,7 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     }
 
     const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
-    const draws::DrawInput input = inputOf(db, before, style, rounds, nbterrains);
+    const draws::DrawInput input = inputOf(db, before, style, rounds, nbterrains, byes);
     if (!draws::checkDraw(input).ok())
         throw std::runtime_error("drawbench: a draw of the bench is refused");
     const double engineMs = engineMilliseconds(input);
@@ -158,19 +177,17 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
         QElapsedTimer clock;
         clock.start();
         const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
-        plan = draws::planDraw(inputOf(db, read, style, rounds, nbterrains), draws::systemRandomSource());
+        plan = draws::planDraw(inputOf(db, read, style, rounds, nbterrains, byes), draws::systemRandomSource());
         draws::writeDraw(db, concours, read, plan, [](const QString&) {});
         drawMs = std::min(drawMs, millisecondsOf(clock));
     }
 
-    const bench::DrawShape shape{entries, rounds, style.nbparequipe, bench::isStoredDraw(style) ? -1 : plan.sizes.r,
-                                 static_cast<int>(plan.rounds.size()) > rounds};
-    const bench::DrawQuality q = bench::measureDraw(db, concours, shape);
+    const bench::DrawQuality q = bench::measureDraw(db, concours, shapeOf(style, input, plan));
     const bool onTarget = drawMs <= 1.5 * floorMs + engineMs && engineMs < 50;
-    std::printf("%-10s %7d %6d %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d\n",
+    std::printf("%-10s %7d %6d %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d %5d %5d\n",
                 style.name, entries, rounds, drawMs, floorMs, drawMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
                 q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
-                q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong);
+                q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides, q.wrongPitches);
     std::fflush(stdout);
 }
 
@@ -219,13 +236,19 @@ int main(int argc, char** argv)
         {
             db::Database db = db::Database::Open(copy, password);
             bench::InsertFloor floor(copy, password);
-            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s\n", "style",
-                        "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep",
-                        "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra");
+            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n",
+                        "style", "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep",
+                        "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra", "sides",
+                        "pitch");
             for (const bench::BenchStyle& style : bench::benchStyles)
                 for (const int entries : options.entries)
                     for (const int rounds : options.rounds)
                         runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds));
+            for (const bench::BenchStyle& style : bench::varyingTeamsStyles)
+                for (const int entries : bench::varyingTeamsEntries)
+                    for (const int rounds : bench::varyingTeamsRounds)
+                        runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds),
+                                draws::ByesOption::rompusequipes);
             runImport(db, floor, work.path());
         }
         if (!options.keep.isEmpty()) {

@@ -51,14 +51,17 @@ QString refusalMessage(const DrawVerdict& verdict)
                                      "(chaque joueur doit y figurer une fois et une seule)")
                           .arg(verdict.tour),
                       QStringLiteral("Le tirage précédent est conservé.")});
+    case Refusal::LeftoversWithoutPlace:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("trop peu d'inscrits pour gérer les rompus par le nombre de joueurs par équipe"),
+                      QStringLiteral("Choisissez \"tours\" dans la gestion des rompus"),
+                      QStringLiteral("Le tirage précédent est conservé.")});
     case Refusal::None:
         break;
     }
     switch (verdict.unsupported) {
     case Unsupported::SuperMelee:
         return notYet(QStringLiteral("le tirage des concours en super mêlée"));
-    case Unsupported::VaryingTeams:
-        return notYet(QStringLiteral("la gestion des rompus par le nombre de joueurs par équipe"));
     case Unsupported::UnknownStyle:
         return lines({QStringLiteral("Tirage impossible,"),
                       QStringLiteral("le type de tirage de ce concours est inconnu"),
@@ -84,12 +87,6 @@ QString byesQuestion()
                   QStringLiteral("     vous utiliserez la fonction \"compléter classement\" pour attribuer des "
                                  "points aux exempts"),
                   QStringLiteral("- Non abandon de ce tirage, "), QStringLiteral("- Oui plus d'aide.")});
-}
-
-QString byesHelpMessage()
-{
-    return lines({QStringLiteral("L'aide à la gestion des exempts n'est pas encore disponible."),
-                  QStringLiteral("Le nombre de tours doit permettre aux exempts de former des parties entières.")});
 }
 
 }  // namespace qv::draws

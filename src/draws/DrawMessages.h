@@ -17,7 +17,4 @@ QString refusalMessage(const DrawVerdict& verdict);
 QString varyingTeamsRefusal();
 QString byesQuestion();
 
-// Told when the byes-rounds help is asked for: that window is not there yet.
-QString byesHelpMessage();
-
 }  // namespace qv::draws

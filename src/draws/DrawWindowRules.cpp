@@ -11,7 +11,8 @@ bool offersByesChoice(const DrawSizes& sizes, std::int16_t tirage, bool alreadyO
 
 bool refusesVaryingTeams(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties)
 {
-    return gererompus == common::rompusequipes && nbparties > sizes.nbrencontres && nbparties > 1;
+    // The choice counts only for a tournament that leaves players over.
+    return gererompus == common::rompusequipes && sizes.r > 0 && nbparties > sizes.nbrencontres && nbparties > 1;
 }
 
 bool asksByesQuestion(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties)

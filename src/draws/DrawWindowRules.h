@@ -11,7 +11,8 @@ namespace qv::draws {
 // tournament chosen in its box), for a mêlée whose entries leave players over.
 bool offersByesChoice(const DrawSizes& sizes, std::int16_t tirage, bool alreadyOffered);
 
-// Teams of varying size cannot avoid repeated pairings over more rounds than a round has games.
+// Teams of varying size cannot avoid repeated pairings over more rounds than a round has games;
+// the choice counts only when players are left over.
 bool refusesVaryingTeams(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties);
 
 // With byes, the rounds must add up to whole games for the extra round to gather them.

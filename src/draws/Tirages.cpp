@@ -11,6 +11,8 @@
 #include "draws/DrawMessages.h"
 #include "draws/DrawSummary.h"
 #include "draws/DrawWindowRules.h"
+#include "draws/Grompus.h"
+#include "draws/helpexempts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
@@ -88,7 +90,11 @@ Tirages::Tirages() : Form("Tirages")
     on(Command1.Click, &Tirages::Command1_Click);
 }
 
-void Tirages::Form_Load() { common::tradtirages(*this); }
+void Tirages::Form_Load()
+{
+    common::tradtirages(*this);
+    grompusvu = -1;
+}
 
 void Tirages::Form_Resize() { common::redimform(*this); }
 
@@ -131,7 +137,12 @@ void Tirages::listconcours_KeyDown(int& KeyCode, int Shift)
         return;
     }
     currentTournament().numconcours = chosen;
+    grompusvu = -1;  // the byes choice may be offered again
     showTournament(SummaryMoment::Choice);
+    // A choice neither refuses nor asks about the byes.
+    if (currentTournament().tirage != common::tirageperso
+        && offersByesChoice(sizes_, currentTournament().tirage, grompusvu == 0))
+        offerByesChoice();
 }
 
 // Loads the current tournament and shows it. An activation stops short for a tournament
@@ -184,6 +195,8 @@ void Tirages::showProgress(std::int16_t avancement, SummaryMoment moment)
 void Tirages::checkByes()
 {
     auto& context = currentTournament();
+    if (offersByesChoice(sizes_, context.tirage, grompusvu == 0))
+        offerByesChoice();
     if (context.tirage != common::tiragemelee)
         context.gererompus = common::rompustours;
     if (refusesVaryingTeams(sizes_, context.gererompus, context.nbparties)) {
@@ -199,10 +212,31 @@ void Tirages::checkByes()
         ui::forms().Unload(QStringLiteral("Tirages"));
         ui::forms().Unload(QStringLiteral("Grompus"));
     } else if (answer == ui::vbYes) {
-        ui::MsgBox(byesHelpMessage(), ui::vbOKOnly + ui::vbInformation, QStringLiteral("Attention"));
+        showByesHelp();
     } else {
         tourplus.Value(0);
     }
+}
+
+// Beside the draw window, with the box of the current choice ticked (also when the window
+// stayed open from another tournament).
+void Tirages::offerByesChoice()
+{
+    grompusvu = 0;
+    auto& grompus = ui::forms().get<Grompus>();
+    grompus.showByesOption();
+    grompus.Caption(QStringLiteral("Gestion des rompus concours ") + listconcours.Text());
+    grompus.Move(Left() + Width(), Top());
+    status(QString());
+    grompus.Show();
+}
+
+void Tirages::showByesHelp()
+{
+    auto& help = ui::forms().get<helpexempts>();
+    help.Caption(QStringLiteral("Concours N°") + common::cadrezero(currentTournament().numconcours, 6)
+                 + QStringLiteral(" -Gestion des exempts"));
+    help.Show();
 }
 
 void Tirages::tourplus_Click() { tourcompl_ = tourplus.Value() == 1 ? 1 : 0; }

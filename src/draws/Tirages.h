@@ -50,10 +50,13 @@ private:
     void showProgress(std::int16_t avancement, SummaryMoment moment);
     void checkByes();
     bool readStoredDraw(DrawInput& input);
+    void offerByesChoice();
+    void showByesHelp();
     void status(const QString& text);
 
     DrawSizes sizes_;
     std::int16_t tourcompl_ = 0;
+    std::int16_t grompusvu = -1;  // 0 once the byes-choice window was offered for the tournament shown
 };
 
 }  // namespace qv::draws

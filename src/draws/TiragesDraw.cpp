@@ -17,6 +17,7 @@
 #include "draws/engine/DrawPlan.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 
 namespace qv::draws {
 
@@ -61,6 +62,7 @@ void Tirages::Command1_Click()
     sizes_ = drawSizes(input);
     if (sizes_.nbj < 1)
         return;
+    ui::forms().Unload(QStringLiteral("helpexempts"));
     engagement.Caption(engagementText(context.tirage, sizes_.nbj, sizes_.nbt));
     if (!readStoredDraw(input))
         return;

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         ByesCase{"super mêlée is not offered the choice", 13, 2, 2, 3, 0, false, false, false, true},
         // Nobody left over.
         ByesCase{"12 doublettes", 12, 2, 1, 3, 0, false, false, false, false},
+        ByesCase{"12 doublettes: the varying teams chosen elsewhere count not", 12, 2, 1, 4, 1, false, false, false,
+                 false},
         ByesCase{"23 triplettes, 6 rounds: 5 x 6 = 5 games", 23, 3, 1, 6, 0, false, true, false, false},
         ByesCase{"23 triplettes, 4 rounds", 23, 3, 1, 4, 0, false, true, false, true}),
     [](const ::testing::TestParamInfo<ByesCase>& info) {

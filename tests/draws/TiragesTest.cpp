@@ -7,8 +7,10 @@
 #include "draws/DrawEntries.h"
 #include "draws/DrawMessages.h"
 #include "draws/DrawWriter.h"
+#include "draws/Grompus.h"
 #include "draws/TabParties.h"
 #include "draws/Tirages.h"
+#include "draws/helpexempts.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Forms.h"
 
@@ -18,6 +20,7 @@ namespace qv::draws {
 namespace {
 
 using db::Sql;
+using ui::testing::activate;
 using ui::testing::click;
 using ui::testing::key;
 using namespace ui;
@@ -139,16 +142,124 @@ TEST_F(TiragesTest, AsksAboutByesThatDoNotMakeWholeGames)
     forms().Unload(QStringLiteral("Tirages"));
 
     boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbYes);
-    boxes.expectMsgBox(byesHelpMessage(), vbOKOnly + vbInformation, QStringLiteral("Attention"));
     shown(concours);
     EXPECT_TRUE(forms().isLoaded(QStringLiteral("Tirages")));
+    ASSERT_TRUE(forms().isShown(QStringLiteral("helpexempts")));
+    EXPECT_EQ(forms().get<helpexempts>().Caption(),
+              QStringLiteral("Concours N°") + common::cadrezero(concours, 6) + QStringLiteral(" -Gestion des exempts"));
+    EXPECT_EQ(forms().get<helpexempts>().tour_exempt(), 2);
     forms().Unload(QStringLiteral("Tirages"));
 
     boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbNo);
     shown(concours);
     forms().collect();
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("Tirages")));
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("Grompus")));
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("helpexempts"))) << "left for the user to close";
 }
+
+// Ten doublettes leave two players over: the byes choice is offered once per loading of the
+// draw window and once per tournament chosen in its box, never for formed teams, stored
+// draws or a tournament that leaves nobody over.
+TEST_F(TiragesTest, OffersTheByesChoiceBesideTheDrawWindow)
+{
+    const auto ten = tournament({}, 10);
+    const auto twelve = tournament({}, 12);
+    test::TournamentSettings formed;
+    formed.tirage = common::tirageequipes;
+    formed.type = QStringLiteral("3 - Tête à tête");
+    const auto teams = tournament(formed, 8);
+    test::TournamentSettings perso;
+    perso.tirage = common::tirageperso;
+    const auto stored = tournament(perso, 10);
+
+    auto& w = shown(ten);
+    ASSERT_TRUE(forms().isShown(QStringLiteral("Grompus")));
+    auto& grompus = forms().get<Grompus>();
+    EXPECT_EQ(grompus.Caption(), QStringLiteral("Gestion des rompus concours ") + common::cadrezero(ten, 6));
+    EXPECT_EQ(grompus.Left(), w.Left() + w.Width());
+    EXPECT_EQ(grompus.Top(), w.Top());
+    EXPECT_EQ(grompus.Check2.Value(), 1) << "tours, the current choice";
+    EXPECT_EQ(common::currentTournament().gererompus, common::rompustours);
+
+    const struct {
+        const char* what;
+        std::int32_t concours;
+        bool offered;
+    } choices[] = {
+        {"nobody left over", twelve, false},
+        {"formed teams", teams, false},
+        {"stored draws", stored, false},
+        {"the ten doublettes chosen again", ten, true},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.what);
+        forms().Unload(QStringLiteral("Grompus"));
+        forms().collect();
+        w.listconcours.Text(common::cadrezero(c.concours, 6));
+        key(w.listconcours, Qt::Key_Return);
+        EXPECT_EQ(forms().isShown(QStringLiteral("Grompus")), c.offered);
+    }
+    forms().Unload(QStringLiteral("Grompus"));
+    forms().collect();
+    activate(w);
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("Grompus"))) << "offered already for this tournament";
+}
+
+// The choice "joueurs par équipe" for ten doublettes in four rounds: more rounds than games, so
+// the draw window refuses them; it does not follow a tournament that leaves nobody over.
+TEST_F(TiragesTest, TeamsOfVaryingSizeCountOnlyWherePlayersAreLeftOver)
+{
+    const auto ten = tournament({}, 10);
+    const auto twelve = tournament({}, 12);
+    auto& w = shown(ten);
+    click(forms().get<Grompus>().Check1);
+    EXPECT_EQ(common::currentTournament().gererompus, common::rompusequipes);
+
+    boxes.expectMsgBox(varyingTeamsRefusal(), vbOKOnly + vbQuestion, QStringLiteral("Attention"));
+    activate(w);
+    forms().collect();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("Tirages")));
+    EXPECT_TRUE(forms().isShown(QStringLiteral("Grompus")));
+
+    auto& again = shown(twelve);
+    click(again.Command1);
+    EXPECT_EQ(test::drawRowCounts(bdd(), twelve), (test::DrawRowCounts{48, 12, 0, 12, common::tiragetermine}));
+    EXPECT_EQ(test::drawRowCounts(bdd(), ten).evolution, 0);
+}
+
+// Thirteen doublettes in three rounds, the extra round wanted: nobody sits out, so no extra
+// round is drawn; the help window closes as the draw starts.
+TEST_F(TiragesTest, DrawsTeamsOfVaryingSizeWithoutByes)
+{
+    test::TournamentSettings settings;
+    settings.nbparties = 3;
+    settings.nbterrains = 2;
+    settings.tourComplementaire = 1;
+    const auto concours = tournament(settings, 13);
+    common::currentTournament().gererompus = common::rompusequipes;
+    auto& w = shown(concours);
+    EXPECT_EQ(forms().get<Grompus>().Check1.Value(), 1);
+    forms().Show(QStringLiteral("helpexempts"));
+
+    click(w.Command1);
+
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("helpexempts")));
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours), (test::DrawRowCounts{39, 9, 0, 13, common::tiragetermine}));
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    EXPECT_TRUE(QFile::exists(doublonsPath()));
+    // Team 1 keeps its game; team 2 moves on to the next game each round.
+    auto games = bdd().OpenSnapshot(Sql("select tour, equipe_1, equipe_2 from scores where concours=")
+                                    << concours << " order by tour, equipe_1");
+    QStringList pairs;
+    for (; !games.EOF(); games.MoveNext())
+        pairs << QStringLiteral("%1:%2-%3").arg(games["tour"].toInt()).arg(games["equipe_1"].toInt())
+                     .arg(games["equipe_2"].toInt());
+    EXPECT_EQ(pairs, QStringList({"1:1-4", "1:2-5", "1:3-6", "2:1-6", "2:2-4", "2:3-5", "3:1-5", "3:2-6", "3:3-4"}));
+    auto team = bdd().OpenSnapshot(Sql("select count(*) as n from Evolution where equipe=1 and concours=") << concours);
+    EXPECT_EQ(team["n"].toInt(), 9) << "three players in each of three rounds";
+}
+
 
 TEST_F(TiragesTest, DrawsEveryRoundInOneClickWithoutTakingInput)
 {
@@ -239,24 +350,28 @@ struct RefusalCase {
     int entriesLeft;  // entries still registered at the click
     std::int16_t gererompus;
     QString (*message)();
+    std::int16_t nbparties = 4;
 };
 
 QString noGame() { return refusalMessage(DrawVerdict::refused(Refusal::NoGame)); }
 QString superMelee() { return refusalMessage(DrawVerdict::notSupported(Unsupported::SuperMelee)); }
-QString varyingTeams() { return refusalMessage(DrawVerdict::notSupported(Unsupported::VaryingTeams)); }
+QString leftoversWithoutPlace() { return refusalMessage(DrawVerdict::refused(Refusal::LeftoversWithoutPlace)); }
 
 TEST_F(TiragesTest, ARefusalLeavesTheEarlierDrawAsItWas)
 {
     const RefusalCase cases[] = {
         {"three entries left since the window was shown", common::tiragemelee, 0, 3, common::rompustours, noGame},
         {"super mêlée", common::tiragesuper, 0, 13, common::rompustours, superMelee},
-        {"teams of varying size", common::tiragemelee, 0, 13, common::rompusequipes, varyingTeams},
+        // One game: only a single round gets past the draw window.
+        {"seven doublettes in teams of varying size", common::tiragemelee, 0, 7, common::rompusequipes,
+         leftoversWithoutPlace, 1},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
         test::TournamentSettings settings;
         settings.tirage = c.tirage;
         settings.tourComplementaire = c.tourComplementaire;
+        settings.nbparties = c.nbparties;
         const auto concours = tournament(settings, 13);
         drawnBefore(concours, 2, 4);
         bdd().Execute(Sql("update Concours set avancement=3 where concours=") << concours);

@@ -4,6 +4,7 @@
 #include "draws/engine/ExtraRound.h"
 #include "draws/engine/FixedTeams.h"
 #include "draws/engine/StoredRounds.h"
+#include "draws/engine/VaryingTeams.h"
 
 namespace qv::draws {
 
@@ -44,6 +45,10 @@ DrawPlan planDraw(const DrawInput& input, RandomSource& random)
     plan.codtirage = brassage(input.entries, plan.sizes.nbrencontres, random);
     if (input.tirage == DrawStyle::tirageperso) {  // never an extra round
         plan.rounds = storedRounds(input.storedRows, plan.sizes.nbj, input.nbparequipe, input.nbparties);
+        return plan;
+    }
+    if (drawsVaryingTeams(input, plan.sizes)) {  // nobody sits out: no extra round either
+        plan.rounds = varyingTeamsRounds(plan.sizes, input.nbparties, input.nbterrains);
         return plan;
     }
     for (int t = 1; t <= input.nbparties; ++t) {

@@ -1,6 +1,7 @@
 #include "DrawVerdict.h"
 
 #include "draws/engine/StoredRounds.h"
+#include "draws/engine/VaryingTeams.h"
 
 #include <algorithm>
 
@@ -67,8 +68,8 @@ DrawVerdict checkDraw(const DrawInput& input)
             return DrawVerdict::refused(Refusal::StoredRoundBroken, stored.broken);
         return DrawVerdict::accepted();
     }
-    if (input.gererompus != ByesOption::rompustours)
-        return DrawVerdict::notSupported(Unsupported::VaryingTeams);
+    if (drawsVaryingTeams(input, sizes) && !varyingTeamsFit(sizes))
+        return DrawVerdict::refused(Refusal::LeftoversWithoutPlace);
     if (input.tirage == DrawStyle::tiragesuper)
         return DrawVerdict::notSupported(Unsupported::SuperMelee);
     return DrawVerdict::accepted();

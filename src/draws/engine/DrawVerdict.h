@@ -15,13 +15,13 @@ enum class Refusal {
     TooManyShootersOut,   // super mêlée whose byes would need more shooters than there are
     StoredRoundMissing,   // a round of the stored draw has no row
     StoredRoundBroken,    // a round of the stored draw does not place every entry once
+    LeftoversWithoutPlace,  // teams of varying size that would leave a player out or a side short
 };
 
 enum class Unsupported {
     None,
     UnknownStyle,
     SuperMelee,
-    VaryingTeams,
 };
 
 struct DrawVerdict {

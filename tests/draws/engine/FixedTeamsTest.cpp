@@ -1,30 +1,14 @@
+#include "RoundText.h"
 #include "draws/engine/FixedTeams.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 namespace qv::draws {
 namespace {
 
-// A round as "1 7 v 4 10 (-1), ...": each side's codes, then the pitch.
-std::string describe(const Rencontres& rencontres)
-{
-    std::ostringstream text;
-    const auto side = [&](const std::array<int, 3>& team) {
-        for (std::size_t i = 0; i < team.size() && team[i] > 0; ++i)
-            text << (i ? " " : "") << team[i];
-    };
-    for (std::size_t g = 0; g < rencontres.size(); ++g) {
-        text << (g ? ", " : "");
-        side(rencontres[g].team1);
-        text << " v ";
-        side(rencontres[g].team2);
-        text << " (" << rencontres[g].terrain << ")";
-    }
-    return text.str();
-}
+using testing::describe;
 
 struct Example {
     const char* name;
