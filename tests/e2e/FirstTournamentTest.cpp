@@ -121,7 +121,9 @@ TEST_F(FirstTournamentTest, FromTheFirstTournamentToItsPrintedTableAndASecondDra
     bdd().Execute(Sql("update scores set score_1=13, score_2=7 where tour=1 and concours=1 and equipe_1=1"));
     const QString drawn = test::drawDump(bdd(), 1);
     auto& again = openDraws();
-    EXPECT_EQ(again.Text1.Text(), QStringLiteral("Tirage terminé"));
+    EXPECT_TRUE(again.Etiquettes.Visible()) << "the draw is finished";
+    EXPECT_TRUE(forms().isShown(QStringLiteral("Grompus"))) << "one player over: the byes choice is offered again";
+    EXPECT_EQ(again.Text1.Text(), QString()) << "the offer empties the status line";
     boxes.expectMsgBox(draws::redrawQuestion(), vbYesNo + vbQuestion, QStringLiteral("Attention"), vbNo);
     click(again.Command1);
     boxes.verify();
