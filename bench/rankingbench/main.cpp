@@ -31,7 +31,7 @@ namespace {
 using namespace qv;
 using db::Sql;
 
-constexpr int runs = 5;  // each time is the best of this many
+constexpr int runs = 15;  // each time is the best of this many: the machine is shared
 
 double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 

@@ -2,57 +2,73 @@
 
 #include "common/TournamentCodes.h"
 
+#include <unordered_map>
+
 namespace qv::results {
 
 using db::Sql;
 
 namespace {
 
-// Rows of: draw code, entry number, Nom, Prenom, own score, opponent's score.
-void addGames(db::Recordset rs, std::vector<GameSeen>& games)
+struct EntryName {
+    std::int32_t numengag = 0;
+    QString nom;
+    QString prenom;
+};
+
+// The tournament's entries that have a draw code, by draw code (an entry registered after the
+// draw has none), with their players' names.
+std::unordered_map<std::int32_t, EntryName> drawnEntries(db::Database& db, std::int32_t numconcours)
+{
+    std::unordered_map<std::int32_t, EntryName> entries;
+    auto rs = db.OpenSnapshot(Sql("select Engages.codtirage, Engages.numengag, Joueurs.Nom, Joueurs.Prenom"
+                                  " from Engages cross join Joueurs"
+                                  " where Joueurs.codeJ = Engages.codjoueur and Engages.concours = ")
+                              << numconcours);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const auto code = static_cast<std::int32_t>(rs[0].toLong());
+        if (code > 0)
+            entries.try_emplace(code, EntryName{static_cast<std::int32_t>(rs[1].toLong()), rs[2].toText(),
+                                                rs[3].optText().value_or(QString())});
+    }
+    return entries;
+}
+
+// Rows of: draw code, own score, opponent's score. A code that names no entry (the entry was
+// deleted, or a stored bye's row of team 0) counts for nobody.
+void addGames(db::Recordset rs, const std::unordered_map<std::int32_t, EntryName>& entries,
+              std::vector<GameSeen>& games)
 {
     for (; !rs.EOF(); rs.MoveNext()) {
-        // Draw code 0: an entry registered after the draw, which a stored bye's row of team 0
-        // would otherwise join to the second side of the bye.
-        if (rs[0].toLong() <= 0)
+        const auto code = static_cast<std::int32_t>(rs[0].toLong());
+        const auto entry = entries.find(code);
+        if (entry == entries.end())
             continue;
-        GameSeen game;
-        game.joueur = static_cast<std::int32_t>(rs[0].toLong());
-        game.numengag = static_cast<std::int32_t>(rs[1].toLong());
-        game.nom = rs[2].toText();
-        game.prenom = rs[3].optText().value_or(QString());
-        game.own = rs[4].optLong();
-        game.opponent = rs[5].optLong();
-        games.push_back(std::move(game));
+        games.push_back({code, entry->second.numengag, entry->second.nom, entry->second.prenom, rs[1].optLong(),
+                         rs[2].optLong()});
     }
 }
 
 }  // namespace
 
-// Each side in a statement of its own, its joins in the order of their indexes (a cross join
-// keeps that order, and no other condition on the joined tables lures the engine off it). A
-// bye (team 2 is 0) has side 1 only.
+// Each side in a statement of its own, its join in the order of its index (a cross join keeps
+// that order). A bye (team 2 is 0) has side 1 only.
 std::vector<GameSeen> readRankingGames(db::Database& db, std::int32_t numconcours)
 {
+    const auto entries = drawnEntries(db, numconcours);
     std::vector<GameSeen> games;
-    addGames(db.OpenSnapshot(
-                 Sql("select Evolution.joueur, Engages.numengag, Joueurs.Nom, Joueurs.Prenom, scores.score_1,"
-                     " scores.score_2 from scores cross join Evolution cross join Engages cross join Joueurs"
-                     " where Evolution.concours = scores.concours and Evolution.tour = scores.tour"
-                     " and Evolution.equipe = scores.equipe_1 and Engages.concours = scores.concours"
-                     " and Engages.codtirage = Evolution.joueur and Joueurs.codeJ = Engages.codjoueur"
-                     " and scores.concours = ")
-                 << numconcours),
-             games);
-    addGames(db.OpenSnapshot(
-                 Sql("select Evolution.joueur, Engages.numengag, Joueurs.Nom, Joueurs.Prenom, scores.score_2,"
-                     " scores.score_1 from scores cross join Evolution cross join Engages cross join Joueurs"
-                     " where Evolution.concours = scores.concours and Evolution.tour = scores.tour"
-                     " and Evolution.equipe = scores.equipe_2 and Engages.concours = scores.concours"
-                     " and Engages.codtirage = Evolution.joueur and Joueurs.codeJ = Engages.codjoueur"
-                     " and scores.concours = ")
-                 << numconcours),
-             games);
+    addGames(db.OpenSnapshot(Sql("select Evolution.joueur, scores.score_1, scores.score_2"
+                                 " from scores cross join Evolution"
+                                 " where Evolution.concours = scores.concours and Evolution.tour = scores.tour"
+                                 " and Evolution.equipe = scores.equipe_1 and scores.concours = ")
+                             << numconcours),
+             entries, games);
+    addGames(db.OpenSnapshot(Sql("select Evolution.joueur, scores.score_2, scores.score_1"
+                                 " from scores cross join Evolution"
+                                 " where Evolution.concours = scores.concours and Evolution.tour = scores.tour"
+                                 " and Evolution.equipe = scores.equipe_2 and scores.concours = ")
+                             << numconcours),
+             entries, games);
     return games;
 }
 
