@@ -5,7 +5,6 @@
 #include "platform/vb/Texts.h"
 
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace qv::draws {
@@ -41,9 +40,9 @@ std::optional<std::int16_t> validRounds(const QString& typed, std::int16_t tourE
         return std::nullopt;
     bool read = false;
     const double value = typed.trimmed().toDouble(&read);
-    if (!read || value != std::floor(value) || value < 1 || value > std::numeric_limits<std::int16_t>::max())
+    if (!read || value != std::floor(value) || value < 1 || !vb::FitsCInt(value))
         return std::nullopt;
-    const auto rounds = static_cast<std::int16_t>(value);
+    const std::int16_t rounds = vb::CInt(value);
     if (tourExempt > 0 && rounds % tourExempt != 0)
         return std::nullopt;
     return rounds;

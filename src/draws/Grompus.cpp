@@ -9,20 +9,20 @@ namespace qv::draws {
 
 Grompus::Grompus() : Form("Grompus")
 {
-    design(8400, 1500, 4680, 1560);
+    design(8400, 1500, 5760, 1920);
     Caption(QStringLiteral("Gestion des exempts"));
     BorderStyle(ui::vbFixedSingle);
     MinButton(false);
     MaxButton(false);
 
-    Label1.design(120, 120, 4440, 480);
+    Label1.design(120, 120, 5520, 720);
     Label1.Caption(QStringLiteral("Le nombre de joueurs inscrits ne permet pas de constituer un nombre entier de "
                                   "rencontres à chaque tour.  "));
-    Label2.design(120, 660, 4440, 255);
+    Label2.design(120, 900, 5520, 300);
     Label2.Caption(QStringLiteral("Vous pouvez gérer les rompus en agissant sur le nombre de :"));
-    Check2.design(360, 1080, 1560, 300);
+    Check2.design(360, 1440, 1800, 300);
     Check2.Caption(QStringLiteral("tours"));
-    Check1.design(2160, 1080, 2400, 300);
+    Check1.design(2640, 1440, 2880, 300);
     Check1.Caption(QStringLiteral("joueurs par équipe"));
 
     on(Check1.Click, &Grompus::Check1_Click);

@@ -39,27 +39,27 @@ void storeRounds(std::int32_t numconcours, std::int16_t nbparties)
 
 helpexempts::helpexempts() : Form("helpexempts")
 {
-    design(2200, 5300, 6240, 4320);
+    design(2200, 5300, 7200, 4560);
     Caption(QStringLiteral("Aide"));
     BorderStyle(ui::vbFixedSingle);
     MaxButton(false);
 
-    Label1.design(120, 120, 6000, 255);
+    Label1.design(120, 120, 6960, 255);
     Label1.FontItalic(true);
-    Label2.design(120, 420, 6000, 255);
-    Label3.design(120, 720, 6000, 255);
-    Label4.design(120, 1020, 6000, 720);
-    Label5.design(120, 1860, 6000, 255);
+    Label2.design(120, 420, 6960, 255);
+    Label3.design(120, 720, 6960, 255);
+    Label4.design(120, 1020, 6960, 720);
+    Label5.design(120, 1860, 6960, 480);
     Label5.FontBold(true);
     Label5.Caption(QStringLiteral("Combien de parties doivent être jouées par chacune des équipes?"));
-    Text1.design(2520, 2220, 1200, 420);
+    Text1.design(3000, 2460, 1200, 420);
     Text1.Alignment(ui::vbCenter);
     Text1.FontName(QStringLiteral("Times New Roman"));
     Text1.FontSize(13.5);
     Text1.FontBold(true);
-    Label6.design(120, 2760, 6000, 480);
+    Label6.design(120, 3000, 6960, 480);
     Label6.FontBold(true);
-    Label7.design(120, 3360, 6000, 720);
+    Label7.design(120, 3600, 6960, 720);
     Label7.FontItalic(true);
 
     on(Text1.KeyDown, &helpexempts::Text1_KeyDown);
