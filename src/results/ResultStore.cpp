@@ -4,12 +4,138 @@ namespace qv::results {
 
 using db::Sql;
 
+namespace {
+
+std::optional<std::int16_t> score(db::FieldRef field)
+{
+    if (field.isNull()) return std::nullopt;
+    return static_cast<std::int16_t>(field.toInt());
+}
+
+StoredGame storedGame(db::Recordset& rs)
+{
+    return {static_cast<std::int32_t>(rs["equipe_1"].toLong()), static_cast<std::int32_t>(rs["equipe_2"].toLong()),
+            score(rs["score_1"]), score(rs["score_2"])};
+}
+
+std::optional<StoredGame> firstGame(db::Recordset rs)
+{
+    if (rs.EOF()) return std::nullopt;
+    return storedGame(rs);
+}
+
+QList<StoredGame> games(db::Recordset rs)
+{
+    QList<StoredGame> found;
+    for (; !rs.EOF(); rs.MoveNext()) found.append(storedGame(rs));
+    return found;
+}
+
+std::optional<std::int32_t> firstNumber(db::Recordset rs, const char* column)
+{
+    if (rs.EOF() || rs[column].isNull()) return std::nullopt;
+    return static_cast<std::int32_t>(rs[column].toLong());
+}
+
+}  // namespace
+
 int missingResultCount(db::Database& db, std::int32_t concours, std::int32_t tour)
 {
     auto rs = db.OpenSnapshot(Sql("select count(*) as nbparpri from scores where concours=? and tour=?"
                                   " and score_1 is null and equipe_2>0"),
                               {concours, tour});
     return rs["nbparpri"].toInt();
+}
+
+std::optional<std::int32_t> highestTournament(db::Database& db)
+{
+    return firstNumber(db.OpenSnapshot(Sql("select max(concours) as maxc from Concours")), "maxc");
+}
+
+QList<std::int32_t> tournamentNumbers(db::Database& db)
+{
+    QList<std::int32_t> numbers;
+    for (auto rs = db.OpenSnapshot(Sql("select concours from Concours order by rowid")); !rs.EOF(); rs.MoveNext())
+        numbers.append(static_cast<std::int32_t>(rs["concours"].toLong()));
+    return numbers;
+}
+
+std::int16_t highestRoundDrawn(db::Database& db, std::int32_t concours)
+{
+    const auto maxt = firstNumber(db.OpenSnapshot(Sql("select max(tour) as maxt from Evolution where concours=?"),
+                                                  {concours}),
+                                  "maxt");
+    return static_cast<std::int16_t>(maxt.value_or(0));
+}
+
+std::optional<StoredGame> gameWithFirstTeam(db::Database& db, std::int32_t concours, std::int32_t tour,
+                                            std::int32_t team)
+{
+    return firstGame(db.OpenSnapshot(Sql("select equipe_1, equipe_2, score_1, score_2 from scores"
+                                         " where concours=? and tour=? and equipe_1=? order by rowid"),
+                                     {concours, tour, team}));
+}
+
+std::optional<StoredGame> gameWithSecondTeam(db::Database& db, std::int32_t concours, std::int32_t tour,
+                                             std::int32_t team)
+{
+    return firstGame(db.OpenSnapshot(Sql("select equipe_1, equipe_2, score_1, score_2 from scores"
+                                         " where concours=? and tour=? and equipe_2=? order by rowid"),
+                                     {concours, tour, team}));
+}
+
+QList<StoredGame> gamesWithoutResult(db::Database& db, std::int32_t concours, std::int32_t tour)
+{
+    return games(db.OpenSnapshot(Sql("select equipe_1, equipe_2, score_1, score_2 from scores"
+                                     " where concours=? and tour=? and score_1 is null order by equipe_1, rowid"),
+                                 {concours, tour}));
+}
+
+QList<StoredGame> gamesRecordedOrByes(db::Database& db, std::int32_t concours, std::int32_t tour)
+{
+    return games(db.OpenSnapshot(Sql("select equipe_1, equipe_2, score_1, score_2 from scores"
+                                     " where concours=? and tour=? and (score_1 is not null or equipe_2=0)"
+                                     " order by equipe_1, rowid"),
+                                 {concours, tour}));
+}
+
+std::optional<std::int32_t> drawCodeOfEntry(db::Database& db, std::int32_t concours, std::int32_t numengag)
+{
+    return firstNumber(db.OpenSnapshot(Sql("select codtirage from Engages where concours=? and numengag=?"
+                                           " order by rowid"),
+                                       {concours, numengag}),
+                       "codtirage");
+}
+
+std::optional<std::int32_t> entryOfDrawCode(db::Database& db, std::int32_t concours, std::int32_t codtirage)
+{
+    if (codtirage <= 0) return std::nullopt;
+    return firstNumber(db.OpenSnapshot(Sql("select numengag from Engages where concours=? and codtirage=?"
+                                           " order by rowid"),
+                                       {concours, codtirage}),
+                       "numengag");
+}
+
+std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours, std::int32_t tour,
+                                         std::int32_t codtirage)
+{
+    if (codtirage <= 0) return std::nullopt;
+    return firstNumber(db.OpenSnapshot(Sql("select equipe from Evolution where concours=? and tour=? and joueur=?"
+                                           " and equipe>0 order by rowid"),
+                                       {concours, tour, codtirage}),
+                       "equipe");
+}
+
+std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour,
+                                        std::int32_t team)
+{
+    return firstNumber(db.OpenSnapshot(Sql("select distinct Engages.numengag as numengag from Evolution"
+                                           " inner join Engages on Evolution.joueur=Engages.codtirage"
+                                           " inner join Joueurs on Engages.codjoueur=Joueurs.codeJ"
+                                           " where Evolution.tour=? and Evolution.concours=? and Engages.concours=?"
+                                           " and Evolution.equipe=? and Evolution.joueur>0"),
+                                       {tour, concours, concours, team}),
+                       "numengag");
 }
 
 }  // namespace qv::results

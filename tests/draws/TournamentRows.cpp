@@ -17,7 +17,7 @@ std::int32_t addTournament(db::Database& db, const TournamentSettings& settings)
     rs["type"] = settings.type;
     rs["nbparties"] = settings.nbparties;
     rs["nbterrains"] = settings.nbterrains;
-    rs["resultats_13"] = 1;
+    rs["resultats_13"] = settings.resultats13;
     rs["tour_complementaire"] = settings.tourComplementaire;
     rs["tirage"] = settings.tirage;
     rs["avancement"] = settings.avancement;

@@ -17,6 +17,7 @@ struct TournamentSettings {
     std::int16_t nbterrains = 0;
     std::int16_t tourComplementaire = 0;
     std::int16_t avancement = 0;
+    std::int16_t resultats13 = 1;  // 1: games won at 13 points
 };
 
 std::int32_t addTournament(db::Database& db, const TournamentSettings& settings);

@@ -15,6 +15,7 @@ QColor systemColor(Color color) {
     case vbHighlightText: return palette.color(QPalette::HighlightedText);
     case vbButtonFace: return palette.color(QPalette::Button);
     case vbButtonText: return palette.color(QPalette::ButtonText);
+    case vbInfoBackground: return palette.color(QPalette::ToolTipBase);
     default: return palette.color(QPalette::Window);
     }
 }

@@ -27,6 +27,7 @@ constexpr Color vbHighlight = 0x8000000DL;
 constexpr Color vbHighlightText = 0x8000000EL;
 constexpr Color vbButtonFace = 0x8000000FL;
 constexpr Color vbButtonText = 0x80000012L;
+constexpr Color vbInfoBackground = 0x80000018L;  // tooltips
 
 QColor toQColor(Color color);
 Color fromQColor(const QColor& color);

@@ -44,6 +44,7 @@ void FlexGrid::Rows(int rows) {
     if (rows < 0) throw UiError(QStringLiteral("%1 : nombre de lignes incorrect (%2)").arg(Name()).arg(rows));
     rows_.resize(static_cast<size_t>(rows), newRow());
     fixedRows_ = std::min(fixedRows_, rows);
+    ++rebuilds_;
     changed();
 }
 
@@ -52,6 +53,7 @@ void FlexGrid::Cols(int cols) {
     cols_.resize(static_cast<size_t>(cols));
     for (GridRow& row : rows_) row.cells.resize(static_cast<size_t>(cols));
     fixedCols_ = std::min(fixedCols_, cols);
+    ++rebuilds_;
     changed();
 }
 
@@ -342,6 +344,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
     const QStringList texts = item.split(QLatin1Char('\t'));
     for (int c = 0; c < Cols() && c < texts.size(); ++c) row.cells[static_cast<size_t>(c)].text = texts[c];
     rows_.insert(rows_.begin() + index, std::move(row));
+    ++rebuilds_;
     changed();
 }
 
@@ -349,12 +352,14 @@ void FlexGrid::RemoveItem(int index) {
     checkRow(index);
     if (index < fixedRows_) throw UiError(QStringLiteral("%1 : une ligne fixe ne se supprime pas").arg(Name()));
     rows_.erase(rows_.begin() + index);
+    ++rebuilds_;
     changed();
 }
 
 void FlexGrid::Clear() {
     for (GridRow& row : rows_)
         for (Cell& c : row.cells) c = Cell{};
+    ++rebuilds_;
     if (redraw_) view_->viewport()->update();
 }
 
@@ -385,6 +390,7 @@ void FlexGrid::Sort(int code) {
         return false;
     });
     std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
+    ++rebuilds_;
     if (redraw_) view_->viewport()->update();
 }
 
@@ -450,7 +456,22 @@ void FlexGrid::moveByKey(int key) {
 }
 
 bool FlexGrid::onQtEvent(QObject* watched, QEvent* event) {
+    // A press whose move of the focus rebuilt the grid (the LostFocus of the control it left
+    // refilled it) is dropped with its release: the row under the pointer is not the one aimed at.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        rebuildsAtMouseFocus_ = rebuilds_;
+    const std::uint64_t rebuildsBefore = press && rebuildsAtMouseFocus_ ? *rebuildsAtMouseFocus_ : rebuilds_;
+    if (press) rebuildsAtMouseFocus_.reset();
     if (Control::onQtEvent(watched, event)) return true;
+    if (press && rebuilds_ != rebuildsBefore) {
+        droppedPress_ = true;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && droppedPress_) {
+        droppedPress_ = false;
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -15,7 +15,8 @@
 // Mouse: MouseDown, MouseUp, Click; a double-click adds DblClick then MouseUp. A left press
 // moves the current cell (on a heading, it selects the column); a right press moves neither
 // the current cell nor the selection. Each row may carry hidden data (RowData) that moves
-// with it when sorted.
+// with it when sorted. A press whose move of the focus rebuilt the grid (rows, columns,
+// Clear, Sort) does nothing, nor does its release.
 
 #include "platform/ui/Control.h"
 #include "platform/ui/GridSort.h"
@@ -171,6 +172,9 @@ private:
     bool redraw_ = true;
     bool dragging_ = false;
     bool doubleClicked_ = false;
+    std::uint64_t rebuilds_ = 0;  // changes of rows, columns or cell texts in bulk
+    std::optional<std::uint64_t> rebuildsAtMouseFocus_;
+    bool droppedPress_ = false;
     QString formatString_;
 };
 

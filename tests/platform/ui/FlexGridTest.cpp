@@ -3,6 +3,7 @@
 #include "platform/ui/support/UiTest.h"
 
 #include <QWidget>
+#include <functional>
 
 using namespace qv::ui;
 using namespace qv::ui::testing;
@@ -22,10 +23,16 @@ public:
         grid.MouseUp = [this](int Button, int, double, double) { events << QStringLiteral("MouseUp:%1").arg(Button); };
         grid.Click = [this] { events << "Click"; };
         grid.DblClick = [this] { events << "DblClick"; };
+        box.design(0, 3200, 1200, 300);
+        box.LostFocus = [this] {
+            if (onBoxLeft) onBoxLeft();
+        };
     }
     QStringList events;
     double lastX = 0, lastY = 0;
+    std::function<void()> onBoxLeft;
     FlexGrid grid{this, "grid"};
+    TextBox box{this, "box"};
 };
 
 class FlexGridTest : public UiTest {
@@ -190,6 +197,33 @@ TEST_F(FlexGridTest, ALeftClickMovesTheCurrentCellThenMouseDownMouseUpClick) {
     EXPECT_EQ(grid().Row(), 3);
     EXPECT_EQ(grid().RowSel(), 5);
     EXPECT_EQ(w->events.first(), "MouseDown:1:1");
+}
+
+TEST_F(FlexGridTest, APressWhoseFocusMoveRebuiltTheGridIsDropped) {
+    grid().Rows(1);
+    for (int i = 1; i <= 5; ++i) grid().AddItem(QString("a%1").arg(i));
+    w->onBoxLeft = [this] {
+        grid().Rows(1);
+        for (int i = 1; i <= 3; ++i) grid().AddItem(QString("b%1").arg(i));
+        grid().Row(1);
+    };
+    focus(w->box);
+    clickCell(grid(), 3, 0);
+    EXPECT_EQ(column(), QStringList({"b1", "b2", "b3"}));
+    EXPECT_EQ(grid().Row(), 1);  // not the row under the pointer
+    EXPECT_TRUE(w->events.isEmpty());
+
+    clickCell(grid(), 2, 0);  // the grid has the focus now: this one acts
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(w->events, QStringList({"MouseDown:1:0", "MouseUp:1", "Click"}));
+
+    // A LostFocus that leaves the grid as it was lets the click through.
+    w->events.clear();
+    w->onBoxLeft = [] {};
+    focus(w->box);
+    clickCell(grid(), 1, 0);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(w->events, QStringList({"MouseDown:1:0", "MouseUp:1", "Click"}));
 }
 
 TEST_F(FlexGridTest, ARightClickMovesNeitherTheCurrentCellNorTheSelection) {

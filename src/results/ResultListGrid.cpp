@@ -1,0 +1,54 @@
+#include "ResultListGrid.h"
+
+#include "common/Bdd.h"
+#include "common/TournamentContext.h"
+#include "results/EResultats.h"
+#include "results/ResultTexts.h"
+
+namespace qv::results {
+
+void startList(ui::FlexGrid& grid, EResultats* resultWindow)
+{
+    const QString& typeconcours = common::currentTournament().typeconcours;
+    grid.Rows(1);
+    grid.Cols(4);
+    if (resultWindow) resultWindow->Label4.Caption(teamsHeader(typeconcours));
+    const QString blanks(5, u' ');
+    grid.FormatString(teamHeading(typeconcours, 1) + QStringLiteral("|") + teamHeading(typeconcours, 2)
+                      + QStringLiteral("|<") + blanks + QStringLiteral("|<") + blanks);
+}
+
+QString teamCell(std::int32_t concours, std::int16_t tour, std::int32_t team)
+{
+    if (common::currentTournament().nbparequipe != 1) return QString::number(team);
+    const auto numengag = entryOfTeam(common::bdd(), concours, tour, team);
+    return numengag ? QString::number(*numengag) : QString();
+}
+
+int addGameRow(ui::FlexGrid& grid, const StoredGame& game)
+{
+    const int row = grid.Rows();
+    grid.Rows(row + 1);
+    grid.RowData(row, (static_cast<std::int64_t>(game.equipe1) << 32) | static_cast<std::uint32_t>(game.equipe2));
+    grid.Row(row);
+    return row;
+}
+
+ShownGame gameOfRow(const ui::FlexGrid& grid, int row, std::int16_t tour)
+{
+    const std::int64_t data = grid.RowData(row);
+    return {tour, static_cast<std::int32_t>(data >> 32), static_cast<std::int32_t>(data & 0xFFFFFFFF)};
+}
+
+void sortOnPressedColumn(ui::FlexGrid& grid)
+{
+    if (grid.Rows() <= grid.FixedRows()) return;
+    const int column = grid.MouseCol() == 0 ? 0 : 1;
+    grid.Row(grid.FixedRows());
+    grid.RowSel(grid.Rows() - 1);
+    grid.Col(column);
+    grid.ColSel(column);
+    grid.Sort(ui::flexSortNumericAscending);
+}
+
+}  // namespace qv::results

@@ -1,0 +1,33 @@
+#pragma once
+// What the lists of missing and recorded results share: the headings, the team cells, the
+// game each row stands for, the right-click sort, and the game a click puts into the result
+// window in use.
+
+#include "platform/ui/FlexGrid.h"
+#include "results/ResultStore.h"
+#include "results/ShownGame.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qv::results {
+
+class EResultats;
+
+// Empties the grid down to its heading row and writes the headings; the result window's
+// team header follows the same discipline.
+void startList(ui::FlexGrid& grid, EResultats* resultWindow);
+
+// A team as the lists show it: its number, or for formed teams its entry number (empty when
+// that entry was deleted since the draw).
+QString teamCell(std::int32_t concours, std::int16_t tour, std::int32_t team);
+
+// A game row added at the bottom, made current; it remembers the game as stored.
+int addGameRow(ui::FlexGrid& grid, const StoredGame& game);
+ShownGame gameOfRow(const ui::FlexGrid& grid, int row, std::int16_t tour);
+
+// The right press: the game rows sorted by number on the team column under the pointer
+// (column 0, or 1 for every column after it).
+void sortOnPressedColumn(ui::FlexGrid& grid);
+
+}  // namespace qv::results

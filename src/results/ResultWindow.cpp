@@ -1,0 +1,259 @@
+#include "ResultWindow.h"
+
+#include "common/Bdd.h"
+#include "common/LoadTournament.h"
+#include "common/Messages.h"
+#include "common/TournamentCodes.h"
+#include "common/ZeroPadding.h"
+#include "common/captions/Captions.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Guard.h"
+#include "platform/vb/Texts.h"
+#include "results/BoxNumbers.h"
+#include "results/GameSearch.h"
+#include "results/ResultLists.h"
+#include "results/ResultStore.h"
+#include "results/ResultTexts.h"
+#include "results/RoundList.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <limits>
+
+namespace qv::results {
+
+using common::bdd;
+using common::cadrezero;
+using common::currentTournament;
+
+namespace {
+
+void errorBox(const QString& text) { ui::MsgBox(text, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Erreur")); }
+
+}  // namespace
+
+ResultWindow::ResultWindow(common::ResultWindow rule) : EResultats(rule)
+{
+    on(listconcours.KeyDown, &ResultWindow::listconcours_KeyDown);
+    on(listconcours.LostFocus, &ResultWindow::listconcours_LostFocus);
+    on(Tour.KeyDown, &ResultWindow::Tour_KeyDown);
+    on(Tour.LostFocus, &ResultWindow::Tour_LostFocus);
+    on(hit.Click, &ResultWindow::hit_Click);
+    on(manquants.Click, &ResultWindow::manquants_Click);
+    on(VALIDATION.Click, &ResultWindow::VALIDATION_Click);
+    on(Equipe1.KeyDown, &ResultWindow::Equipe1_KeyDown);
+    on(prejoueur.Change, &ResultWindow::prejoueur_Change);
+}
+
+void ResultWindow::Form_Load()
+{
+    common::tradresultats(*this);
+    auto& context = currentTournament();
+    const auto highest = highestTournament(bdd());
+    if (!highest) {
+        leaveForTournamentWindow();
+        return;
+    }
+    listconcours.Clear();
+    // No tournament chosen yet, or the one chosen was deleted since: the highest one.
+    if (context.numconcours == 0 || !common::tournamentProgress(bdd(), context.numconcours))
+        context.numconcours = *highest;
+    common::chargeconcours(context.numconcours);
+    if (otherRule()) {
+        handOver();
+        return;
+    }
+    for (const std::int32_t number : tournamentNumbers(bdd())) listconcours.AddItem(cadrezero(number, 6));
+    showTournamentLines();
+    const std::int16_t maxt = highestRoundDrawn(bdd(), context.numconcours);
+    listconcours.Text(cadrezero(context.numconcours, 6));
+    Tour.Clear();
+    Tour.Text(QString());
+    if (context.avancement != common::tiragetermine) {
+        refuseUndrawn();
+        return;
+    }
+    listRounds(maxt);
+    showGameBoxes();
+    Label4.Caption(teamsHeader(context.typeconcours));
+    Label8.Visible(context.nbparequipe != 1);
+    prejoueur.Visible(context.nbparequipe != 1);
+    refreshLists();
+}
+
+void ResultWindow::listconcours_KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyCode != ui::vbKeyReturn) return;
+    auto& context = currentTournament();
+    const auto chosen = wholeNumber(listconcours.Text(), std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+    if (!chosen) {
+        listconcours.Text(cadrezero(context.numconcours, 6));
+        return;
+    }
+    common::chargeconcours(*chosen);  // a number of no tournament keeps the current one
+    listconcours.Text(cadrezero(context.numconcours, 6));
+    showTournamentLines();
+    tour_P1.Caption(QString());
+    Tour.Clear();
+    Tour.Text(QString());
+    if (context.avancement != common::tiragetermine) {
+        hideResultLists();
+        // The other window gives the refusal when it opens on this tournament.
+        if (otherRule())
+            handOver();
+        else
+            refuseUndrawn();
+        return;
+    }
+    if (context.nbparties == 0) {
+        errorBox(QStringLiteral("Vous devez indiquer le nombre de parties de ce concours"));
+        leaveForTournamentWindow();
+        return;
+    }
+    if (otherRule()) {
+        handOver();
+        return;
+    }
+    listRounds(context.nbparties);
+    showGameBoxes();
+    refreshLists();
+}
+
+void ResultWindow::listconcours_LostFocus() { listconcours.Text(cadrezero(currentTournament().numconcours, 6)); }
+
+void ResultWindow::Tour_KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyCode != ui::vbKeyReturn || rule() != common::ResultWindow::EResultats_treize) return;
+    showCount();
+    Refresh();
+    refreshLists();
+    clearGame();
+}
+
+void ResultWindow::Tour_LostFocus()
+{
+    showCount();
+    // Only a new round refills the lists: a click in a list that took the focus from here
+    // must find the rows it was aimed at.
+    if (listedRound_ != roundOf(Tour.Text())) refreshLists();
+}
+
+void ResultWindow::hit_Click() { ui::forms().Show(QStringLiteral("TabParties")); }
+
+void ResultWindow::manquants_Click()
+{
+    manqresajour() = outOfDate;
+    ui::forms().Show(QStringLiteral("manqres"));
+}
+
+void ResultWindow::VALIDATION_Click()
+{
+    valresuajour() = outOfDate;
+    ui::forms().Show(QStringLiteral("valresu"));
+}
+
+void ResultWindow::Form_GotFocus() { ui::forms().Hide(QStringLiteral("valresu")); }
+
+void ResultWindow::Form_Unload(int& Cancel) { closeResultLists(); }
+
+void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyCode != ui::vbKeyReturn) return;
+    const auto& context = currentTournament();
+    SearchRequest request;
+    request.concours = context.numconcours;
+    request.tour = chosenRound();
+    request.nbparequipe = context.nbparequipe;
+    request.prejoueur = prejoueur.Text();
+    request.boxes = {Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()};
+    const SearchResult found = findGame(bdd(), request);
+    Equipe1.Text(found.boxes.equipe1);
+    Equipe2.Text(found.boxes.equipe2);
+    Score1.Text(found.boxes.score1);
+    Score2.Text(found.boxes.score2);
+    if (!found.gameKept) shownGame(found.game);
+    if (found.focus == SearchFocus::Score1)
+        Score1.SetFocus();
+    else
+        Equipe1.SetFocus();
+}
+
+void ResultWindow::prejoueur_Change()
+{
+    // One character: the last one typed replaces the prefix.
+    if (prejoueur.Text().size() >= 2) prejoueur.Text(vb::Right(prejoueur.Text(), 1));
+}
+
+bool ResultWindow::otherRule() const { return currentTournament().fresultats != rule(); }
+
+// The window of the tournament's rule takes over: this one goes (with its lists), then the
+// other opens afresh on the same tournament, once this handler is over.
+void ResultWindow::handOver()
+{
+    const QString next = common::windowName(currentTournament().fresultats);
+    ui::forms().Unload(Name());
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [next] {
+            ui::guarded([&] {
+                ui::forms().Unload(next);
+                ui::forms().Show(next);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void ResultWindow::leaveForTournamentWindow()
+{
+    Hide();
+    ui::forms().Show(QStringLiteral("Econcours"));
+    ui::forms().Unload(Name());
+}
+
+void ResultWindow::showTournamentLines()
+{
+    const auto& context = currentTournament();
+    datet.Caption(common::displayDate(context.dateconcours));
+    lieut.Caption(context.lieu);
+    typet.Caption(vb::Mid(context.typeconcours, 4));
+}
+
+void ResultWindow::refuseUndrawn()
+{
+    listedRound_ = roundOf(Tour.Text());  // no list to show until another round is typed
+    errorBox(QStringLiteral("Le tirage du concours ") + listconcours.Text() + QStringLiteral(" n'a pas été fait"));
+}
+
+void ResultWindow::listRounds(std::int16_t highest)
+{
+    const std::int32_t concours = currentTournament().numconcours;
+    const RoundList rounds =
+        roundList(highest, [&](std::int16_t tour) { return missingResultCount(bdd(), concours, tour); });
+    Tour.Clear();
+    for (const QString& item : rounds.items) Tour.AddItem(item);
+    Tour.Text(rounds.shown);
+    showCount();
+}
+
+void ResultWindow::showCount()
+{
+    tour_P1.Caption(countLine(missingResultCount(bdd(), currentTournament().numconcours, roundOf(Tour.Text()))));
+}
+
+void ResultWindow::showGameBoxes()
+{
+    for (ui::Label* label : {&tour_c, &tour_c1, &Label3}) label->Caption(QString());
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&Equipe1, &Equipe2, &Score1, &Score2, &Label4})
+        control->Visible(true);
+    clearGame();
+}
+
+void ResultWindow::refreshLists()
+{
+    listedRound_ = roundOf(Tour.Text());
+    refreshResultLists();
+}
+
+}  // namespace qv::results

@@ -1,0 +1,100 @@
+#include "manqres.h"
+
+#include "common/Bdd.h"
+#include "common/TournamentContext.h"
+#include "common/captions/Captions.h"
+#include "common/layout/redimform.h"
+#include "results/EResultats.h"
+#include "results/ResultListGrid.h"
+#include "results/ResultLists.h"
+#include "results/ResultStore.h"
+
+namespace qv::results {
+
+manqres::manqres() : Form("manqres")
+{
+    design(6015, 240, 4020, 4260);
+    Caption(QStringLiteral("Résultats manquants"));
+    BorderStyle(ui::vbSizableToolWindow);
+    MinButton(false);
+    MaxButton(false);
+    ScaleUnit(16.326, 15);
+    les_resultats.design(120, 0, 3765, 4215);
+    les_resultats.FixedCols(0);
+    les_resultats.Rows(1);
+    les_resultats.Cols(4);
+
+    on(les_resultats.MouseDown, &manqres::les_resultats_MouseDown);
+    on(les_resultats.Click, &manqres::les_resultats_Click);
+}
+
+void manqres::Form_Load() { manqresajour() = outOfDate; }
+
+void manqres::Form_Activate()
+{
+    if (manqresajour() == outOfDate) affmanquants();
+}
+
+void manqres::Form_Resize() { common::redimform(*this); }
+
+void manqres::affmanquants()
+{
+    common::tradmanqres();
+    Width(3200);
+    Left(7000);
+    Height(3500);
+    if (Visible()) {
+        const auto& context = common::currentTournament();
+        EResultats* window = resultWindowInUse();
+        les_resultats.Move(10, les_resultats.Top(), 156, 190);
+        startList(les_resultats, window);
+        if (window) {
+            window->Label8.Visible(context.nbparequipe != 1);
+            window->prejoueur.Visible(context.nbparequipe != 1);
+        }
+        tour_ = chosenRound();
+        for (const StoredGame& game : gamesWithoutResult(common::bdd(), context.numconcours, tour_)) {
+            if (game.equipe2 <= 0) continue;  // a bye has no result to record
+            const int row = addGameRow(les_resultats, game);
+            les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
+            les_resultats.TextMatrix(row, 1, teamCell(context.numconcours, tour_, game.equipe2));
+        }
+        les_resultats.Visible(true);
+        manqresajour() = upToDate;
+    }
+    if (hautmanq() != 0 && hautmanq() < les_resultats.Rows()) les_resultats.TopRow(hautmanq());
+}
+
+void manqres::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (Button != ui::vbRightButton) {
+        noclick_ = true;
+        return;
+    }
+    sortOnPressedColumn(les_resultats);
+    noclick_ = false;  // the click that ends this press does nothing
+}
+
+void manqres::les_resultats_Click()
+{
+    if (!noclick_) return;
+    EResultats* window = resultWindowInUse();
+    if (!window) return;
+    if (les_resultats.Rows() <= les_resultats.FixedRows()) {
+        window->Equipe1.Text(QString());
+        window->Equipe2.Text(QString());
+        window->shownGame(std::nullopt);
+        return;
+    }
+    const int row = les_resultats.RowSel();
+    les_resultats.Row(row);
+    window->Equipe1.Text(les_resultats.TextMatrix(row, 0));
+    window->Equipe2.Text(les_resultats.TextMatrix(row, 1));
+    window->Score1.Text(QString());
+    window->Score2.Text(QString());
+    window->shownGame(gameOfRow(les_resultats, row, tour_));
+    window->Refresh();
+    hautmanq() = les_resultats.TopRow();
+}
+
+}  // namespace qv::results

@@ -1,0 +1,116 @@
+#include "valresu.h"
+
+#include "common/Bdd.h"
+#include "common/Messages.h"
+#include "common/TournamentContext.h"
+#include "common/captions/Captions.h"
+#include "results/EResultats.h"
+#include "results/ResultListGrid.h"
+#include "results/ResultLists.h"
+#include "results/ResultStore.h"
+#include "results/ResultTexts.h"
+
+namespace qv::results {
+
+valresu::valresu() : Form("valresu")
+{
+    design(6015, 4905, 3930, 4020);
+    Caption(QStringLiteral("Résultats enregistrés"));
+    BorderStyle(ui::vbSizableToolWindow);
+    MinButton(false);
+    MaxButton(false);
+    ScaleUnit(16.57458, 15);
+    les_resultats.design(0, 0, 3735, 3495);
+    les_resultats.ToolTipText(QStringLiteral("clique droit : tri par colonne"));
+    les_resultats.FixedCols(0);
+    les_resultats.Rows(1);
+    les_resultats.Cols(4);
+    // The printout of the list and its choice of names come with the printed results.
+    Detail.design(120, 3600, 1812, 252);
+    Detail.Caption(QStringLiteral("Noms des joueurs"));
+    Detail.Visible(false);
+    TOTAL.design(2040, 3600, 972, 252);
+    TOTAL.Caption(QStringLiteral("Complet"));
+    TOTAL.Visible(false);
+    imprime.design(3120, 3600, 531, 372);
+    imprime.Caption(QStringLiteral("Imp."));
+    imprime.ToolTipText(QStringLiteral("Imprimer"));
+    imprime.Visible(false);
+
+    on(les_resultats.MouseDown, &valresu::les_resultats_MouseDown);
+    on(les_resultats.Click, &valresu::les_resultats_Click);
+}
+
+void valresu::Form_Load() { valresuajour() = outOfDate; }
+
+void valresu::Form_Activate()
+{
+    if (valresuajour() == outOfDate) affenregistres();
+}
+
+void valresu::affenregistres()
+{
+    common::tradvalresu();
+    Width(3200);
+    Left(7000);
+    Height(3800);
+    if (Visible()) {
+        const auto& context = common::currentTournament();
+        les_resultats.Move(10, les_resultats.Top(), 170, 200);
+        startList(les_resultats, resultWindowInUse());
+        imprime.Move(les_resultats.Left() + les_resultats.Width() - imprime.Width(),
+                     les_resultats.Top() + les_resultats.Height() + 5);
+        Detail.Top(imprime.Top());
+        TOTAL.Top(imprime.Top());
+        les_resultats.ColWidth(0, 1035);
+        les_resultats.ColWidth(1, 1080);
+        tour_ = chosenRound();
+        for (const StoredGame& game : gamesRecordedOrByes(common::bdd(), context.numconcours, tour_)) {
+            const int row = addGameRow(les_resultats, game);
+            les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
+            les_resultats.TextMatrix(row, 1, game.equipe2 == 0 ? common::mes(42)
+                                                               : teamCell(context.numconcours, tour_, game.equipe2));
+            if (game.score1) {
+                les_resultats.TextMatrix(row, 2, scoreText(*game.score1));
+                if (game.score2) les_resultats.TextMatrix(row, 3, scoreText(*game.score2));
+            }
+        }
+        les_resultats.Visible(true);
+    }
+    valresuajour() = upToDate;
+}
+
+void valresu::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (Button != ui::vbRightButton) {
+        noclick_ = true;
+        return;
+    }
+    sortOnPressedColumn(les_resultats);
+    noclick_ = false;  // the click that ends this press does nothing
+}
+
+void valresu::les_resultats_Click()
+{
+    EResultats* window = resultWindowInUse();
+    if (!window) return;
+    if (les_resultats.Rows() <= les_resultats.FixedRows()) {
+        window->Equipe1.Text(QString());
+        window->Equipe2.Text(QString());
+        window->shownGame(std::nullopt);
+        return;
+    }
+    const int row = les_resultats.RowSel();
+    les_resultats.Row(row);
+    const ShownGame game = gameOfRow(les_resultats, row, tour_);
+    if (!noclick_ || game.equipe2 == 0) return;  // a bye is not corrected
+    window->Equipe1.Text(les_resultats.TextMatrix(row, 0));
+    window->Equipe2.Text(les_resultats.TextMatrix(row, 1));
+    window->Score1.Text(les_resultats.TextMatrix(row, 2));
+    window->Score2.Text(les_resultats.TextMatrix(row, 3));
+    window->shownGame(game);
+    // Only the window in use records results.
+    if (window->Visible()) window->Score1.SetFocus();
+}
+
+}  // namespace qv::results
