@@ -2,6 +2,7 @@
 
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
+#include "common/TournamentRow.h"
 #include "common/Messages.h"
 #include "common/TournamentCodes.h"
 #include "common/ZeroPadding.h"
