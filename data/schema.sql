@@ -134,19 +134,21 @@ CREATE TABLE melee3 (
 );
 
 -- Super-mêlée schedules, read by position. The packed codes hold letters of both cases that
--- stand for different numbers: they compare exactly.
+-- stand for different numbers: they compare exactly. `partie` keeps a key's games in order.
 CREATE TABLE usys_t2 (
   cle VARCHAR(4) NOT NULL COLLATE BINARY CHECK (length(cle) <= 4),
   premier VARCHAR(2) NOT NULL COLLATE BINARY CHECK (length(premier) <= 2),
-  suite VARCHAR(6) NOT NULL COLLATE BINARY CHECK (length(suite) <= 6)
+  suite VARCHAR(6) NOT NULL COLLATE BINARY CHECK (length(suite) <= 6),
+  partie SMALLINT NOT NULL CHECK (partie BETWEEN 1 AND 32767 AND partie = CAST(partie AS INTEGER))
 );
-CREATE INDEX usys_t2__SecondaryKey ON usys_t2 (cle);
+CREATE INDEX usys_t2__SecondaryKey ON usys_t2 (cle, partie);
 CREATE TABLE usys_t3 (
   cle VARCHAR(4) NOT NULL COLLATE BINARY CHECK (length(cle) <= 4),
   premier VARCHAR(2) NOT NULL COLLATE BINARY CHECK (length(premier) <= 2),
-  suite VARCHAR(10) NOT NULL COLLATE BINARY CHECK (length(suite) <= 10)
+  suite VARCHAR(10) NOT NULL COLLATE BINARY CHECK (length(suite) <= 10),
+  partie SMALLINT NOT NULL CHECK (partie BETWEEN 1 AND 32767 AND partie = CAST(partie AS INTEGER))
 );
-CREATE INDEX usys_t3__SecondaryKey ON usys_t3 (cle);
+CREATE INDEX usys_t3__SecondaryKey ON usys_t3 (cle, partie);
 
 -- The interface languages and their 181 messages (numbers 0 to 180).
 CREATE TABLE traduc (
@@ -188,8 +190,8 @@ INSERT INTO index_catalogue (table_name, index_name, columns) VALUES
   ('Evolution', 'Key1', 'concours,tour,equipe'),
   ('scores', 'PrimaryKey', 'concours,tour,equipe_1'),
   ('scores', 'EquipeKey1', 'concours,tour,equipe_1'),
-  ('usys_t2', 'SecondaryKey', 'cle'),
-  ('usys_t3', 'SecondaryKey', 'cle'),
+  ('usys_t2', 'SecondaryKey', 'cle,partie'),
+  ('usys_t3', 'SecondaryKey', 'cle,partie'),
   ('traduc', 'alpha', 'designation'),
   ('traduc', 'num', 'numero');
 

@@ -60,8 +60,6 @@ QString refusalMessage(const DrawVerdict& verdict)
         break;
     }
     switch (verdict.unsupported) {
-    case Unsupported::SuperMelee:
-        return notYet(QStringLiteral("le tirage des concours en super mêlée"));
     case Unsupported::UnknownStyle:
         return lines({QStringLiteral("Tirage impossible,"),
                       QStringLiteral("le type de tirage de ce concours est inconnu"),
@@ -69,7 +67,26 @@ QString refusalMessage(const DrawVerdict& verdict)
     case Unsupported::None:
         break;
     }
+    switch (verdict.failure) {
+    case Failure::NoByeForShooter:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("Vous devez désigner un tireur parmi les pointeurs engagés"),
+                      QStringLiteral("ou inscrire de nouveaux joueurs")});
+    case Failure::NoByeForPointer:
+        return lines({QStringLiteral("Tirage impossible,"),
+                      QStringLiteral("Vous devez désigner un pointeur parmi les tireurs engagés "),
+                      QStringLiteral("ou inscrire de nouveaux joueurs")});
+    case Failure::None:
+        break;
+    }
     return {};
+}
+
+QString scheduleDataError(const QString& problem)
+{
+    return lines({QStringLiteral("Tirage impossible,"),
+                  QStringLiteral("le programme de super mêlée enregistré pour ") + problem,
+                  QStringLiteral("Le tirage précédent est conservé.")});
 }
 
 QString varyingTeamsRefusal()

@@ -13,6 +13,9 @@ QString redrawQuestion();
 // Why a draw is not made; empty for a draw that can be made and when there is nothing to draw.
 QString refusalMessage(const DrawVerdict& verdict);
 
+// A stored super-mêlée schedule that breaks its rules: its key and why.
+QString scheduleDataError(const QString& problem);
+
 // The draw window's refusal of teams of varying size, and its byes question.
 QString varyingTeamsRefusal();
 QString byesQuestion();

@@ -9,5 +9,6 @@ inline constexpr char roundComposed[] = "Composition des équipes";
 inline constexpr char roundGames[] = "Patientez, tirage en cours";
 inline constexpr char drawComplete[] = "Tirage Terminé";
 inline constexpr char drawAbandoned[] = "Tirage abandonné";
+inline constexpr char drawFailed[] = "Echec du tirage";
 
 }  // namespace qv::draws::status

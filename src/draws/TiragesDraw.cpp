@@ -14,6 +14,7 @@
 #include "draws/DrawStatusTexts.h"
 #include "draws/DrawSummary.h"
 #include "draws/DrawWriter.h"
+#include "draws/SuperSchedulesReader.h"
 #include "draws/engine/DrawPlan.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
@@ -76,21 +77,38 @@ void Tirages::Command1_Click()
         ui::MsgBox(refusalMessage(verdict), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
         return;
     }
+    if (input.tirage == DrawStyle::tiragesuper) {
+        StoredSchedules stored = readSuperSchedules(bdd(), sizes_.nbparequipe, sizes_.nbrencontres, input.nbparties);
+        if (!stored.problem.isEmpty()) {
+            ui::MsgBox(scheduleDataError(stored.problem), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
+            return;
+        }
+        input.superSchedules = std::move(stored.rounds);
+    }
     if (drawProgress(numconcours) != common::aucuntirage
         && ui::MsgBox(redrawQuestion(), ui::vbYesNo + ui::vbQuestion, QStringLiteral("Attention")) != ui::vbYes)
         return;
 
+    DrawPlan plan;
     {
         // The status line repaints; no click, key or close reaches the windows meanwhile.
         ui::BusyScope busy;
         status(QString::fromUtf8(status::brassage));
-        const DrawPlan plan = planDraw(input, systemRandomSource());
+        plan = planDraw(input, systemRandomSource());
         try {
-            writeDraw(bdd(), numconcours, read, plan, [this](const QString& text) { status(text); });
+            if (plan.verdict.ok())
+                writeDraw(bdd(), numconcours, read, plan, [this](const QString& text) { status(text); });
         } catch (...) {
             status(QString::fromUtf8(status::drawAbandoned));
             throw;
         }
+    }
+    if (!plan.verdict.ok()) {
+        // Found impossible while computed: nothing was written, the earlier draw stays.
+        const bool pointer = plan.verdict.failure == Failure::NoByeForPointer;
+        ui::MsgBox(refusalMessage(plan.verdict), pointer ? ui::vbOKOnly + ui::vbCritical : ui::vbOKOnly);
+        status(QString::fromUtf8(status::drawFailed));
+        return;
     }
     context.avancement = common::tiragetermine;
     status(QString::fromUtf8(status::drawComplete));

@@ -354,14 +354,12 @@ struct RefusalCase {
 };
 
 QString noGame() { return refusalMessage(DrawVerdict::refused(Refusal::NoGame)); }
-QString superMelee() { return refusalMessage(DrawVerdict::notSupported(Unsupported::SuperMelee)); }
 QString leftoversWithoutPlace() { return refusalMessage(DrawVerdict::refused(Refusal::LeftoversWithoutPlace)); }
 
 TEST_F(TiragesTest, ARefusalLeavesTheEarlierDrawAsItWas)
 {
     const RefusalCase cases[] = {
         {"three entries left since the window was shown", common::tiragemelee, 0, 3, common::rompustours, noGame},
-        {"super mêlée", common::tiragesuper, 0, 13, common::rompustours, superMelee},
         // One game: only a single round gets past the draw window.
         {"seven doublettes in teams of varying size", common::tiragemelee, 0, 7, common::rompusequipes,
          leftoversWithoutPlace, 1},

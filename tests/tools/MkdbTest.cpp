@@ -62,8 +62,16 @@ TEST(MkdbTest, TheTemplateValidatesAndHoldsTheReferenceRows) {
         disciplines.push_back(rs[0].toText());
     EXPECT_EQ(disciplines, (std::vector<QString>{"1 Doublette", "2 Triplette", "3 Tête à tête"}));
     for (const char* table : {"Concours", "Joueurs", "Engages", "Evolution", "scores", "tabexempts", "melee2", "melee3",
-                              "usys_t2", "usys_t3", "tbclass"})
+                              "tbclass"})
         EXPECT_EQ(db.OpenTable(table).RecordCount(), 0) << table;
+    // A schedule for every number of games from 1 to 64 and every round from 1 to 10, each
+    // key with its games; validateDatabase has checked their rules.
+    for (const bool doublettes : {true, false}) {
+        Recordset rs = doublettes ? db.OpenSnapshot("SELECT count(*), count(DISTINCT cle) FROM usys_t2")
+                                  : db.OpenSnapshot("SELECT count(*), count(DISTINCT cle) FROM usys_t3");
+        EXPECT_EQ(rs[0].toLong(), 10 * (64 * 65 / 2));
+        EXPECT_EQ(rs[1].toLong(), 64 * 10);
+    }
 }
 
 TEST(MkdbTest, TheTemplateOpensOnlyWithItsPassword) {
@@ -192,6 +200,52 @@ TEST_F(MkdbBuildTest, RefusesABadDataFolderAndLeavesNoFile) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << e.message().toStdString();
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << c.reason;
+    }
+}
+
+// Schedules of two games of teams of two, round 1: codes 1 to 4 lead, 5 to 8 follow.
+QByteArray scheduleOf(const QByteArray& games) { return "G\tt\tpartie\tc1\tc2\tc4\tc5\n" + games; }
+
+TEST_F(MkdbBuildTest, PacksTheSchedulesThroughBoundValues) {
+    writeData(usableMessages(), oneLanguage());
+    // Stored in game order whatever the file's; every packed character a control character.
+    qv::test::writeFile(QDir(data).filePath("usys_t2.tsv"),
+                        scheduleOf("2\t1\t2\t2\t6\t4\t8\n2\t1\t1\t1\t5\t3\t7\n"));
+    qv::mkdb::buildDatabase(data, target, "build-test-password");
+    Database db = Database::Open(target, "build-test-password");
+    EXPECT_EQ(qv::mkdb::validateDatabase(db), QStringList());
+    Recordset rs = db.OpenSnapshot("SELECT cle, premier, suite FROM usys_t2 WHERE cle = ? ORDER BY partie",
+                                   {QString::fromLatin1("\x12\x12\x12\x11")});
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs["premier"].toText(), QString::fromLatin1("\x12\x11"));
+    EXPECT_EQ(rs["suite"].toText(), QString::fromLatin1("\x12\x15\x12\x13\x12\x17"));
+    rs.MoveNext();
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs["premier"].toText(), QString::fromLatin1("\x12\x12"));
+}
+
+TEST_F(MkdbBuildTest, RefusesBrokenSchedules) {
+    const struct {
+        const char* reason;
+        QByteArray games;
+    } cases[] = {
+        {"usys_t2 key G=2 t=1: 1 parties au lieu de 2", "2\t1\t1\t1\t5\t3\t7\n"},
+        {"usys_t2 key G=2 t=1: le code 5 figure deux fois", "2\t1\t1\t1\t5\t3\t7\n2\t1\t2\t2\t5\t4\t8\n"},
+        {"usys_t2 key G=2 t=1: le code 5 mène une équipe", "2\t1\t1\t5\t1\t3\t7\n2\t1\t2\t2\t6\t4\t8\n"},
+        {"usys_t2 key G=2 t=1: les parties ne se suivent pas", "2\t1\t1\t1\t5\t3\t7\n2\t1\t3\t2\t6\t4\t8\n"},
+        {"schedule row 1: \"x\" is not a number", "2\t1\t1\tx\t5\t3\t7\n"},
+    };
+    for (const auto& c : cases) {
+        QDir(data).removeRecursively();
+        writeData(usableMessages(), oneLanguage());
+        qv::test::writeFile(QDir(data).filePath("usys_t2.tsv"), scheduleOf(c.games));
+        try {
+            qv::mkdb::buildDatabase(data, target, "build-test-password");
+            ADD_FAILURE() << "built despite " << c.reason;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(target)) << c.reason;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "BuildDatabase.h"
 
 #include "ReferenceRows.h"
+#include "ScheduleRows.h"
 #include "Validation.h"
 #include "platform/db/Database.h"
 #include "platform/db/InstallSettings.h"
@@ -18,7 +19,7 @@ namespace {
 using db::DbError;
 
 // Tables filled from "<table>.tsv" when the file exists; the first three must.
-const char* const referenceTables[] = {"typconcours", "traduc", "langues", "usys_t2", "usys_t3", "melee2", "melee3"};
+const char* const referenceTables[] = {"typconcours", "traduc", "langues", "melee2", "melee3"};
 constexpr int requiredTables = 3;
 
 QString readSchema(const QString& dataDir) {
@@ -37,6 +38,10 @@ void loadReferenceRows(db::Database& db, const QString& dataDir) {
             continue;
         }
         loadRows(db, table, readTsv(path));
+    }
+    for (const int nbparequipe : {2, 3}) {
+        const QString path = QDir(dataDir).filePath(QStringLiteral("usys_t%1.tsv").arg(nbparequipe));
+        if (QFile::exists(path)) loadSchedules(db, nbparequipe, readTsv(path));
     }
     transaction.commit();
 }

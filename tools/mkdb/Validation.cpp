@@ -1,6 +1,7 @@
 #include "Validation.h"
 
 #include "MessageRules.h"
+#include "ScheduleRows.h"
 #include "platform/db/InstalledTables.h"
 
 #include <set>
@@ -22,7 +23,7 @@ const std::set<std::pair<QString, QString>>& expectedIndexes() {
         {"Joueurs.PrimaryKey", "codeJ"},           {"Engages.Key1", "concours,codjoueur"},
         {"Engages.tirage", "concours,codtirage"},  {"Evolution.Key1", "concours,tour,equipe"},
         {"scores.PrimaryKey", "concours,tour,equipe_1"}, {"scores.EquipeKey1", "concours,tour,equipe_1"},
-        {"usys_t2.SecondaryKey", "cle"},           {"usys_t3.SecondaryKey", "cle"},
+        {"usys_t2.SecondaryKey", "cle,partie"},    {"usys_t3.SecondaryKey", "cle,partie"},
         {"traduc.alpha", "designation"},           {"traduc.num", "numero"},
     };
     return indexes;
@@ -126,6 +127,7 @@ QStringList validateDatabase(Database& db) {
     checkViews(db, problems);
     checkLanguages(db, problems);
     checkDisciplines(db, problems);
+    problems << checkSchedules(db);
     checkFile(db, problems);
     return problems;
 }

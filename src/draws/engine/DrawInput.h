@@ -2,6 +2,7 @@
 // What a draw is made from: the tournament's entries and its settings.
 
 #include "draws/engine/StoredDrawFile.h"
+#include "draws/engine/SuperRound.h"
 
 #include <vector>
 
@@ -35,6 +36,7 @@ struct DrawInput {
     int nbterrains = 0;  // pitches, 0 when they are not numbered
     bool tourcompl = false;  // an extra round gathers the players who sat out
     std::vector<StoredRow> storedRows;  // tirageperso: the stored rows for this number of entries, in stored order
+    SuperSchedules superSchedules;  // super mêlée: the stored rounds of its number of games
 };
 
 }  // namespace qv::draws

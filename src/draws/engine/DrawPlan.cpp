@@ -5,6 +5,7 @@
 #include "draws/engine/FixedTeams.h"
 #include "draws/engine/StoredRounds.h"
 #include "draws/engine/VaryingTeams.h"
+#include "draws/engine/SuperMeleePlan.h"
 
 namespace qv::draws {
 
@@ -51,12 +52,18 @@ DrawPlan planDraw(const DrawInput& input, RandomSource& random)
         plan.rounds = varyingTeamsRounds(plan.sizes, input.nbparties, input.nbterrains);
         return plan;
     }
-    for (int t = 1; t <= input.nbparties; ++t) {
-        DrawnRound round;
-        round.tour = t;
-        round.rencontres = tirequipes(t, plan.sizes, input.nbterrains);
-        round.exempts = tirexempts(t, plan.sizes, round.rencontres, plan.exempts);
-        plan.rounds.push_back(std::move(round));
+    if (input.tirage == DrawStyle::tiragesuper) {
+        planSuperMelee(plan, input, shootersByCode(input, plan));
+        if (!plan.verdict.ok())
+            return plan;
+    } else {
+        for (int t = 1; t <= input.nbparties; ++t) {
+            DrawnRound round;
+            round.tour = t;
+            round.rencontres = tirequipes(t, plan.sizes, input.nbterrains);
+            round.exempts = tirexempts(t, plan.sizes, round.rencontres, plan.exempts);
+            plan.rounds.push_back(std::move(round));
+        }
     }
     addExtraRound(plan, input);
     return plan;

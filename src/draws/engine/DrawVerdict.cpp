@@ -27,6 +27,9 @@ bool isValidTeamSize(const DrawInput& input)
         return input.nbparequipe == 1;
     if (input.tirage == DrawStyle::tirageperso)
         return hasStoredDraws(input.nbparequipe);
+    // Super-mêlée rounds are made for teams of two and of three.
+    if (input.tirage == DrawStyle::tiragesuper)
+        return input.nbparequipe == 2 || input.nbparequipe == 3;
     return input.nbparequipe >= 1 && input.nbparequipe <= 3;
 }
 
@@ -70,8 +73,6 @@ DrawVerdict checkDraw(const DrawInput& input)
     }
     if (drawsVaryingTeams(input, sizes) && !varyingTeamsFit(sizes))
         return DrawVerdict::refused(Refusal::LeftoversWithoutPlace);
-    if (input.tirage == DrawStyle::tiragesuper)
-        return DrawVerdict::notSupported(Unsupported::SuperMelee);
     return DrawVerdict::accepted();
 }
 

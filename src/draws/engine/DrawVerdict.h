@@ -9,7 +9,7 @@ namespace qv::draws {
 enum class Refusal {
     None,
     NoEntries,            // nothing to draw; nothing is asked
-    BadTeamSize,          // players per team outside 1 to 3, or not 1 for formed teams
+    BadTeamSize,          // players per team outside 1 to 3, not 1 for formed teams, not 2 or 3 for super mêlée
     NoGame,               // fewer entries than two teams
     TooManyPointersOut,   // super mêlée whose byes would need more pointers than there are
     TooManyShootersOut,   // super mêlée whose byes would need more shooters than there are
@@ -21,15 +21,22 @@ enum class Refusal {
 enum class Unsupported {
     None,
     UnknownStyle,
-    SuperMelee,
+};
+
+// A draw allowed by the counts that turns out impossible while it is computed.
+enum class Failure {
+    None,
+    NoByeForShooter,  // super mêlée: no shooter left to sit out in place of a leftover shooter
+    NoByeForPointer,  // the same for a pointer
 };
 
 struct DrawVerdict {
-    enum class Kind { Ok, Refused, NotSupported };
+    enum class Kind { Ok, Refused, NotSupported, Failed };
     Kind kind = Kind::Ok;
     Refusal refusal = Refusal::None;
     Unsupported unsupported = Unsupported::None;
     int tour = 0;  // the stored round refused
+    Failure failure = Failure::None;
 
     bool ok() const { return kind == Kind::Ok; }
     bool operator==(const DrawVerdict&) const = default;
@@ -37,6 +44,7 @@ struct DrawVerdict {
     static DrawVerdict accepted() { return {}; }
     static DrawVerdict refused(Refusal why, int tour = 0) { return {Kind::Refused, why, Unsupported::None, tour}; }
     static DrawVerdict notSupported(Unsupported what) { return {Kind::NotSupported, Refusal::None, what}; }
+    static DrawVerdict failed(Failure why) { return {Kind::Failed, Refusal::None, Unsupported::None, 0, why}; }
 };
 
 DrawSizes drawSizes(const DrawInput& input);

@@ -4,7 +4,7 @@ namespace qv::db {
 
 const std::vector<TableColumns>& installedTables() {
     static const QStringList meleeColumns = {"njoueurs", "notour", "J1", "J2", "J3", "J4", "J5", "J6", "t"};
-    static const QStringList usysColumns = {"cle", "premier", "suite"};
+    static const QStringList usysColumns = {"cle", "premier", "suite", "partie"};
     static const std::vector<TableColumns> tables = {
         {"Concours", {"concours", "date", "lieu", "organisateur", "type", "nbparties", "nbterrains", "resultats_13",
                       "tour_complementaire", "tirage", "avancement"}},

@@ -148,9 +148,9 @@ TEST(DrawPlan, RefusedOrNotSupportedDrawsNothing)
     EXPECT_EQ(plan.firstBye(), 0);
 
     input = inputOf(16, 2, 4, 0);
-    input.tirage = DrawStyle::tiragesuper;
+    input.tirage = static_cast<DrawStyle>(7);
     plan = planDraw(input, random);
-    EXPECT_EQ(plan.verdict, DrawVerdict::notSupported(Unsupported::SuperMelee));
+    EXPECT_EQ(plan.verdict, DrawVerdict::notSupported(Unsupported::UnknownStyle));
     EXPECT_TRUE(plan.rounds.empty());
 }
 

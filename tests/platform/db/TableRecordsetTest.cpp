@@ -88,8 +88,8 @@ TEST_F(TableRecordsetTest, TextSeeksFollowTheColumnsComparison) {
     EXPECT_TRUE(languages.NoMatch());
 
     // Packed schedule keys differ by letter case alone and must stay apart.
-    bdd.Execute("INSERT INTO usys_t2 (cle, premier, suite) VALUES ('A0', 'x', 'upper'), ('a0', 'y', 'lower1'), "
-                "('a0', 'z', 'lower2')");
+    bdd.Execute("INSERT INTO usys_t2 (cle, premier, suite, partie) VALUES ('A0', 'x', 'upper', 1), "
+                "('a0', 'z', 'lower2', 2), ('a0', 'y', 'lower1', 1)");
     Recordset usys = bdd.OpenTable("usys_t2");
     usys.Index("SecondaryKey");
     usys.Seek("=", {"a0"});
