@@ -17,6 +17,7 @@ namespace {
 const QString titleFirstLine = QStringLiteral("Classements du concours");
 const QString lineBreak = QStringLiteral("\r\n");
 constexpr double selectorSize = 230;
+constexpr double gridBorder = 60;  // twips: the grid's frame on both sides
 
 // The column each selector stands on.
 constexpr int wonColumn = 3, ppColumn = 5, pcColumn = 6, difColumn = 7;
@@ -142,7 +143,12 @@ void Palmares::placeSelectors()
             (*selector)(k).ZOrder(0);
         }
     }
-    Résultats.Width(x - Résultats.Left());
+    // The border too, so that the columns need no scrolling; and the window as wide as the
+    // grid with its margin where the headings' font makes the columns wider than designed.
+    Résultats.Width(x - Résultats.Left() + gridBorder);
+    const double wanted = 2 * Résultats.Left() + Résultats.Width();
+    if (wanted > ScaleWidth())
+        Width(Width() + wanted - ScaleWidth());
 }
 
 void Palmares::Form_Activate()
