@@ -1,7 +1,8 @@
 // rankingbench: the ranking of a tournament of 1,024 entries over 10 rounds of recorded
-// results, on a copy of an installed database. Prints the time from the ranking button to a
-// filled, ranked grid, the time of one SQL aggregate over the same rows (games, wins and
-// points per entry in one statement: the floor), and their ratio. Target: within 2 times.
+// results, on a copy of an installed database. Prints the time from the result window's
+// ranking button (valtir) to a filled, ranked grid, the time of one SQL aggregate over the
+// same rows (games, wins and points per entry in one statement: the floor), and their
+// ratio. Target: within 2 times.
 //
 //   rankingbench <melees.mde> [--entries 1024] [--rounds 10]
 //
@@ -9,11 +10,14 @@
 
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
+#include "common/Messages.h"
+#include "common/TournamentContext.h"
 #include "common/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Forms.h"
 #include "results/Palmares.h"
+#include "results/ResultWindow.h"
 #include "results/ResultWindows.h"
 
 #include <QApplication>
@@ -72,18 +76,6 @@ std::int32_t addScoredTournament(db::Database& db, int entries, int rounds)
     return number;
 }
 
-// What the ranking button runs.
-void valtir(results::Palmares*& window)
-{
-    ui::forms().Unload(QStringLiteral("Palmares"));
-    ui::DoEvents();
-    ui::Form& loaded = ui::forms().get(QStringLiteral("Palmares"));
-    ui::DoEvents();
-    loaded.Show();
-    ui::DoEvents();
-    window = static_cast<results::Palmares*>(&loaded);
-}
-
 double floorMilliseconds(db::Database& db, std::int32_t concours, int& entries)
 {
     QElapsedTimer clock;
@@ -136,21 +128,25 @@ int main(int argc, char** argv)
                 throw std::runtime_error(std::string("cannot copy ") + name);
         common::ProgramFolder::set(folder.path());
         common::openBdd();
+        common::chargelangue();
         results::registerResultWindows();
         db::Database& db = common::bdd();
         const std::int32_t concours = addScoredTournament(db, entries, rounds);
         common::chargeconcours(concours);
+        // The result window open on the tournament, as the user has it before the click.
+        ui::forms().Show(common::windowName(common::ResultWindow::EResultats_treize));
+        auto& resultWindow = static_cast<results::ResultWindow&>(
+            ui::forms().get(common::windowName(common::ResultWindow::EResultats_treize)));
 
         double button = 1e18, floor = 1e18;
         int ranked = 0, aggregated = 0;
         for (int run = 0; run < runs; ++run) {
             floor = std::min(floor, floorMilliseconds(db, concours, aggregated));
-            results::Palmares* window = nullptr;
             QElapsedTimer clock;
             clock.start();
-            valtir(window);
+            resultWindow.valtir_Click();
             button = std::min(button, millisecondsOf(clock));
-            ranked = window->Résultats.Rows() - 1;
+            ranked = ui::forms().get<results::Palmares>().Résultats.Rows() - 1;
         }
         std::printf("entries %d, rounds %d: ranked rows %d, aggregated rows %d\n", entries, rounds, ranked, aggregated);
         std::printf("button to ranked grid %.1f ms, SQL aggregate floor %.1f ms, ratio %.2f (target <= 2)\n", button,

@@ -7,6 +7,7 @@
 #include "common/TournamentCodes.h"
 #include "common/ZeroPadding.h"
 #include "common/captions/Captions.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Guard.h"
@@ -43,6 +44,7 @@ ResultWindow::ResultWindow(common::ResultWindow rule) : EResultats(rule)
     on(hit.Click, &ResultWindow::hit_Click);
     on(manquants.Click, &ResultWindow::manquants_Click);
     on(VALIDATION.Click, &ResultWindow::VALIDATION_Click);
+    on(valtir.Click, &ResultWindow::valtir_Click);
     on(Equipe1.KeyDown, &ResultWindow::Equipe1_KeyDown);
     on(prejoueur.Change, &ResultWindow::prejoueur_Change);
 }
@@ -155,6 +157,18 @@ void ResultWindow::VALIDATION_Click()
     ui::forms().Show(QStringLiteral("valresu"));
 }
 
+// The ranking is closed and loaded again, so that it always counts the results as they stand.
+void ResultWindow::valtir_Click()
+{
+    const QString palmares = QStringLiteral("Palmares");
+    ui::forms().Unload(palmares);
+    ui::DoEvents();
+    ui::forms().get(palmares);
+    ui::DoEvents();
+    ui::forms().Show(palmares);
+    ui::DoEvents();
+}
+
 void ResultWindow::Form_GotFocus() { ui::forms().Hide(QStringLiteral("valresu")); }
 
 void ResultWindow::Form_Unload(int& Cancel) { closeResultLists(); }
@@ -246,7 +260,7 @@ void ResultWindow::showCount()
 void ResultWindow::showGameBoxes()
 {
     for (ui::Label* label : {&tour_c, &tour_c1, &Label3}) label->Caption(QString());
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&Equipe1, &Equipe2, &Score1, &Score2, &Label4})
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&Equipe1, &Equipe2, &Score1, &Score2, &valtir, &Label4})
         control->Visible(true);
     clearGame();
 }

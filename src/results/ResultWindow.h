@@ -23,6 +23,7 @@ public:
     void hit_Click();
     void manquants_Click();
     void VALIDATION_Click();
+    void valtir_Click();
     void Equipe1_KeyDown(int& KeyCode, int Shift);
     void prejoueur_Change();
 

@@ -69,7 +69,7 @@ TEST_F(ResultWindowOpeningTest, OpensOnTheHighestTournamentAtTheLowestRoundThatM
     EXPECT_EQ(w.Label4.Caption(), QStringLiteral("Equipe 1     -    Equipe 2"));
     EXPECT_TRUE(w.Label8.Visible());
     EXPECT_TRUE(w.prejoueur.Visible());
-    EXPECT_FALSE(w.valtir.Visible());
+    EXPECT_TRUE(w.valtir.Visible());
     EXPECT_TRUE(listsShown());
     EXPECT_EQ(manqresajour(), upToDate);
     EXPECT_EQ(valresuajour(), upToDate);
