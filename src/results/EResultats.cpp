@@ -19,7 +19,8 @@ void boldLabel(ui::Label& label, double points = 8.25)
 
 EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule)), rule_(rule)
 {
-    designSize(6015, 4140);
+    // At the left edge below the main window: the result lists stand beside it, from 7000 twips.
+    design(0, 2400, 6015, 4140);
     Caption(QStringLiteral("Enregistrement des résultats"));
     BackColor(brick);
     MaxButton(false);
@@ -37,7 +38,7 @@ EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule
     Label1.design(360, 120, 1935, 375);
     Label1.Caption(QStringLiteral("Concours"));
     boldLabel(Label1);
-    listconcours.design(2520, 0, 1575, 555);
+    listconcours.design(2520, 0, 1800, 555);  // wide enough for six digits at 18 points
     listconcours.FontSize(18);
     listconcours.ForeColor(ui::vbRed);
     datet.design(4320, 0, 1575, 240);

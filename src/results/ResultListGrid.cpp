@@ -44,11 +44,14 @@ void sortOnPressedColumn(ui::FlexGrid& grid)
 {
     if (grid.Rows() <= grid.FixedRows()) return;
     const int column = grid.MouseCol() == 0 ? 0 : 1;
+    const int row = grid.Row(), col = grid.Col();
     grid.Row(grid.FixedRows());
     grid.RowSel(grid.Rows() - 1);
     grid.Col(column);
     grid.ColSel(column);
     grid.Sort(ui::flexSortNumericAscending);
+    grid.Row(row);  // the sort's selection goes: the right press selects nothing
+    grid.Col(col);
 }
 
 }  // namespace qv::results

@@ -1,6 +1,8 @@
 #include "ProgramTest.h"
 
 #include "draws/DrawWindows.h"
+#include "results/ResultLists.h"
+#include "results/ResultWindows.h"
 #include "tournaments/Econcours.h"
 #include "tournaments/Ejoueurs.h"
 #include "tournaments/TournamentWindows.h"
@@ -17,7 +19,14 @@ void ProgramTest::SetUp()
     AppTest::SetUp();
     tournaments::registerTournamentWindows();
     draws::registerDrawWindows();
+    results::registerResultWindows();
     startProgram();
+}
+
+void ProgramTest::TearDown()
+{
+    AppTest::TearDown();
+    results::resetResultLists();
 }
 
 void ProgramTest::chooseMenu(const QString& caption)
@@ -46,6 +55,7 @@ void ProgramTest::createTournament(tournaments::Econcours& w, const NewTournamen
     type(w.parties, t.games);
     click(w.Style(1));  // mêlée
     if ((w.tourplus.Value() == ui::vbChecked) != t.extraRound) click(w.tourplus);
+    if ((w.treize.Value() == ui::vbChecked) != t.wonAtThirteen) click(w.treize);
     click(w.ok);
 }
 

@@ -22,6 +22,7 @@ namespace qv::e2e {
 class ProgramTest : public AppTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // The entry of a menu of the main window, chosen by its caption.
     void chooseMenu(const QString& caption);
@@ -32,6 +33,7 @@ protected:
         QString discipline = QStringLiteral("1 - Doublette");
         QString games = QStringLiteral("4");
         bool extraRound = false;
+        bool wonAtThirteen = true;  // otherwise by points
     };
     void createTournament(tournaments::Econcours& w, const NewTournament& t);
 

@@ -162,6 +162,8 @@ TEST_F(ResultListsTest, ARightPressSortsOnTheTeamColumnAndItsClickDoesNothing)
 
     clickCell(grid, 1, 3, Qt::RightButton);  // the score columns sort on team 2
     EXPECT_EQ(rows(grid).mid(1), (QStringList{"5|3||", "1|7||"}));
+    EXPECT_EQ(grid.RowSel(), grid.Row());  // nothing left selected
+    EXPECT_EQ(grid.ColSel(), grid.Col());
     EXPECT_EQ(w.Equipe1.Text(), QString());
     clickCell(grid, 2, 0, Qt::RightButton);
     EXPECT_EQ(rows(grid).mid(1), (QStringList{"1|7||", "5|3||"}));
