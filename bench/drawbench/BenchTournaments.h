@@ -16,8 +16,9 @@ struct BenchStyle {
     bool tourcompl = false;  // the extra round gathers the byes; one entry more, so that some are left over
 };
 
-// Mêlée doublettes and triplettes, and formed teams, then with the extra round, then stored
-// draws ("Mon tirage") of teams of two and of three, from stored files of our own.
+// Mêlée doublettes and triplettes, and formed teams, then with the extra round (super mêlée
+// too), then stored draws ("Mon tirage") of teams of two and of three, from stored files of
+// our own.
 inline constexpr BenchStyle benchStyles[] = {
     {"doublettes", 1, "1 - Doublette", 2},
     {"triplettes", 1, "2 - Triplette", 3},
@@ -25,6 +26,8 @@ inline constexpr BenchStyle benchStyles[] = {
     {"doub+tc", 1, "1 - Doublette", 2, true},
     {"trip+tc", 1, "2 - Triplette", 3, true},
     {"equip+tc", 0, "3 - Tête à tête", 1, true},
+    {"super2+tc", 2, "1 - Doublette", 2, true},
+    {"super3+tc", 2, "2 - Triplette", 3, true},
     {"stored-2", 3, "1 - Doublette", 2},
     {"stored-3", 3, "2 - Triplette", 3},
 };

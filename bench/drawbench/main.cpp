@@ -17,6 +17,7 @@
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
 #include "draws/StoredDrawTables.h"
+#include "draws/SuperSchedulesReader.h"
 #include "draws/StoredDrawText.h"
 #include "draws/engine/DrawPlan.h"
 #include "draws/engine/VaryingTeams.h"
@@ -76,7 +77,8 @@ constexpr int runs = 5;  // each time is the best of this many: the disk's flush
 
 double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-// As the draw button makes it: the stored rows are read for a stored draw.
+// As the draw button makes it: the stored rows are read for a stored draw, the stored schedules
+// for a super mêlée.
 draws::DrawInput inputOf(db::Database& db, const draws::TournamentEntries& read, const bench::BenchStyle& style,
                          std::int16_t rounds, int nbterrains, draws::ByesOption byes)
 {
@@ -88,8 +90,11 @@ draws::DrawInput inputOf(db::Database& db, const draws::TournamentEntries& read,
     input.nbparties = rounds;
     input.nbterrains = nbterrains;
     input.tourcompl = style.tourcompl;
+    const draws::DrawSizes sizes = draws::drawSizes(input);
     if (bench::isStoredDraw(style))
-        input.storedRows = draws::readStoredRows(db, style.nbparequipe, static_cast<int>(read.entries.size()));
+        input.storedRows = draws::readStoredRows(db, style.nbparequipe, sizes.nbj);
+    if (input.tirage == draws::DrawStyle::tiragesuper)
+        input.superSchedules = draws::readSuperSchedules(db, sizes.nbparequipe, sizes.nbrencontres, rounds).rounds;
     return input;
 }
 
@@ -160,11 +165,13 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
 
     const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
     const draws::DrawInput input = inputOf(db, before, style, rounds, nbterrains, byes);
-    if (!draws::checkDraw(input).ok())
-        throw std::runtime_error("drawbench: a draw of the bench is refused");
-    const double engineMs = engineMilliseconds(input);
     draws::SeededRandomSource floorRandom(99);
     const draws::DrawPlan floorPlan = draws::planDraw(input, floorRandom);
+    if (!floorPlan.verdict.ok()) {  // a super mêlée whose byes cannot work out: no draw to time
+        std::printf("%-10s %7d %6d   refused, its byes cannot work out\n", style.name, entries, rounds);
+        return;
+    }
+    const double engineMs = engineMilliseconds(input);
 
     // Turn about, so that both meet the same state of the disk: the floor, on rows of a
     // scratch number that it removes again, then the whole draw as the draw button runs it

@@ -8,12 +8,6 @@ namespace {
 
 QString lines(const QStringList& parts) { return parts.join(QStringLiteral("\r\n")); }
 
-QString notYet(const QString& what)
-{
-    return lines({QStringLiteral("Tirage impossible,"), what + QStringLiteral(" n'est pas encore disponible."),
-                  QStringLiteral("Le tirage précédent est conservé.")});
-}
-
 }  // namespace
 
 QString redrawQuestion() { return lines({QStringLiteral("Tirage déjà réalisé"), QStringLiteral("Voulez-vous recommencer?")}); }

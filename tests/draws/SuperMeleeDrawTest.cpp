@@ -105,6 +105,35 @@ TEST_F(SuperMeleeDrawTest, ThirteenDoublettesWithoutShooterOverFourRoundsSitOutI
     EXPECT_TRUE(out.count(13)) << "the leftover code sits out round 1";
 }
 
+// With the extra round: the four players who sat out over the four rounds play round 5, as
+// teams 1 and 2, and their byes are marked.
+TEST_F(SuperMeleeDrawTest, TheExtraRoundGathersThePlayersWhoSatOut)
+{
+    test::TournamentSettings settings;
+    settings.tirage = common::tiragesuper;
+    settings.tourComplementaire = 1;
+    const auto concours = test::addTournament(bdd(), settings);
+    test::addEntries(bdd(), concours, 13);
+    auto& w = shown(concours);
+    click(w.Command1);
+
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    std::set<std::int64_t> out;
+    for (auto rs = bdd().OpenSnapshot(Sql("select exempt from tabexempts where aparié=1 and concours=?"), {concours});
+         !rs.EOF(); rs.MoveNext())
+        out.insert(rs["exempt"].toLong());
+    std::set<std::int64_t> round5;
+    for (auto rs = bdd().OpenSnapshot(Sql("select joueur from Evolution where tour=5 and concours=?"), {concours});
+         !rs.EOF(); rs.MoveNext())
+        round5.insert(rs["joueur"].toLong());
+    EXPECT_EQ(out.size(), 4u);
+    EXPECT_EQ(round5, out);
+    auto game = bdd().OpenSnapshot(Sql("select equipe_1, equipe_2 from scores where tour=5 and concours=?"), {concours});
+    ASSERT_FALSE(game.EOF());
+    EXPECT_EQ(game["equipe_1"].toLong(), 1);
+    EXPECT_EQ(game["equipe_2"].toLong(), 2);
+}
+
 TEST_F(SuperMeleeDrawTest, ADrawFoundImpossibleKeepsTheEarlierDraw)
 {
     // Eleven doublettes without shooter: three sit out each round, and over four rounds the

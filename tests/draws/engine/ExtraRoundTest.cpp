@@ -148,6 +148,41 @@ TEST(ExtraRound, ThePlanAddsItOnlyToADrawWithByesOfMoreThanOneRound)
     }
 }
 
+// A super mêlée: nobody but the leftover players sits out twice, and the extra round gathers
+// the players who sat out, each once, shooters first.
+TEST(ExtraRound, SuperMeleeGathersItsByes)
+{
+    int drawn = 0;
+    for (const int p : {2, 3})
+        for (int nbj = 4 * p + 1; nbj <= 50; nbj += 5)
+            for (const int nbparties : {2, 4}) {
+                SCOPED_TRACE(testing::Message() << nbj << " entries of " << p << ", " << nbparties << " rounds");
+                DrawInput input;
+                for (int i = 1; i <= nbj; ++i)
+                    input.entries.push_back({i, i % 4 == 1});
+                input.nbparequipe = p;
+                input.tirage = DrawStyle::tiragesuper;
+                input.nbparties = nbparties;
+                input.tourcompl = true;
+                SeededRandomSource random(static_cast<std::uint64_t>(nbj));
+                const DrawPlan plan = planDraw(input, random);
+                if (!plan.verdict.ok() || plan.sizes.r == 0)
+                    continue;
+                ++drawn;
+                ASSERT_EQ(static_cast<int>(plan.rounds.size()), nbparties + 1);
+                std::set<int> satOut;
+                for (int t = 0; t < nbparties; ++t)
+                    satOut.insert(plan.rounds[static_cast<std::size_t>(t)].exempts.begin(),
+                                  plan.rounds[static_cast<std::size_t>(t)].exempts.end());
+                const std::set<int> placed(plan.apparies.begin(), plan.apparies.end());
+                EXPECT_EQ(placed.size(), plan.apparies.size());
+                EXPECT_TRUE(std::includes(satOut.begin(), satOut.end(), placed.begin(), placed.end()));
+                EXPECT_EQ(static_cast<int>(placed.size()), static_cast<int>(satOut.size()) / (2 * p) * 2 * p);
+                EXPECT_EQ(plan.rounds.back().tour, nbparties + 1);
+            }
+    EXPECT_GT(drawn, 10);
+}
+
 // Whatever the sizes, the extra round places players who sat out, each once, in whole games.
 TEST(ExtraRound, SweepOfSizes)
 {
