@@ -18,7 +18,7 @@ struct BenchStyle {
 
 // Mêlée doublettes and triplettes, and formed teams, then with the extra round (super mêlée
 // too), then stored draws ("Mon tirage") of teams of two and of three, from stored files of
-// our own.
+// our own, then super mêlée without the extra round.
 inline constexpr BenchStyle benchStyles[] = {
     {"doublettes", 1, "1 - Doublette", 2},
     {"triplettes", 1, "2 - Triplette", 3},
@@ -30,6 +30,8 @@ inline constexpr BenchStyle benchStyles[] = {
     {"super3+tc", 2, "2 - Triplette", 3, true},
     {"stored-2", 3, "1 - Doublette", 2},
     {"stored-3", 3, "2 - Triplette", 3},
+    {"super-2", 2, "1 - Doublette", 2},
+    {"super-3", 2, "2 - Triplette", 3},
 };
 
 inline bool isStoredDraw(const BenchStyle& style) { return style.tirage == 3; }

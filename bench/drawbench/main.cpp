@@ -14,11 +14,13 @@
 #include "BenchTournaments.h"
 #include "DrawQuality.h"
 #include "InsertFloor.h"
+#include "SuperMeleeFigures.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
 #include "draws/StoredDrawTables.h"
 #include "draws/SuperSchedulesReader.h"
 #include "draws/StoredDrawText.h"
+#include "draws/SuperSchedulesReader.h"
 #include "draws/engine/DrawPlan.h"
 #include "draws/engine/VaryingTeams.h"
 #include "platform/db/Database.h"
@@ -154,7 +156,9 @@ bench::DrawShape shapeOf(const bench::BenchStyle& style, const draws::DrawInput&
 void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, const bench::BenchStyle& style,
              int entries, std::int16_t rounds, draws::ByesOption byes = draws::ByesOption::rompustours)
 {
-    entries += style.tourcompl ? 1 : 0;
+    // One entry more with the extra round, and in a super mêlée, so that some are left over.
+    const bool super = style.tirage == 2;
+    entries += style.tourcompl || super ? 1 : 0;
     const std::int32_t concours = bench::addBenchTournament(db, style, entries, rounds);
     const int nbterrains = pitchesOf(db, concours);
     if (bench::isStoredDraw(style)) {
@@ -195,6 +199,11 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
                 style.name, entries, rounds, drawMs, floorMs, drawMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
                 q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
                 q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides, q.wrongPitches);
+    if (input.tirage == draws::DrawStyle::tiragesuper) {
+        const bench::SuperChecks s = bench::checkSuperMelee(input, plan);
+        std::printf("%-10s sat out twice %d, leftovers misplaced %d, swaps across kinds %d, pointers leading %d\n", "",
+                    s.satOutTwice, s.leftoversMisplaced, s.crossKind, s.leadersNotShooters);
+    }
     std::fflush(stdout);
 }
 
@@ -257,6 +266,8 @@ int main(int argc, char** argv)
                         runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds),
                                 draws::ByesOption::rompusequipes);
             runImport(db, floor, work.path());
+            bench::printScheduleFigures(db);
+            bench::printByesFailures(db);
         }
         if (!options.keep.isEmpty()) {
             db::CopyFile(copy, options.keep);

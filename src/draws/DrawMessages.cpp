@@ -76,11 +76,44 @@ QString refusalMessage(const DrawVerdict& verdict)
     return {};
 }
 
-QString scheduleDataError(const QString& problem)
+QString scheduleDataError(int games, int tour, const ScheduleProblem& problem)
 {
+    using Kind = ScheduleProblem::Kind;
+    const QString code = QString::number(problem.value);
+    QString why;
+    switch (problem.kind) {
+    case Kind::GameCount:
+        why = QStringLiteral("%1 parties au lieu de %2").arg(problem.value).arg(games);
+        break;
+    case Kind::BadField:
+        why = QStringLiteral("la partie %1 est mal enregistrée").arg(problem.value);
+        break;
+    case Kind::OutOfOrder:
+        why = QStringLiteral("les parties ne se suivent pas");
+        break;
+    case Kind::CodeOutOfRange:
+        why = QStringLiteral("le code %1 n'est pas un joueur de la partie").arg(code);
+        break;
+    case Kind::CodeTwice:
+        why = QStringLiteral("le code %1 figure deux fois").arg(code);
+        break;
+    case Kind::PointerLeads:
+        why = QStringLiteral("le code %1 mène une équipe").arg(code);
+        break;
+    case Kind::ShooterBehind:
+        why = QStringLiteral("le code %1 ne mène pas son équipe").arg(code);
+        break;
+    case Kind::ExtraPlayer:
+        why = QStringLiteral("un joueur de trop dans une équipe");
+        break;
+    case Kind::None:
+        break;
+    }
     return lines({QStringLiteral("Tirage impossible,"),
-                  QStringLiteral("le programme de super mêlée enregistré pour ") + problem,
-                  QStringLiteral("Le tirage précédent est conservé.")});
+                  QStringLiteral("le programme de super mêlée enregistré pour %1 parties, tour %2, est faux :")
+                      .arg(games)
+                      .arg(tour),
+                  why, QStringLiteral("Le tirage précédent est conservé.")});
 }
 
 QString varyingTeamsRefusal()

@@ -2,6 +2,7 @@
 // The texts of the draw's message boxes.
 
 #include "draws/engine/DrawVerdict.h"
+#include "draws/engine/SuperRound.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ QString redrawQuestion();
 QString refusalMessage(const DrawVerdict& verdict);
 
 // A stored super-mêlée schedule that breaks its rules: its key and why.
-QString scheduleDataError(const QString& problem);
+QString scheduleDataError(int games, int tour, const ScheduleProblem& problem);
 
 // The draw window's refusal of teams of varying size, and its byes question.
 QString varyingTeamsRefusal();

@@ -32,8 +32,9 @@ StoredSchedules readSuperSchedules(db::Database& db, int nbparequipe, int games,
         if (rows.empty())
             continue;
         StoredRound round = unpackScheduleRound(rows, games, nbparequipe);
-        if (!round.problem.empty()) {
-            stored.problem = QStringLiteral("%1 parties, tour %2 : %3").arg(games).arg(t).arg(QString::fromStdString(round.problem));
+        if (round.problem.kind != ScheduleProblem::Kind::None) {
+            stored.brokenRound = t;
+            stored.problem = round.problem;
             return stored;
         }
         stored.rounds.emplace(t, std::move(round.round));

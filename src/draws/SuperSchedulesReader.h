@@ -5,13 +5,12 @@
 #include "draws/engine/SuperRound.h"
 #include "platform/db/Database.h"
 
-#include <QString>
-
 namespace qv::draws {
 
 struct StoredSchedules {
-    SuperSchedules rounds;  // the rounds whose key is stored
-    QString problem;        // a key that breaks the rules, with why; empty when all are sound
+    SuperSchedules rounds;    // the rounds whose key is stored
+    int brokenRound = 0;      // the first round whose key breaks the rules, or 0
+    ScheduleProblem problem;  // and why
 };
 
 // Each key (games, t) for t = 1 to nbparties is read alone, its games in order; a key whose

@@ -79,8 +79,9 @@ void Tirages::Command1_Click()
     }
     if (input.tirage == DrawStyle::tiragesuper) {
         StoredSchedules stored = readSuperSchedules(bdd(), sizes_.nbparequipe, sizes_.nbrencontres, input.nbparties);
-        if (!stored.problem.isEmpty()) {
-            ui::MsgBox(scheduleDataError(stored.problem), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
+        if (stored.brokenRound != 0) {
+            ui::MsgBox(scheduleDataError(sizes_.nbrencontres, stored.brokenRound, stored.problem),
+                       ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
             return;
         }
         input.superSchedules = std::move(stored.rounds);

@@ -167,7 +167,8 @@ TEST_F(SuperMeleeDrawTest, ABrokenStoredScheduleIsToldBeforeAnythingChanges)
     // Key (4 games, round 2) loses its last game.
     bdd().Execute(Sql("delete from usys_t2 where cle=? and partie=4"), {QString::fromLatin1("\x12\x14\x12\x12")});
 
-    boxes.expectMsgBox(scheduleDataError(QStringLiteral("4 parties, tour 2 : 3 parties au lieu de 4")),
+    boxes.expectMsgBox(QStringLiteral("Tirage impossible,\r\nle programme de super mêlée enregistré pour 4 parties, "
+                                      "tour 2, est faux :\r\n3 parties au lieu de 4\r\nLe tirage précédent est conservé."),
                        vbOKOnly + vbExclamation, QStringLiteral("Attention"));
     click(w.Command1);
 

@@ -229,10 +229,10 @@ TEST_F(MkdbBuildTest, RefusesBrokenSchedules) {
         const char* reason;
         QByteArray games;
     } cases[] = {
-        {"usys_t2 key G=2 t=1: 1 parties au lieu de 2", "2\t1\t1\t1\t5\t3\t7\n"},
-        {"usys_t2 key G=2 t=1: le code 5 figure deux fois", "2\t1\t1\t1\t5\t3\t7\n2\t1\t2\t2\t5\t4\t8\n"},
-        {"usys_t2 key G=2 t=1: le code 5 mène une équipe", "2\t1\t1\t5\t1\t3\t7\n2\t1\t2\t2\t6\t4\t8\n"},
-        {"usys_t2 key G=2 t=1: les parties ne se suivent pas", "2\t1\t1\t1\t5\t3\t7\n2\t1\t3\t2\t6\t4\t8\n"},
+        {"usys_t2 key G=2 t=1: 1 games instead of 2", "2\t1\t1\t1\t5\t3\t7\n"},
+        {"usys_t2 key G=2 t=1: code 5 is placed twice", "2\t1\t1\t1\t5\t3\t7\n2\t1\t2\t2\t5\t4\t8\n"},
+        {"usys_t2 key G=2 t=1: code 5 leads a team", "2\t1\t1\t5\t1\t3\t7\n2\t1\t2\t2\t6\t4\t8\n"},
+        {"usys_t2 key G=2 t=1: its games are not numbered 1 on", "2\t1\t1\t1\t5\t3\t7\n2\t1\t3\t2\t6\t4\t8\n"},
         {"schedule row 1: \"x\" is not a number", "2\t1\t1\tx\t5\t3\t7\n"},
     };
     for (const auto& c : cases) {

@@ -33,6 +33,23 @@ int number(const QString& cell, std::size_t row)
     return value;
 }
 
+QString describe(const draws::ScheduleProblem& problem, int games)
+{
+    using Kind = draws::ScheduleProblem::Kind;
+    switch (problem.kind) {
+    case Kind::GameCount: return QStringLiteral("%1 games instead of %2").arg(problem.value).arg(games);
+    case Kind::BadField: return QStringLiteral("game %1 is badly packed").arg(problem.value);
+    case Kind::OutOfOrder: return QStringLiteral("its games are not numbered 1 on");
+    case Kind::CodeOutOfRange: return QStringLiteral("code %1 is not a player of the round").arg(problem.value);
+    case Kind::CodeTwice: return QStringLiteral("code %1 is placed twice").arg(problem.value);
+    case Kind::PointerLeads: return QStringLiteral("code %1 leads a team").arg(problem.value);
+    case Kind::ShooterBehind: return QStringLiteral("code %1 does not lead its team").arg(problem.value);
+    case Kind::ExtraPlayer: return QStringLiteral("a player beyond the team size");
+    case Kind::None: break;
+    }
+    return {};
+}
+
 void checkTable(db::Database& db, int nbparequipe, QStringList& problems)
 {
     const QString table = nbparequipe == 2 ? QStringLiteral("usys_t2") : QStringLiteral("usys_t3");
@@ -49,9 +66,9 @@ void checkTable(db::Database& db, int nbparequipe, QStringList& problems)
         }
         const int games = draws::decodenum(key.substr(0, 2));
         const int t = draws::decodenum(key.substr(2, 2));
-        const std::string problem = draws::unpackScheduleRound(rows, games, nbparequipe).problem;
-        if (!problem.empty())
-            problems << QStringLiteral("%1 key G=%2 t=%3: %4").arg(table).arg(games).arg(t).arg(QString::fromStdString(problem));
+        const draws::ScheduleProblem problem = draws::unpackScheduleRound(rows, games, nbparequipe).problem;
+        if (problem.kind != draws::ScheduleProblem::Kind::None)
+            problems << QStringLiteral("%1 key G=%2 t=%3: %4").arg(table).arg(games).arg(t).arg(describe(problem, games));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ScheduleRow.h"
 
 #include "draws/engine/CodeNum.h"
-#include "draws/engine/SuperRound.h"
 
 #include <vector>
 
@@ -48,13 +47,13 @@ StoredRound unpackScheduleRound(const std::vector<StoredGame>& rows, int games, 
     for (const StoredGame& row : rows) {
         const auto game = unpackScheduleGame(row.premier, row.suite, nbparequipe);
         if (!game)
-            return {{}, "une partie mal enregistrée"};
+            return {{}, {ScheduleProblem::Kind::BadField, row.partie}};
         if (row.partie != static_cast<int>(stored.round.size()) + 1)
-            return {{}, "les parties ne se suivent pas"};
+            return {{}, {ScheduleProblem::Kind::OutOfOrder, row.partie}};
         stored.round.push_back(*game);
     }
     stored.problem = scheduleRoundProblem(stored.round, games, nbparequipe);
-    if (!stored.problem.empty())
+    if (stored.problem.kind != ScheduleProblem::Kind::None)
         stored.round.clear();
     return stored;
 }

@@ -4,6 +4,7 @@
 // columns 2, 4, 5 for teams of two, 2 to 6 for teams of three).
 
 #include "draws/engine/Rencontres.h"
+#include "draws/engine/SuperRound.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ struct StoredGame {
 
 struct StoredRound {
     Rencontres round;
-    std::string problem;  // why the rows are not one sound round, or empty
+    ScheduleProblem problem;  // why the rows are not one sound round
 };
 
 // The round of a key of `games` games: its rows must be games 1 to `games` in order, each

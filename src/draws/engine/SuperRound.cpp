@@ -49,10 +49,11 @@ Rencontres tirsuper(int t, int games, int nbparequipe, int nbterrains, const Sup
     return round;
 }
 
-std::string scheduleRoundProblem(const Rencontres& round, int games, int nbparequipe)
+ScheduleProblem scheduleRoundProblem(const Rencontres& round, int games, int nbparequipe)
 {
+    using Kind = ScheduleProblem::Kind;
     if (static_cast<int>(round.size()) != games)
-        return std::to_string(round.size()) + " parties au lieu de " + std::to_string(games);
+        return {Kind::GameCount, static_cast<int>(round.size())};
     const int leaders = 2 * games;
     const int codes = 2 * nbparequipe * games;
     std::vector<bool> seen(static_cast<std::size_t>(codes) + 1);
@@ -60,19 +61,18 @@ std::string scheduleRoundProblem(const Rencontres& round, int games, int nbpareq
         for (const auto* team : {&game.team1, &game.team2})
             for (std::size_t place = 0; place < team->size(); ++place) {
                 const int code = (*team)[place];
-                const bool wanted = static_cast<int>(place) < nbparequipe;
-                if (!wanted) {
+                if (static_cast<int>(place) >= nbparequipe) {
                     if (code != 0)
-                        return "un joueur de trop dans une équipe";
+                        return {Kind::ExtraPlayer, code};
                     continue;
                 }
                 if (code < 1 || code > codes)
-                    return "le code " + std::to_string(code) + " est hors de 1 à " + std::to_string(codes);
+                    return {Kind::CodeOutOfRange, code};
                 if (seen[static_cast<std::size_t>(code)])
-                    return "le code " + std::to_string(code) + " figure deux fois";
+                    return {Kind::CodeTwice, code};
                 seen[static_cast<std::size_t>(code)] = true;
                 if ((place == 0) != (code <= leaders))
-                    return "le code " + std::to_string(code) + (place == 0 ? " mène une équipe" : " ne mène pas son équipe");
+                    return {place == 0 ? Kind::PointerLeads : Kind::ShooterBehind, code};
             }
     return {};
 }

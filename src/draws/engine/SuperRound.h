@@ -5,7 +5,6 @@
 #include "draws/engine/Rencontres.h"
 
 #include <map>
-#include <string>
 
 namespace qv::draws {
 
@@ -22,9 +21,25 @@ Rencontres superFormulaRound(int t, int games, int nbparequipe);
 // have none. Each team is numbered by its first player.
 Rencontres tirsuper(int t, int games, int nbparequipe, int nbterrains, const SuperSchedules& schedules);
 
-// Why a stored round breaks the rules (not `games` games; a code outside 1 to 2 x P x games
-// or twice; a first player outside 1 to 2 x games or another player inside; a place left
-// empty or filled beyond the team size), or empty when it keeps them.
-std::string scheduleRoundProblem(const Rencontres& round, int games, int nbparequipe);
+// Why a stored round breaks the rules, or Kind::None when it keeps them.
+struct ScheduleProblem {
+    enum class Kind {
+        None,
+        GameCount,       // not `games` games; `value` is the count found
+        BadField,        // a stored field not as long as the team size makes it
+        OutOfOrder,      // the stored games are not numbered 1 on
+        CodeOutOfRange,  // a code outside 1 to 2 x P x games (an empty place is 0); `value` is it
+        CodeTwice,       // a code placed twice
+        PointerLeads,    // a code above 2 x games in a team's first place
+        ShooterBehind,   // a code of 1 to 2 x games behind a team's first place
+        ExtraPlayer,     // a place filled beyond the team size
+    };
+    Kind kind = Kind::None;
+    int value = 0;
+
+    bool operator==(const ScheduleProblem&) const = default;
+};
+
+ScheduleProblem scheduleRoundProblem(const Rencontres& round, int games, int nbparequipe);
 
 }  // namespace qv::draws

@@ -93,7 +93,7 @@ TEST(SuperRound, AStoredRoundThenAFormulaRound)
     stored[0].team2 = {2, 7, 0};
     stored[1].team1 = {4, 5, 0};
     stored[1].team2 = {1, 8, 0};
-    ASSERT_EQ(scheduleRoundProblem(stored, 2, 2), "");
+    ASSERT_EQ(scheduleRoundProblem(stored, 2, 2), ScheduleProblem{});
     const SuperSchedules schedules{{1, stored}};
 
     EXPECT_EQ(describe(tirsuper(1, 2, 2, 1, schedules)), "3 6 v 2 7 (1), 4 5 v 1 8 (-2)");
@@ -103,8 +103,9 @@ TEST(SuperRound, AStoredRoundThenAFormulaRound)
 TEST(SuperRound, StoredRoundRules)
 {
     const Rencontres good = superFormulaRound(1, 2, 3);
-    EXPECT_EQ(scheduleRoundProblem(good, 2, 3), "");
-    EXPECT_EQ(scheduleRoundProblem(good, 3, 3), "2 parties au lieu de 3") << "a key of another number of games";
+    using Kind = ScheduleProblem::Kind;
+    EXPECT_EQ(scheduleRoundProblem(good, 2, 3), ScheduleProblem{});
+    EXPECT_EQ(scheduleRoundProblem(good, 3, 3), (ScheduleProblem{Kind::GameCount, 2})) << "another number of games";
 
     struct Broken {
         const char* name;
@@ -112,13 +113,13 @@ TEST(SuperRound, StoredRoundRules)
         bool firstSide;
         std::size_t place;
         int code;
-        const char* problem;
+        ScheduleProblem problem;
     };
     const Broken broken[] = {
-        {"a code twice", 1, false, 2, 7, "le code 7 figure deux fois"},
-        {"a code beyond the round", 0, true, 1, 13, "le code 13 est hors de 1 à 12"},
-        {"an empty place", 0, true, 2, 0, "le code 0 est hors de 1 à 12"},
-        {"a pointer leading", 0, true, 0, 5, "le code 5 mène une équipe"},
+        {"a code twice", 1, false, 2, 7, {Kind::CodeTwice, 7}},
+        {"a code beyond the round", 0, true, 1, 13, {Kind::CodeOutOfRange, 13}},
+        {"an empty place", 0, true, 2, 0, {Kind::CodeOutOfRange, 0}},
+        {"a pointer leading", 0, true, 0, 5, {Kind::PointerLeads, 5}},
     };
     for (const Broken& b : broken) {
         Rencontres round = good;
@@ -129,11 +130,11 @@ TEST(SuperRound, StoredRoundRules)
 
     Rencontres behind = good;
     std::swap(behind[0].team1[1], behind[1].team1[0]);
-    EXPECT_EQ(scheduleRoundProblem(behind, 2, 3), "le code 2 ne mène pas son équipe");
+    EXPECT_EQ(scheduleRoundProblem(behind, 2, 3), (ScheduleProblem{Kind::ShooterBehind, 2}));
 
     Rencontres doublettes = superFormulaRound(1, 2, 2);
     doublettes[0].team2[2] = 9;
-    EXPECT_EQ(scheduleRoundProblem(doublettes, 2, 2), "un joueur de trop dans une équipe");
+    EXPECT_EQ(scheduleRoundProblem(doublettes, 2, 2), (ScheduleProblem{Kind::ExtraPlayer, 9}));
 }
 
 }  // namespace
