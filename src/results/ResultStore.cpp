@@ -99,6 +99,13 @@ QList<StoredGame> gamesRecordedOrByes(db::Database& db, std::int32_t concours, s
                                  {concours, tour}));
 }
 
+void writeScores(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team, std::int16_t score1,
+                 std::int16_t score2)
+{
+    db.Execute(Sql("update scores set score_1=?, score_2=? where concours=? and tour=? and equipe_1=?"),
+               {score1, score2, concours, tour, team});
+}
+
 std::optional<std::int32_t> drawCodeOfEntry(db::Database& db, std::int32_t concours, std::int32_t numengag)
 {
     return firstNumber(db.OpenSnapshot(Sql("select codtirage from Engages where concours=? and numengag=?"

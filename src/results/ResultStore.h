@@ -36,6 +36,10 @@ std::optional<StoredGame> gameWithSecondTeam(db::Database& db, std::int32_t conc
 QList<StoredGame> gamesWithoutResult(db::Database& db, std::int32_t concours, std::int32_t tour);
 QList<StoredGame> gamesRecordedOrByes(db::Database& db, std::int32_t concours, std::int32_t tour);
 
+// The two scores of the round's game whose first team is `team`, and nothing else.
+void writeScores(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team, std::int16_t score1,
+                 std::int16_t score2);
+
 // The entry's draw code as stored (0 or less: registered after the draw); nullopt: no entry.
 std::optional<std::int32_t> drawCodeOfEntry(db::Database& db, std::int32_t concours, std::int32_t numengag);
 std::optional<std::int32_t> entryOfDrawCode(db::Database& db, std::int32_t concours, std::int32_t codtirage);

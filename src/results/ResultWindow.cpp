@@ -47,6 +47,8 @@ ResultWindow::ResultWindow(common::ResultWindow rule) : EResultats(rule)
     on(valtir.Click, &ResultWindow::valtir_Click);
     on(Equipe1.KeyDown, &ResultWindow::Equipe1_KeyDown);
     on(prejoueur.Change, &ResultWindow::prejoueur_Change);
+    on(Score1.KeyDown, &ResultWindow::Score1_KeyDown);
+    on(Score2.KeyDown, &ResultWindow::Score2_KeyDown);
 }
 
 void ResultWindow::Form_Load()
@@ -199,6 +201,64 @@ void ResultWindow::prejoueur_Change()
 {
     // One character: the last one typed replaces the prefix.
     if (prejoueur.Text().size() >= 2) prejoueur.Text(vb::Right(prejoueur.Text(), 1));
+}
+
+void ResultWindow::Score1_KeyDown(int& KeyCode, int Shift) { scoreKeyDown(ScoreBox::Score1, KeyCode); }
+
+void ResultWindow::Score2_KeyDown(int& KeyCode, int Shift) { scoreKeyDown(ScoreBox::Score2, KeyCode); }
+
+void ResultWindow::scoreKeyDown(ScoreBox box, int& KeyCode)
+{
+    const ScoreOutcome outcome =
+        scoreKey({rule(), box, KeyCode, {Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()}, specialWords()});
+    // Only changed texts are set, so that the caret stays where the user is typing.
+    const auto set = [](ui::TextBox& textBox, const QString& text) {
+        if (textBox.Text() != text) textBox.Text(text);
+    };
+    set(Equipe1, outcome.boxes.equipe1);
+    set(Equipe2, outcome.boxes.equipe2);
+    set(Score1, outcome.boxes.score1);
+    set(Score2, outcome.boxes.score2);
+    if (outcome.boxes == GameBoxes{}) shownGame(std::nullopt);
+    if (outcome.noGameMessage) {
+        KeyCode = 0;
+        ui::MsgBox(QStringLiteral("Sélectionnez une rencontre"));
+        return;
+    }
+    if (outcome.focus == ScoreFocus::Score1) Score1.SetFocus();
+    if (outcome.focus == ScoreFocus::Score2) Score2.SetFocus();
+    if (outcome.store) storeScores(*outcome.store);
+}
+
+// The first team the game boxes name in the round: the team number typed, or for formed
+// teams the team of the entry number typed.
+std::optional<std::int32_t> ResultWindow::firstTeamTyped(std::int16_t tour) const
+{
+    const auto& context = currentTournament();
+    const auto typed = wholeNumber(Equipe1.Text(), 1, highestTeamNumber);
+    if (!typed || context.nbparequipe >= 2) return typed;
+    const auto code = drawCodeOfEntry(bdd(), context.numconcours, *typed);
+    if (!code) return std::nullopt;
+    return teamOfPlayer(bdd(), context.numconcours, tour, *code);
+}
+
+// The scores go only to the game the boxes were filled with: boxes changed since, or a
+// round box that names another round, store nothing and keep their texts.
+void ResultWindow::storeScores(const ScoreOutcome::Scores& scores)
+{
+    const auto& context = currentTournament();
+    const std::int16_t tour = roundOf(Tour.Text());
+    const auto team = firstTeamTyped(tour);
+    const auto& shown = shownGame();
+    if (!team || !shown || shown->tour != tour || shown->equipe1 != *team) return;
+    if (!gameWithFirstTeam(bdd(), context.numconcours, tour, *team)) return;
+    writeScores(bdd(), context.numconcours, tour, *team, scores.score1, scores.score2);
+    showCount();
+    Refresh();
+    refreshLists();
+    clearGame();
+    // Ready for the next game, whichever list the refill left active.
+    Equipe1.SetFocus();
 }
 
 bool ResultWindow::otherRule() const { return currentTournament().fresultats != rule(); }

@@ -6,6 +6,7 @@
 // When a tournament it loads has the other rule, it hands over to the other window.
 
 #include "results/EResultats.h"
+#include "results/ScoreEntry.h"
 
 namespace qv::results {
 
@@ -26,6 +27,8 @@ public:
     void valtir_Click();
     void Equipe1_KeyDown(int& KeyCode, int Shift);
     void prejoueur_Change();
+    void Score1_KeyDown(int& KeyCode, int Shift);
+    void Score2_KeyDown(int& KeyCode, int Shift);
 
 private:
     bool otherRule() const;
@@ -37,6 +40,9 @@ private:
     void showCount();
     void showGameBoxes();
     void refreshLists();
+    void scoreKeyDown(ScoreBox box, int& KeyCode);
+    std::optional<std::int32_t> firstTeamTyped(std::int16_t tour) const;
+    void storeScores(const ScoreOutcome::Scores& scores);
 
     std::optional<std::int16_t> listedRound_;  // the round the lists were last refreshed for
 };

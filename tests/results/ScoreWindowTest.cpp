@@ -1,0 +1,173 @@
+// Scores typed in the result windows: what Enter stores, only on the game shown, and how
+// the window and its lists follow.
+
+#include "ResultWindowTest.h"
+
+#include "common/Messages.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "results/ResultTexts.h"
+#include "results/manqres.h"
+#include "results/valresu.h"
+
+namespace qv::results {
+namespace {
+
+using db::Sql;
+using namespace ui;
+using ui::testing::clickCell;
+using ui::testing::focus;
+using ui::testing::key;
+using ui::testing::type;
+
+class ScoreWindowTest : public ResultWindowTest {
+protected:
+    // The game of the first team typed, found as the user finds it.
+    void showGame(ResultWindow& w, const char* team)
+    {
+        focus(w.Equipe1);
+        w.Equipe1.Text(QString::fromUtf8(team));
+        key(w.Equipe1, Qt::Key_Return);
+    }
+
+    void enterScore(TextBox& box, const char* text)
+    {
+        focus(box);
+        type(box, QString::fromUtf8(text));
+        key(box, Qt::Key_Return);
+    }
+
+    // "score_1-score_2" of every game of round 3, by first team; "-" for no result.
+    QStringList roundThree()
+    {
+        QStringList found;
+        auto rs = bdd().OpenSnapshot(
+            Sql("select equipe_1, score_1, score_2 from scores where concours=? and tour=3 order by equipe_1"), {concours_});
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const auto score = [&](const char* field) {
+                return rs[field].isNull() ? QStringLiteral("-") : QString::number(rs[field].toInt());
+            };
+            found << QString::number(rs["equipe_1"].toInt()) + u':' + score("score_1") + u'/' + score("score_2");
+        }
+        return found;
+    }
+};
+
+TEST_F(ScoreWindowTest, AtThirteenPointsTheLosersScoreIsStoredOnTheGameShownOnly)
+{
+    threeRounds();
+    auto& w = opened();
+    ASSERT_EQ(w.Tour.Text(), QStringLiteral("003"));
+    showGame(w, "3");
+    ASSERT_EQ(forms().ActiveControl(), &w.Score1);
+
+    enterScore(w.Score1, "5");
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:5/13"}));
+    for (TextBox* box : {&w.Equipe1, &w.Equipe2, &w.Score1, &w.Score2}) EXPECT_EQ(box->Text(), QString());
+    EXPECT_EQ(w.tour_P1.Caption(), countLine(1));
+    EXPECT_EQ(forms().get<manqres>().les_resultats.Rows(), 2);  // heading and the game left
+    EXPECT_EQ(forms().get<valresu>().les_resultats.TextMatrix(1, 2), QStringLiteral("5"));
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+
+    // A special word, in any letter case, in the winner's box of the other game.
+    showGame(w, "2");
+    enterScore(w.Score2, common::mes(43).toUpper().toUtf8().constData());
+    EXPECT_EQ(roundThree(), (QStringList{"2:13/-1", "3:5/13"}));
+    EXPECT_EQ(w.tour_P1.Caption(), countLine(0));
+}
+
+TEST_F(ScoreWindowTest, BoxesThatNoLongerNameTheGameShownStoreNothing)
+{
+    threeRounds();
+    auto& w = opened();
+    showGame(w, "3");
+    // Another round typed after the game was shown: round 1's team 3 is no first team there,
+    // and round 3's game must not change either.
+    focus(w.Tour);
+    w.Tour.Text(QStringLiteral("1"));
+    enterScore(w.Score1, "5");
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:-/-"}));
+    auto fives = bdd().OpenSnapshot(Sql("select count(*) as n from scores where concours=? and score_1=5"), {concours_});
+    EXPECT_EQ(fives["n"].toInt(), 0);
+    EXPECT_EQ(w.Score2.Text(), QStringLiteral("13"));  // the boxes keep their texts
+
+    // A first team typed over the game shown, without searching it again.
+    focus(w.Tour);
+    w.Tour.Text(QStringLiteral("3"));
+    showGame(w, "3");
+    w.Equipe1.Text(QStringLiteral("2"));
+    enterScore(w.Score1, "4");
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:-/-"}));
+}
+
+TEST_F(ScoreWindowTest, AKeyWithoutAGameShownAsksForOne)
+{
+    threeRounds();
+    auto& w = opened();
+    boxes.expectMsgBox(QStringLiteral("Sélectionnez une rencontre"), vbOKOnly, programTitle());
+    focus(w.Score1);
+    type(w.Score1, QStringLiteral("5"));
+    EXPECT_EQ(w.Score1.Text(), QString());  // the key does not reach the box
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:-/-"}));
+}
+
+TEST_F(ScoreWindowTest, ByPointsBothScoresAreTypedAndEqualOnesStored)
+{
+    test::TournamentSettings points;
+    points.resultats13 = 0;
+    threeRounds(points);
+    auto& w = opened(QStringLiteral("EResultats_vespor"));
+    ASSERT_EQ(w.Name(), QStringLiteral("EResultats_vespor"));
+    showGame(w, "3");
+    enterScore(w.Score1, "13");
+    EXPECT_EQ(forms().ActiveControl(), &w.Score2);  // the other score must be typed
+    enterScore(w.Score2, "8");
+    showGame(w, "2");
+    enterScore(w.Score1, "7");
+    enterScore(w.Score2, "7");
+    EXPECT_EQ(roundThree(), (QStringList{"2:7/7", "3:13/8"}));
+}
+
+TEST_F(ScoreWindowTest, ARecordedResultIsCorrectedFromTheRecordedList)
+{
+    threeRounds();
+    bdd().Execute(Sql("update scores set score_1=13, score_2=4 where concours=? and tour=3 and equipe_1=3"), {concours_});
+    auto& w = opened();
+    auto& recorded = forms().get<valresu>();
+    ASSERT_EQ(recorded.les_resultats.TextMatrix(1, 0), QStringLiteral("3"));
+    clickCell(recorded.les_resultats, 1, 0);
+    ASSERT_EQ(w.Equipe1.Text(), QStringLiteral("3"));
+    focus(w.Score1);
+    w.Score1.Text(QString());
+    enterScore(w.Score1, "9");
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:9/13"}));
+    EXPECT_EQ(recorded.les_resultats.TextMatrix(1, 2), QStringLiteral("9"));
+}
+
+TEST_F(ScoreWindowTest, FormedTeamsAreFoundByTheEntryNumberOfTheCurrentTournamentOnly)
+{
+    test::TournamentSettings formedTeams;
+    formedTeams.tirage = 0;
+    // Another tournament whose draw gives code 2 to team 1 too.
+    drawnTournament(formedTeams, 4);
+    team(1, 1, {2}), game(1, 1, 3);
+    drawnTournament(formedTeams, 4);
+    bdd().Execute(Sql("update Engages set codtirage=5-numengag where concours=?"), {concours_});
+    team(1, 1, {1}), team(1, 2, {2}), team(1, 3, {3}), team(1, 4, {4});
+    game(1, 1, 2), game(1, 3, 4);
+    auto& w = opened();
+    showGame(w, "3");  // entry 3 has code 2: team 2, the second team of game 1
+    ASSERT_TRUE(w.shownGame());
+    showGame(w, "4");  // entry 4: code 1, team 1
+    ASSERT_EQ(w.shownGame(), (ShownGame{1, 1, 2}));
+    enterScore(w.Score1, "6");
+    const auto stored = [&](std::int32_t concours) {
+        auto rs = bdd().OpenSnapshot(Sql("select score_1 from scores where concours=? and equipe_1=1"), {concours});
+        return rs["score_1"].value();
+    };
+    EXPECT_EQ(stored(concours_).toInt(), 6);
+    EXPECT_TRUE(stored(concours_ - 1).isNull());
+}
+
+}  // namespace
+}  // namespace qv::results
