@@ -158,6 +158,16 @@ TEST_F(SuperMeleeDrawTest, ADrawFoundImpossibleKeepsTheEarlierDraw)
     EXPECT_FALSE(QFile::exists(doublonsPath()));
 }
 
+TEST(SuperMeleeByesFailure, TellsWhoToDesignateForAShooterOrAPointer)
+{
+    EXPECT_EQ(refusalMessage(DrawVerdict::failed(Failure::NoByeForShooter)),
+              QStringLiteral("Tirage impossible,\r\nVous devez désigner un tireur parmi les pointeurs engagés\r\n"
+                             "ou inscrire de nouveaux joueurs"));
+    EXPECT_EQ(refusalMessage(DrawVerdict::failed(Failure::NoByeForPointer)),
+              QStringLiteral("Tirage impossible,\r\nVous devez désigner un pointeur parmi les tireurs engagés \r\n"
+                             "ou inscrire de nouveaux joueurs"));
+}
+
 TEST_F(SuperMeleeDrawTest, ABrokenStoredScheduleIsToldBeforeAnythingChanges)
 {
     const auto concours = superMelee(16, 3, 0);
