@@ -145,4 +145,20 @@ std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours,
                        "numengag");
 }
 
+QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
+{
+    QList<TeamMember> members;
+    for (auto rs = db.OpenSnapshot(Sql("select distinct e.concours, e.tour, e.terrain, e.equipe, j.Nom, j.Prenom,"
+                                       " g.numengag, g.tireur from Evolution e"
+                                       " join Engages g on e.joueur=g.codtirage"
+                                       " join Joueurs j on g.codjoueur=j.codeJ"
+                                       " where e.tour=? and e.concours=? and g.concours=? and e.equipe=?"
+                                       " and e.joueur>0 order by g.numengag"),
+                                   {tour, concours, concours, team});
+         !rs.EOF(); rs.MoveNext())
+        members.append({static_cast<std::int32_t>(rs["numengag"].toLong()), rs["Nom"].toText(),
+                        rs["Prenom"].isNull() ? QString() : rs["Prenom"].toText(), rs["tireur"].toBool()});
+    return members;
+}
+
 }  // namespace qv::results

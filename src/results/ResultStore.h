@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -50,5 +51,14 @@ std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours
 // when the entry was deleted since the draw.
 std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour,
                                         std::int32_t team);
+
+// The members of a team in a round, by entry number; a draw code of 0 or less is no player.
+struct TeamMember {
+    std::int32_t numengag = 0;
+    QString nom;
+    QString prenom;  // empty when not given
+    bool tireur = false;
+};
+QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team);
 
 }  // namespace qv::results

@@ -18,6 +18,7 @@
 #include "results/ResultStore.h"
 #include "results/ResultTexts.h"
 #include "results/RoundList.h"
+#include "results/listequipe.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -46,6 +47,8 @@ ResultWindow::ResultWindow(common::ResultWindow rule) : EResultats(rule)
     on(VALIDATION.Click, &ResultWindow::VALIDATION_Click);
     on(valtir.Click, &ResultWindow::valtir_Click);
     on(Equipe1.KeyDown, &ResultWindow::Equipe1_KeyDown);
+    on(Equipe1.DblClick, &ResultWindow::Equipe1_DblClick);
+    on(Equipe2.DblClick, &ResultWindow::Equipe2_DblClick);
     on(prejoueur.Change, &ResultWindow::prejoueur_Change);
     on(Score1.KeyDown, &ResultWindow::Score1_KeyDown);
     on(Score2.KeyDown, &ResultWindow::Score2_KeyDown);
@@ -196,6 +199,10 @@ void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
     else
         Equipe1.SetFocus();
 }
+
+void ResultWindow::Equipe1_DblClick() { showTeamComposition(Equipe1.Text()); }
+
+void ResultWindow::Equipe2_DblClick() { showTeamComposition(Equipe2.Text()); }
 
 void ResultWindow::prejoueur_Change()
 {

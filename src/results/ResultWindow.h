@@ -26,6 +26,8 @@ public:
     void VALIDATION_Click();
     void valtir_Click();
     void Equipe1_KeyDown(int& KeyCode, int Shift);
+    void Equipe1_DblClick();
+    void Equipe2_DblClick();
     void prejoueur_Change();
     void Score1_KeyDown(int& KeyCode, int Shift);
     void Score2_KeyDown(int& KeyCode, int Shift);

@@ -3,6 +3,7 @@
 #include "platform/ui/Forms.h"
 #include "results/Palmares.h"
 #include "results/ResultWindow.h"
+#include "results/listequipe.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
 
@@ -19,6 +20,7 @@ void registerResultWindows()
                                     [rule] { return std::make_unique<ResultWindow>(rule); });
     ui::forms().Register<manqres>(QStringLiteral("manqres"));
     ui::forms().Register<valresu>(QStringLiteral("valresu"));
+    ui::forms().Register<listequipe>(QStringLiteral("listequipe"));
 }
 
 }  // namespace qv::results
