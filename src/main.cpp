@@ -5,6 +5,7 @@
 #include "common/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/FrenchTexts.h"
+#include "platform/ui/InterfaceFont.h"
 #ifdef QV_WITH_TOURNAMENTS
 #include "tournaments/TournamentWindows.h"
 #endif
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
+    qv::ui::useInterfaceFont();
     if (!qv::ui::loadFrenchQtTexts()) qWarning("Qt's French translations are missing: boxes read in English");
     qv::common::ProgramFolder::set(QCoreApplication::applicationDirPath());
 

@@ -9,6 +9,7 @@ struct LabelPlace {
     int x0 = 0;      // the left of its texts
     int y0 = 0;      // the base of its lines
     int step = 0;    // a ninth of the label's height
+    int right = 0;   // the label's right edge, where the next one begins
 };
 
 // Slot n (1-based) in reading order: left to right along a row, rows top to bottom.

@@ -30,6 +30,15 @@ void setFont(Printer& printer, double size, bool bold, bool italic)
     printer.setFontItalic(italic);
 }
 
+// A label's texts stop this far before its right edge, so that none runs into the next label.
+constexpr int labelMarginMm = 2;
+
+// Prints the line from the current position, cut where the label ends.
+void printWithin(Printer& printer, const QString& text, int right)
+{
+    printer.Print(printer.Fitted(text, right - printer.CurrentX()), EndsLine);
+}
+
 // One label in slot n of the sheet in use.
 void etiquette(Printer& printer, int n, LabelSheet sheet, const QString& texte, const QString& nom,
                const TournamentLines& lines)
@@ -37,32 +46,33 @@ void etiquette(Printer& printer, int n, LabelSheet sheet, const QString& texte, 
     printer.setScaleMode(print::ScaleUnit::Millimetres);
     const LabelPlace place = labelPlace(n, sheet.nblignes, sheet.nbcolonnes, vb::CInt(printer.ScaleWidth()),
                                         vb::CInt(printer.ScaleHeight()));
+    const int right = place.right - labelMarginMm;
 
     setFont(printer, 12, false, false);
     printer.setCurrentX(place.x0);
     printer.setCurrentY(place.y0 + 2);
-    printer.Print(lines.dateAndPlace(), EndsLine);
+    printWithin(printer, lines.dateAndPlace(), right);
     printer.setFontItalic(true);
     printer.setCurrentX(place.x0);
-    printer.Print(lines.organisation(), EndsLine);
+    printWithin(printer, lines.organisation(), right);
     printer.setFontItalic(false);
 
     setFont(printer, 20, true, false);
     printer.setCurrentX(place.x0 + place.width / 3);
     printer.setCurrentY(place.y0 + 4 * place.step);
-    printer.Print(texte, EndsLine);
+    printWithin(printer, texte, right);
 
     if (!nom.isEmpty()) {
         setFont(printer, 14, false, false);
         printer.setCurrentX(place.x0 + place.width / 6);
         printer.setCurrentY(place.y0 + 6 * place.step);
-        printer.Print(nom, EndsLine);
+        printWithin(printer, nom, right);
     }
 
     setFont(printer, 10, false, false);
     printer.setCurrentX(place.x0);
     printer.setCurrentY(place.y0 + 8 * place.step);
-    printer.Print(lines.piedpage, EndsLine);
+    printWithin(printer, lines.piedpage, right);
 }
 
 }  // namespace

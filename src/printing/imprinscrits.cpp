@@ -20,6 +20,8 @@ using print::StaysOnLine;
 namespace {
 
 constexpr std::array<int, 5> columnX{400, 800, 4500, 6300, 9800};
+// A column's texts stop this far before the next column (the last one before the rules' end).
+constexpr int columnGap = 60;
 
 class EntryListPrintout {
 public:
@@ -83,13 +85,18 @@ private:
         rule();
     }
 
-    void rule() { p_.Line(400, p_.CurrentY(), p_.Width() - 500, p_.CurrentY()); }
+    double ruleEnd() const { return p_.Width() - 500; }
+    void rule() { p_.Line(400, p_.CurrentY(), ruleEnd(), p_.CurrentY()); }
 
+    // Each cell cut at its column, so that no heading or text runs onto the next one.
     void printCells(const QStringList& cells)
     {
         for (int column = 0; column < columns_; ++column) {
-            p_.setCurrentX(columnX[static_cast<std::size_t>(column)]);
-            p_.Print(cells.value(column), StaysOnLine);
+            const double x = columnX[static_cast<std::size_t>(column)];
+            const double end = column + 1 < static_cast<int>(columnX.size()) ? columnX[static_cast<std::size_t>(column) + 1]
+                                                                              : ruleEnd();
+            p_.setCurrentX(x);
+            p_.Print(p_.Fitted(cells.value(column), end - columnGap - x), StaysOnLine);
         }
     }
 

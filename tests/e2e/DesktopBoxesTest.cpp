@@ -29,7 +29,7 @@ const QString deleteAllQuestion = QStringLiteral(
 
 OnScreenBoxes::Answer keys(const char* names)
 {
-    return [names](QDialog&) { xKeys(QString::fromLatin1(names)); };
+    return [names](QDialog& box) { xKeys(box, QString::fromLatin1(names)); };
 }
 
 OnScreenBoxes::Answer clickOn(const char* button)

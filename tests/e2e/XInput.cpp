@@ -22,11 +22,10 @@ void xdotool(const QStringList& arguments)
 
 bool xdotoolAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
 
-void xKeys(const QString& keys) { xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}); }
-
-void xType(const QString& text)
+void xKeys(const QDialog& box, const QString& keys)
 {
-    xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(box.winId()),
+             QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
 void xClickButton(const QDialog& box, const QString& text)

@@ -11,9 +11,9 @@ namespace qv::e2e {
 
 bool xdotoolAvailable();
 
-// Keys in xdotool's names ("Return", "Escape", "alt+F4"), to the window that has the focus.
-void xKeys(const QString& keys);
-void xType(const QString& text);
+// Keys in xdotool's names ("Return", "Escape", "alt+F4") to the box, with the keyboard's
+// focus on it (as after a click on the box).
+void xKeys(const QDialog& box, const QString& keys);
 // A left click in the middle of the box's button that reads `text` ("&" left out).
 void xClickButton(const QDialog& box, const QString& text);
 

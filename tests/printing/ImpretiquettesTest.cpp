@@ -62,14 +62,34 @@ TEST_F(Impretiquettes, EveryEntryGetsALabelInEntryOrderLaidOutInItsSlot)
         EXPECT_EQ(first[i].font, expected[i].font) << i;
     }
 
-    // the anonymous player's name line is blank; slot 4 is column 2 of row 2
-    const auto names = job().findAll(QString(50, QLatin1Char(' ')));
+    // the anonymous player's name line is blank (its 50 blanks cut at the label's edge);
+    // slot 4 is column 2 of row 2
+    std::vector<RecordedText> names;
+    for (const RecordedText& text : job().texts)
+        if (text.font.size == 14 && text.text.trimmed().isEmpty())
+            names.push_back(text);
     ASSERT_EQ(names.size(), 1u);
     EXPECT_DOUBLE_EQ(names[0].x, 110 + 17);
     EXPECT_TRUE(job().find(QStringLiteral("MARTIN Paul")).has_value());
     const RecordedText fourth = job().find(QStringLiteral("005")).value();
     EXPECT_DOUBLE_EQ(fourth.x, 110 + 35);
     EXPECT_DOUBLE_EQ(fourth.y, 46 + 16);
+}
+
+TEST_F(Impretiquettes, LongTextsAreCutAtTheirLabelsEdge)
+{
+    common::currentTournament().lieu = QStringLiteral("Saint-Médard-en-Jalles, boulodrome du Grand Parc");
+    common::currentTournament().organisateur = QStringLiteral("Amicale Bouliste de Saint-Médard-en-Jalles");
+    impretiquettes(7, 2, 0, 0);
+    ASSERT_FALSE(job().texts.empty());
+    // A4 without margins: two labels of 105 mm across; texts stop 2 mm before the edge.
+    for (const RecordedText& text : job().texts) {
+        const double edge = text.x < 105 ? 105 : 210;
+        EXPECT_LE(text.right(), edge - 2) << text.text.toStdString() << " at " << text.x;
+    }
+    const auto place = job().texts.front().text;
+    EXPECT_TRUE(place.startsWith(QStringLiteral("15/06/2026  Saint-Médard"))) << place.toStdString();
+    EXPECT_LT(place.size(), QStringLiteral("15/06/2026  ").size() + common::currentTournament().lieu.size());
 }
 
 TEST_F(Impretiquettes, ARangeWithoutEntriesStartsNoPrintout)

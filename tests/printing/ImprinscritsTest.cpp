@@ -84,6 +84,31 @@ TEST_F(Imprinscrits, TheHeaderDescribesTheTournamentAndTheRowsFollowTheGridOrder
     EXPECT_EQ(roles[0].x, 9800);
 }
 
+TEST_F(Imprinscrits, EveryHeadingAndTextStaysInsideItsColumn)
+{
+    const QList<QStringList> rows{
+        {QStringLiteral("N° engag"), QStringLiteral("Nom"), QStringLiteral("Licence"), QStringLiteral("Société"),
+         QString()},
+        {QStringLiteral("1234"), QStringLiteral("BOULANGER-DUPONTEL Jean-Marie"), QStringLiteral("12345678901234567890"),
+         QStringLiteral("Amicale Boulistes St"), QStringLiteral("Pointeur")},
+    };
+    imprinscrits(rows);
+    const double ends[] = {800, 4500, 6300, 9800, 11906 - 500};
+    int inColumns = 0;
+    for (const RecordedText& text : job().texts) {
+        for (std::size_t column = 0; column < std::size(ends); ++column) {
+            const double x = column == 0 ? 400 : ends[column - 1];
+            if (text.x != x || text.y == 300 || text.font.size > 12 || text.text == testFooter)
+                continue;  // the header line, the title and the footer are not in columns
+            ++inColumns;
+            EXPECT_LE(text.right(), ends[column]) << text.text.toStdString();
+        }
+    }
+    EXPECT_EQ(inColumns, 9) << job().dump();
+    EXPECT_TRUE(job().find(QStringLiteral("N°")).has_value()) << "the heading is cut at its column";
+    EXPECT_TRUE(job().find(QStringLiteral("BOULANGER-DUPONTEL Jean-Marie")).has_value());
+}
+
 TEST_F(Imprinscrits, FormedTeamsPrintFourColumnsUnderFourHeadings)
 {
     common::currentTournament().tirage = common::tirageequipes;

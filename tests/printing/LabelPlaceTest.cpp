@@ -18,6 +18,7 @@ TEST(LabelPlace, SlotsFillRowsLeftToRightOnASheetOfSevenByTwo)
         EXPECT_EQ(place.x0, c.x0) << c.slot;
         EXPECT_EQ(place.y0, c.y0) << c.slot;
         EXPECT_EQ(place.width, 101);
+        EXPECT_EQ(place.right, place.x0 - 5 + 101) << c.slot;
         EXPECT_EQ(place.step, 4);
     }
 }

@@ -19,6 +19,16 @@ QString unitName(ScaleUnit unit)
 }
 }  // namespace
 
+double recordedWidthTwips(const QString& text, const PrinterFont& font)
+{
+    return text.size() * font.size * 10;
+}
+
+double RecordedText::right() const
+{
+    return x + fromTwips(recordedWidthTwips(text, font), unit);
+}
+
 QStringList PrintRecord::textsOn(int page) const
 {
     QStringList found;

@@ -21,7 +21,14 @@ struct RecordedText {
     QString text;
     PrinterFont font;
     bool endsLine = true;
+
+    // Where the text ends, in its unit, with the recording's metric: what a test checks
+    // against the edge of the column or label the text must stay in.
+    double right() const;
 };
+
+// The recording's metric: every character is half a point size wide (points x 10 twips).
+double recordedWidthTwips(const QString& text, const PrinterFont& font);
 
 struct RecordedLine {
     int page = 0;

@@ -109,6 +109,14 @@ double Printer::TextWidth(const QString& text) const
     return fromTwips(backend_->textWidthTwips(text, font_), scale_);
 }
 
+QString Printer::Fitted(const QString& text, double width) const
+{
+    qsizetype length = text.size();
+    while (length > 0 && TextWidth(text.left(length)) > width)
+        --length;
+    return text.left(length);
+}
+
 double Printer::TextHeight() const
 {
     return fromTwips(backend_->lineHeightTwips(font_), scale_);

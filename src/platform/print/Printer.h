@@ -72,6 +72,9 @@ public:
     // included.
     void Print(const QString& text, bool endsLine = EndsLine);
     double TextWidth(const QString& text) const;
+    // The longest beginning of the text that prints within the width, in the current font:
+    // a text cut at its column or its label's edge.
+    QString Fitted(const QString& text, double width) const;
     double TextHeight() const;  // one line of the current font
     // A black line; the position moves to its end.
     void Line(double x1, double y1, double x2, double y2);

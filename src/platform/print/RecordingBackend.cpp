@@ -44,7 +44,7 @@ void RecordingBackend::abortJob()
 
 double RecordingBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
-    return text.size() * font.size * 10;
+    return recordedWidthTwips(text, font);
 }
 
 double RecordingBackend::lineHeightTwips(const PrinterFont& font) const

@@ -3,7 +3,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QStyle>
 #include <QMessageBox>
 
 namespace qv::ui {
@@ -11,6 +16,14 @@ namespace qv::ui {
 namespace {
 
 QString displayed(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+// A box at least as wide as its title needs in the title bar, beside the window manager's
+// icon and buttons: a short message must not cut its title to "Qu…ane".
+int widthForTitle(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) * 3 / 2 + 150;
+}
 
 QWidget* boxParent() {
     Form* active = forms().ActiveForm();
@@ -49,6 +62,9 @@ public:
             box.setEscapeButton(QMessageBox::Ok);
             break;
         }
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         switch (box.exec()) {
         case QMessageBox::Yes: return vbYes;
         case QMessageBox::No: return vbNo;
@@ -62,6 +78,9 @@ public:
         box.setWindowTitle(title);
         box.setLabelText(displayed(prompt));
         box.setTextValue(defaultText);
+        // The dialog's layout sets its own minimum: widen its text line instead.
+        if (auto* line = box.findChild<QLineEdit*>())
+            line->setMinimumWidth(widthForTitle(title) - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };

@@ -110,4 +110,10 @@ void Forms::reset() {
     focusModel().reset();
 }
 
+std::vector<QString> Forms::registered() const {
+    std::vector<QString> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace qv::ui

@@ -50,6 +50,7 @@ public:
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
     bool isShown(const QString& name) const;
     bool isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+    std::vector<QString> registered() const;  // every window's name, in alphabetical order
 
     void Show(const QString& name);
     void Hide(const QString& name);    // nothing when not loaded

@@ -3,6 +3,7 @@
 #include "platform/ui/Constants.h"
 #include "platform/ui/MouseClicks.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace qv::ui {
@@ -12,7 +13,6 @@ Label::Label(Form* form, const QString& name, Control* container) : Label(form, 
 Label::Label(Form* form, const QString& name, int index, Control* container)
     : Control(form, ControlKind::Label, name, index, container), label_(new QLabel(parentWidget())) {
     label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setAutoFillBackground(true);
     setWidget(label_);
@@ -21,6 +21,19 @@ Label::Label(Form* form, const QString& name, int index, Control* container)
 void Label::Caption(const QString& caption) {
     caption_ = caption;
     label_->setText(QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    chooseWrapping();
+}
+
+void Label::geometryApplied() { chooseWrapping(); }
+
+void Label::applyFont() {
+    Control::applyFont();
+    chooseWrapping();
+}
+
+void Label::chooseWrapping() {
+    const QFontMetrics metrics(label_->font());
+    label_->setWordWrap(label_->contentsRect().height() >= 2 * metrics.height());
 }
 
 void Label::Alignment(int alignment) {

@@ -1,6 +1,8 @@
 #pragma once
-// A label: a caption of one or more lines (CR LF breaks a line; long lines wrap at the
-// label's width), aligned left, right or centred, opaque (BackColor) or transparent.
+// A label: a caption of one or more lines (CR LF breaks a line), aligned left, right or
+// centred, opaque (BackColor) or transparent. Long lines wrap at the label's width when the
+// label is tall enough for two lines; a one-line label clips at its edge instead of
+// spilling half a line onto the control below.
 
 #include "platform/ui/Control.h"
 
@@ -25,8 +27,12 @@ public:
 
 protected:
     bool onQtEvent(QObject* watched, QEvent* event) override;
+    void geometryApplied() override;
+    void applyFont() override;
 
 private:
+    void chooseWrapping();
+
     QLabel* label_;
     QString caption_;
     int alignment_ = 0;

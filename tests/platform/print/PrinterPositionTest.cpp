@@ -53,6 +53,18 @@ TEST_F(PrinterPosition, TextWidthAndHeightFollowTheCurrentFont)
     EXPECT_DOUBLE_EQ(printer.TextHeight(), 184);
 }
 
+TEST_F(PrinterPosition, FittedKeepsTheLongestBeginningWithinTheWidth)
+{
+    const struct {
+        const char* text;
+        double width;
+        const char* fitted;
+    } cases[] = {{"N° engag", 400, "N° "}, {"Nom", 400, "Nom"}, {"Nom", 360, "Nom"}, {"Nom", 359, "No"},
+                 {"Nom", 0, ""}, {"", 100, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(printer.Fitted(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.fitted)) << c.text << " " << c.width;
+}
+
 TEST_F(PrinterPosition, LineLeavesThePositionAtItsEnd)
 {
     printer.setCurrentY(1000);

@@ -7,6 +7,8 @@
 #include "platform/ui/support/OnScreenBoxes.h"
 #include "platform/ui/support/UiTest.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -56,6 +58,11 @@ TEST_F(BoxesOnScreenTest, ButtonsReadInFrench)
     EXPECT_EQ(shown[1].title, "Attention");
     EXPECT_THAT(shown[2].buttons, UnorderedElementsAre("OK", "Annuler"));
     EXPECT_THAT(shown[3].buttons, UnorderedElementsAre("OK"));
+    // A short message leaves its title room in the title bar.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const BoxOnScreen& box : shown)
+        EXPECT_GE(box.width, QFontMetrics(bold).horizontalAdvance(box.title) + 150) << box.text.toStdString();
 }
 
 TEST_F(BoxesOnScreenTest, WhileBusyABoxTakesKeysClicksAndItsCloseButtonAndOtherWindowsStayRefused)

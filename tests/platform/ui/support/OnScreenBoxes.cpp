@@ -41,6 +41,7 @@ void close(QDialog& box) {
 BoxOnScreen readBox(const QDialog& box) {
     BoxOnScreen read;
     read.title = box.windowTitle();
+    read.width = box.width();
     if (auto* message = qobject_cast<const QMessageBox*>(&box)) read.text = message->text();
     if (auto* input = qobject_cast<const QInputDialog*>(&box)) read.text = input->labelText();
     for (QPushButton* button : visibleButtons(box)) read.buttons << withoutMnemonic(button->text());

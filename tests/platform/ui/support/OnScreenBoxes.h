@@ -29,6 +29,7 @@ struct BoxOnScreen {
     QString title;
     QString text;         // the message, or the input box's prompt
     QStringList buttons;  // as read, the mnemonic's "&" taken out
+    int width = 0;        // pixels
 };
 
 // The texts of a box shown now.

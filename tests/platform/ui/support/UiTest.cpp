@@ -2,6 +2,7 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/FrenchTexts.h"
+#include "platform/ui/InterfaceFont.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@ QApplication& application() {
         static char name[] = "quirvane-tests";
         static char* argv[] = {name, nullptr};
         auto* created = new QApplication(argc, argv);
+        useInterfaceFont();
         loadFrenchQtTexts();
         return created;
     }();
