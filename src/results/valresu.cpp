@@ -4,6 +4,8 @@
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
+#include "platform/ui/Notice.h"
+#include "printing/imprresultats.h"
 #include "results/EResultats.h"
 #include "results/ResultListGrid.h"
 #include "results/ResultLists.h"
@@ -25,20 +27,18 @@ valresu::valresu() : Form("valresu")
     les_resultats.FixedCols(0);
     les_resultats.Rows(1);
     les_resultats.Cols(4);
-    // The printout of the list and its choice of names come with the printed results.
     Detail.design(120, 3600, 1812, 252);
     Detail.Caption(QStringLiteral("Noms des joueurs"));
-    Detail.Visible(false);
     TOTAL.design(2040, 3600, 972, 252);
     TOTAL.Caption(QStringLiteral("Complet"));
     TOTAL.Visible(false);
     imprime.design(3120, 3600, 531, 372);
     imprime.Caption(QStringLiteral("Imp."));
     imprime.ToolTipText(QStringLiteral("Imprimer"));
-    imprime.Visible(false);
 
     on(les_resultats.MouseDown, &valresu::les_resultats_MouseDown);
     on(les_resultats.Click, &valresu::les_resultats_Click);
+    on(imprime.Click, &valresu::imprime_Click);
 }
 
 void valresu::Form_Load() { valresuajour() = outOfDate; }
@@ -111,6 +111,22 @@ void valresu::les_resultats_Click()
     window->shownGame(game);
     // Only the window in use records results.
     if (window->Visible()) window->Score1.SetFocus();
+}
+
+void valresu::imprime_Click()
+{
+    if (TOTAL.Value() != ui::vbUnchecked) return;
+    // A copy of the list as it stands, for the round it was filled for.
+    printing::RecordedResultsSheet sheet;
+    sheet.tour = tour_;
+    for (int row = les_resultats.FixedRows(); row < les_resultats.Rows(); ++row) {
+        const ShownGame game = gameOfRow(les_resultats, row, tour_);
+        sheet.rows.push_back({les_resultats.TextMatrix(row, 0), les_resultats.TextMatrix(row, 1),
+                              les_resultats.TextMatrix(row, 2), les_resultats.TextMatrix(row, 3), game.equipe1,
+                              game.equipe2});
+    }
+    const auto mode = Detail.Value() == ui::vbChecked ? printing::resultsWithPlayers : printing::resultsNumbersOnly;
+    ui::ShowNotice(*this, printing::imprresultats(mode, sheet).statusText());
 }
 
 }  // namespace qv::results

@@ -20,6 +20,7 @@ public:
     void Form_Activate() override;
     void les_resultats_MouseDown(int Button, int Shift, double X, double Y);
     void les_resultats_Click();
+    void imprime_Click();
     void affenregistres();
 
     ui::FlexGrid les_resultats{this, "les_resultats", 0};

@@ -5,6 +5,7 @@
 
 #include "common/Messages.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Notice.h"
 #include "results/ResultLists.h"
 #include "results/ResultTexts.h"
 #include "results/manqres.h"
@@ -17,6 +18,7 @@ using db::Sql;
 using common::mes;
 using namespace ui;
 using ui::testing::activate;
+using ui::testing::click;
 using ui::testing::clickCell;
 using ui::testing::focus;
 
@@ -207,6 +209,37 @@ TEST_F(ResultListsTest, TheFirstVisibleRowOfTheMissingListIsKeptAcrossRefills)
     refreshResultLists();
     EXPECT_EQ(grid.Rows(), 6);
     EXPECT_EQ(grid.TopRow(), 1);
+}
+
+TEST_F(ResultListsTest, PrintsTheListInItsOrderForItsRoundWithOrWithoutThePlayers)
+{
+    threeRounds();
+    auto& w = opened();
+    showRound(w, "2");
+    valresu& list = recorded();
+    EXPECT_TRUE(list.imprime.Visible());
+    EXPECT_TRUE(list.Detail.Visible());
+    EXPECT_FALSE(list.TOTAL.Visible());
+    clickCell(list.les_resultats, 1, 1, Qt::RightButton);  // by team 2: the bye first
+    w.Tour.Text(QStringLiteral("3"));  // typed, not yet left: the list is still round 2's
+
+    click(list.imprime);
+    ASSERT_EQ(printouts.count(), 1);
+    const auto& numbers = printouts.last();
+    EXPECT_TRUE(numbers.ended);
+    EXPECT_TRUE(numbers.find(QStringLiteral("Tour N° 002")).has_value());
+    const auto bye = numbers.find(QStringLiteral("6         "));
+    const auto game = numbers.find(QStringLiteral("2         "));
+    ASSERT_TRUE(bye && game);
+    EXPECT_LT(bye->y, game->y);
+    EXPECT_TRUE(numbers.find(QStringLiteral("13-11")).has_value());
+    EXPECT_FALSE(NoticeText(list).isEmpty());
+
+    list.Detail.Value(vbChecked);
+    click(list.imprime);
+    ASSERT_EQ(printouts.count(), 2);
+    EXPECT_TRUE(printouts.last().find(QStringLiteral("004 Joueur 4 ")).has_value()) << printouts.last().dump();
+    EXPECT_TRUE(printouts.last().find(QStringLiteral("005 Joueur 5 ")).has_value());
 }
 
 }  // namespace
