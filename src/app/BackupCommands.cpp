@@ -45,8 +45,10 @@ void restaurerSauvegarde(Roruri& main)
     const QString backup = programFile(backupFileName);
     ui::BusyScope busy;
     OverlayShown overlay(main, 3);
-    if (!isValidDatabaseCopy(backup, password)) {
-        ui::MsgBox(QStringLiteral("Il n'existe aucune sauvegarde valide"));
+    if (const auto problem = databaseCopyProblem(backup, password)) {
+        QString text = QStringLiteral("Il n'existe aucune sauvegarde valide");
+        if (!problem->isEmpty()) text += QStringLiteral("\r\n") + *problem;
+        ui::MsgBox(text);
         return;
     }
     if (ui::MsgBox(QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix"),

@@ -14,14 +14,14 @@ QString programFile(const char* name) { return common::ProgramFolder::file(QStri
 
 QString databasePassword() { return db::InstallSettings::read(common::ProgramFolder::path()).password; }
 
-bool isValidDatabaseCopy(const QString& path, const QString& password)
+std::optional<QString> databaseCopyProblem(const QString& path, const QString& password)
 {
-    if (!db::FileExists(path)) return false;
+    if (!db::FileExists(path)) return QString();
     try {
-        db::VerifyDatabase(path, password, db::installedTableNames());
-        return true;
-    } catch (const db::DbError&) {
-        return false;
+        db::VerifyDatabase(path, password, db::installedTables());
+        return std::nullopt;
+    } catch (const db::DbError& e) {
+        return e.message();
     }
 }
 

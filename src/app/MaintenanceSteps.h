@@ -4,6 +4,7 @@
 #include "common/Bdd.h"
 
 #include <QString>
+#include <optional>
 
 namespace qv::app {
 
@@ -15,8 +16,9 @@ inline constexpr char deleteAllWorkFileName[] = "myTmpDB2.mde";
 QString programFile(const char* name);  // in the program folder
 QString databasePassword();             // of the installation settings; never shown
 
-// A copy that opens with the password, passes the integrity check and holds every table.
-bool isValidDatabaseCopy(const QString& path, const QString& password);
+// Nothing when the copy opens with the password, passes the integrity check and holds every
+// table with its columns; otherwise what is wrong with it, empty when there is no such file.
+std::optional<QString> databaseCopyProblem(const QString& path, const QString& password);
 
 // Runs the work with the connection closed, and opens it again afterwards, also when the
 // work failed (the failure then goes on to the caller).

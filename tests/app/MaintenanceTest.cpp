@@ -2,11 +2,13 @@
 #include "AppTest.h"
 #include "ProbeWindows.h"
 #include "TestData.h"
+#include "support/FileContents.h"
 
 #include "app/MaintenanceCommands.h"
 #include "app/MaintenanceSteps.h"
 #include "common/captions/Captions.h"
 #include "platform/db/Database.h"
+#include "platform/db/InstalledTables.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Dialogs.h"
@@ -116,7 +118,7 @@ TEST_F(MaintenanceTest, BackupWritesACopyThatOpensWithThePasswordAndReopens)
     EXPECT_EQ(overlayAtTheBox, QStringLiteral("Opération en cours...Patientez..."));
     EXPECT_FALSE(ui::forms().isLoaded(QStringLiteral("Econcours"))) << "no button works while the command runs";
     EXPECT_FALSE(main->Attendre.Visible());
-    EXPECT_NO_THROW(db::VerifyDatabase(file("myTmpDB.mde"), folder.password(), {"Concours", "Joueurs"}));
+    EXPECT_NO_THROW(db::VerifyDatabase(file("myTmpDB.mde"), folder.password(), db::installedTables()));
     EXPECT_EQ(db::Database::Open(file("myTmpDB.mde"), folder.password())
                   .OpenSnapshot("select count(*) as n from Concours")["n"]
                   .toLong(),
@@ -209,9 +211,21 @@ TEST_F(MaintenanceTest, RestoreAnsweredNoChangesNothing)
     EXPECT_FALSE(main->Attendre.Visible());
 }
 
+// What the data layer says of a file that does not open.
+QString openingFailure(const QString& path)
+{
+    try {
+        db::VerifyDatabase(path, app::databasePassword(), db::installedTables());
+    } catch (const db::DbError& e) {
+        return e.message();
+    }
+    return {};
+}
+
 struct BadBackup {
     const char* name;
     std::function<void(const QString& backup, const QString& database)> make;
+    std::function<QString(const QString& backup)> reason;  // the line under the refusal; none when missing
 };
 
 void PrintTo(const BadBackup& backup, std::ostream* out) { *out << backup.name; }
@@ -222,41 +236,76 @@ class RestoreRefusalTest : public MaintenanceTest, public ::testing::WithParamIn
 TEST_P(RestoreRefusalTest, RefusesABackupThatDoesNotCheckOut)
 {
     addTournament();
-    GetParam().make(file("myTmpDB.mde"), folder.databasePath());
-    box(QStringLiteral("Il n'existe aucune sauvegarde valide"));
+    const QString backup = file("myTmpDB.mde");
+    GetParam().make(backup, folder.databasePath());
+    const QString reason = GetParam().reason(backup);
+    box(QStringLiteral("Il n'existe aucune sauvegarde valide") + (reason.isEmpty() ? QString() : "\r\n" + reason));
 
     app::restaurerSauvegarde(*main);
 
     EXPECT_EQ(countRows("Concours"), 1);
     EXPECT_FALSE(main->Attendre.Visible());
+    EXPECT_FALSE(reason.contains(QRegularExpression("database|malformed|encrypted|no such"))) << "no English";
+}
+
+void damageFrom(const QString& path, qint64 offset, qint64 length)
+{
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(out.seek(offset));
+    out.write(QByteArray(static_cast<int>(length), '\x5a'));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Backups, RestoreRefusalTest,
     ::testing::Values(
-        BadBackup{"Missing", [](const QString&, const QString&) {}},
-        BadBackup{"Garbage",
-                  [](const QString& backup, const QString&) {
-                      QFile out(backup);
-                      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-                      out.write(QByteArray(8192, '\x5a'));
+        BadBackup{"Missing", [](const QString&, const QString&) {}, [](const QString&) { return QString(); }},
+        BadBackup{"Empty", [](const QString& backup, const QString&) { qv::test::writeFile(backup, ""); },
+                  [](const QString& backup) {
+                      return QStringLiteral("Le fichier %1 est vide (0 octet) : ce n'est pas une base de données "
+                                            "Quirvane.\r\nRemplacez-le par une sauvegarde saine.")
+                          .arg(backup);
                   }},
+        BadBackup{"Garbage",
+                  [](const QString& backup, const QString&) { qv::test::writeFile(backup, QByteArray(8192, '\x5a')); },
+                  openingFailure},
         BadBackup{"AnotherPassword",
                   [](const QString& backup, const QString&) {
                       db::Database::Create(backup, QStringLiteral("not the installation's"),
                                            QStringLiteral("create table Concours (concours integer)"));
-                  }},
+                  },
+                  openingFailure},
         BadBackup{"WithoutATableOfTheProgram",
                   [](const QString& backup, const QString& database) {
                       db::CopyFile(database, backup);
                       db::Database::Open(backup, app::databasePassword()).Execute("drop table tbclass");
+                  },
+                  [](const QString& backup) { return backup + QStringLiteral(" : la table tbclass est absente"); }},
+        BadBackup{"WithoutAColumnOfTheProgram",
+                  [](const QString& backup, const QString& database) {
+                      db::CopyFile(database, backup);
+                      db::Database copy = db::Database::Open(backup, app::databasePassword());
+                      copy.Execute("alter table Concours rename to ancien");
+                      copy.Execute("create table Concours as select concours, \"date\", lieu, organisateur, type, "
+                                   "nbparties, nbterrains, resultats_13, tour_complementaire, tirage from ancien");
+                      copy.Execute("drop table ancien");
+                  },
+                  [](const QString& backup) {
+                      return backup + QStringLiteral(" : il manque le champ avancement à la table Concours");
                   }},
+        BadBackup{"DamagedPage",
+                  [](const QString& backup, const QString& database) {
+                      db::CopyFile(database, backup);
+                      damageFrom(backup, 5 * 1024 + 100, 200);
+                  },
+                  openingFailure},
         BadBackup{"Truncated",
                   [](const QString& backup, const QString& database) {
                       db::CopyFile(database, backup);
                       QFile out(backup);
                       ASSERT_TRUE(out.resize(out.size() / 2));
-                  }}),
+                  },
+                  openingFailure}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DeleteAllTest : public MaintenanceTest {

@@ -91,7 +91,12 @@ TEST_F(MaintenanceWalkTest, BackupRestoreThenDeleteAllAndStartAgain)
         ASSERT_TRUE(backup.open(QIODevice::WriteOnly | QIODevice::Truncate));
         backup.write(QByteArray(8192, '\x5a'));
     }
-    box(QStringLiteral("Il n'existe aucune sauvegarde valide"));
+    box(QStringLiteral("Il n'existe aucune sauvegarde valide\r\nLe fichier %1 ne s'ouvre pas avec le mot de passe "
+                       "de quirvane.conf : ce fichier quirvane.conf n'est pas celui de l'installation qui l'a créé, "
+                       "ou ce n'est pas une base de données Quirvane, ou il est endommagé.\r\nRemettez le fichier "
+                       "quirvane.conf de cette installation, ou remplacez ce fichier par une sauvegarde faite avec "
+                       "elle.")
+            .arg(folder.file(QStringLiteral("myTmpDB.mde"))));
     chooseMenu(QStringLiteral("Restaurer la dernière sauvegarde"));
     boxes.verify();
     EXPECT_EQ(tournamentNumbers(), (QStringList{"1", "2"}));

@@ -109,6 +109,26 @@ TEST(MkdbTest, FillsTheProgramFolderOnceAndNeverReplacesTheDatabase) {
     EXPECT_EQ(qv::test::readFile(database), userData);
 }
 
+TEST(MkdbTest, ADatabaseWhoseSettingsAreLostStopsTheBuildAndNothingIsWritten) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("bin");
+    qv::mkdb::installProgramFolder(sourceData, folder);
+    const QString settings = qv::db::InstallSettings::pathIn(folder);
+    ASSERT_TRUE(QFile::remove(settings));
+    QFile::remove(QDir(folder).filePath("1.ico"));
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const QByteArray userData = qv::test::readFile(QDir(folder).filePath("melees.mde"));
+    try {
+        qv::mkdb::installProgramFolder(sourceData, folder);
+        ADD_FAILURE() << "built without the settings of the database";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains("quirvane.conf a disparu")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("Rien n'a été écrit")) << e.message().toStdString();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+    EXPECT_EQ(qv::test::readFile(QDir(folder).filePath("melees.mde")), userData);
+}
+
 TEST(MkdbTest, MessageRulesAcceptAUsableLanguage) {
     EXPECT_EQ(qv::mkdb::checkMessages(1, rowsOf(usableMessages())), QStringList());
 }

@@ -76,11 +76,18 @@ void buildDatabase(const QString& dataDir, const QString& target, const QString&
 
 InstallReport installProgramFolder(const QString& dataDir, const QString& folder) {
     if (!QDir().mkpath(folder)) throw DbError(QStringLiteral("cannot make the folder %1").arg(folder));
+    const QString database = QDir(folder).filePath(QString::fromLatin1(databaseFileName));
+    // A new password would lock the tournaments of the existing database for good.
+    if (db::FileExists(database) && !QFile::exists(db::InstallSettings::pathIn(folder)))
+        throw DbError(QStringLiteral(
+            "%1 existe mais son fichier de paramètres %2 a disparu. Rien n'a été écrit.\n"
+            "La base ne s'ouvre qu'avec le mot de passe de son quirvane.conf : remettez ce fichier "
+            "(celui gardé avec les sauvegardes) dans %3, puis relancez la construction.")
+                          .arg(database, db::InstallSettings::pathIn(folder), folder));
     InstallReport report;
     report.settingsCreated = db::InstallSettings::createIfMissing(folder);
     const db::InstallSettings settings = db::InstallSettings::read(folder);
 
-    const QString database = QDir(folder).filePath(QString::fromLatin1(databaseFileName));
     if (!db::FileExists(database)) {
         buildDatabase(dataDir, database, settings.password);
         report.databaseBuilt = true;

@@ -1,8 +1,10 @@
 #include "Connection.h"
 #include "Database.h"
+#include "FailureText.h"
 #include "Statement.h"
 
 #include <QFile>
+#include <cerrno>
 #include <map>
 
 namespace qv::db {
@@ -36,7 +38,7 @@ Contents contentsOf(Connection& conn) {
 void checkIntegrity(Connection& conn, const QString& path) {
     Statement check(conn, QStringLiteral("PRAGMA integrity_check"));
     if (!check.step() || check.column(0).toText() != u"ok")
-        throw DbError(QStringLiteral("%1 est endommagée : %2").arg(path, check.column(0).toText()));
+        throw DbError(engineFailureText(SQLITE_CORRUPT, path, QString()));
 }
 
 }  // namespace
@@ -46,8 +48,7 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
     DeleteFile(tmp);
     try {
         // Connections never create files: the copy is attached as an empty file made here.
-        if (QFile empty(tmp); !empty.open(QIODevice::WriteOnly))
-            throw DbError(QStringLiteral("Écriture de %1 impossible : %2").arg(tmp, empty.errorString()));
+        if (QFile empty(tmp); !empty.open(QIODevice::WriteOnly)) throw DbError(fileFailureText(errno, tmp));
         Contents expected;
         {
             Connection source(src, password, Connection::Mode::OpenExisting);
@@ -75,16 +76,10 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
     }
 }
 
-void VerifyDatabase(const QString& path, const QString& password, const QStringList& expectedTables) {
-    Connection conn(path, password, Connection::Mode::OpenExisting);
-    checkIntegrity(conn, path);
-    const Contents contents = contentsOf(conn);
-    for (const QString& table : expectedTables) {
-        const bool found = std::any_of(contents.rows.begin(), contents.rows.end(), [&](const auto& entry) {
-            return entry.first.compare(table, Qt::CaseInsensitive) == 0;
-        });
-        if (!found) throw DbError(QStringLiteral("%1 : table %2 absente").arg(path, table));
-    }
+void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected) {
+    Database db = Database::Open(path, password);
+    checkIntegrity(db.connection(), path);
+    db.CheckTables(expected);
 }
 
 }  // namespace qv::db

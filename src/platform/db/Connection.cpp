@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "DbError.h"
+#include "FailureText.h"
 #include "SqlFunctions.h"
 #include "Statement.h"
 
@@ -11,7 +12,7 @@
 namespace qv::db {
 
 Connection::Connection(const QString& path, const QString& password, Mode mode)
-    : frenchNoCase(QLocale(QLocale::French, QLocale::France)) {
+    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path) {
     frenchNoCase.setCaseSensitivity(Qt::CaseInsensitive);
     const bool exists = QFileInfo::exists(path);
     if (mode == Mode::OpenExisting && !exists)
@@ -21,12 +22,17 @@ Connection::Connection(const QString& path, const QString& password, Mode mode)
     if (password.isEmpty()) throw DbError(QStringLiteral("Le mot de passe de la base de données est vide"));
 
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateNew ? SQLITE_OPEN_CREATE : 0);
+    // An empty file would read as a database without tables.
+    if (mode == Mode::OpenExisting && QFileInfo(path).size() == 0)
+        throw DbError(QStringLiteral("Le fichier %1 est vide (0 octet) : ce n'est pas une base de données "
+                                     "Quirvane.\r\nRemplacez-le par une sauvegarde saine.")
+                          .arg(path));
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        const QString message = engineFailureText(rc, path, QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(QStringLiteral("Ouverture de %1 impossible : %2").arg(path, message));
+        throw DbError(message);
     }
     try {
         registerSqlFunctions(db_, this);
@@ -36,15 +42,8 @@ Connection::Connection(const QString& path, const QString& password, Mode mode)
         if (keyed != SQLITE_OK) fail(keyed);
         pinCipherProfile();
         sqlite3_busy_timeout(db_, 5000);
-        {
-            // The first read decides whether the password opens the file.
-            Statement check(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            try {
-                check.step();
-            } catch (const DbError&) {
-                throw DbError(QStringLiteral("Mot de passe incorrect, ou %1 n'est pas une base de données").arg(path));
-            }
-        }
+        // The first read decides whether the password opens the file.
+        Statement(*this, QStringLiteral("SELECT count(*) FROM sqlite_master")).step();
         // Temporary files are not encrypted; the journal stays beside the file, so that a closed
         // database is one self-contained file that can be copied and replaced.
         execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
@@ -75,14 +74,14 @@ void Connection::close() {
 
 void Connection::fail(int rc) const {
     const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw DbError(QString::fromUtf8(message));
+    throw DbError(engineFailureText(rc, path_, QString::fromUtf8(message)));
 }
 
 void Connection::execute(const QString& sql) {
     char* error = nullptr;
     const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        const QString message = engineFailureText(rc, path_, QString::fromUtf8(error ? error : sqlite3_errstr(rc)));
         sqlite3_free(error);
         throw DbError(message);
     }

@@ -22,6 +22,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
     sqlite3* handle() const;  // raises when closed
     void close();
     [[noreturn]] void fail(int rc) const;
@@ -46,6 +47,7 @@ private:
     void registerFunctions();
     std::unique_ptr<TableInfo> loadTable(const QString& name);
 
+    QString path_;
     sqlite3* db_ = nullptr;
     std::map<QString, sqlite3_stmt*> cache_;
     std::map<QString, std::unique_ptr<TableInfo>> tables_;  // by lower-case name

@@ -96,6 +96,21 @@ QStringList Database::CheckIndexCatalogue() {
     return problems;
 }
 
+void Database::CheckTables(const std::vector<TableColumns>& expected) {
+    Connection& conn = connection();
+    for (const TableColumns& table : expected) {
+        QStringList found;
+        Statement columns(conn, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table.table)));
+        while (columns.step()) found << columns.column(1).toText();
+        if (found.isEmpty()) throw DbError(QStringLiteral("%1 : la table %2 est absente").arg(conn.path(), table.table));
+        for (const QString& column : table.columns)
+            if (!found.contains(column, Qt::CaseInsensitive))
+                throw DbError(QStringLiteral("%1 : il manque le champ %2 à la table %3").arg(conn.path(), column, table.table));
+        if (found.size() != table.columns.size())
+            throw DbError(QStringLiteral("%1 : la table %2 a des champs inconnus").arg(conn.path(), table.table));
+    }
+}
+
 void Database::Close() {
     if (conn_) conn_->close();
     conn_.reset();

@@ -14,6 +14,7 @@
 // the text columns, in French order); SQL may call isnumeric(x) and numconcours_courant().
 
 #include "DbError.h"
+#include "InstalledTables.h"
 #include "Sql.h"
 #include "Value.h"
 
@@ -161,11 +162,15 @@ public:
     // no index of the file (or the rowid) serves. Empty when sound.
     QStringList CheckIndexCatalogue();
 
+    // Raises DbError, naming the file, when a table is missing or its columns are not these.
+    void CheckTables(const std::vector<TableColumns>& expected);
+
     void Close();  // every recordset of this connection becomes unusable
     bool isOpen() const;
 
 private:
     friend class Transaction;
+    friend void VerifyDatabase(const QString&, const QString&, const std::vector<TableColumns>&);
     explicit Database(std::shared_ptr<Connection> conn);
     Connection& connection() const;
     std::shared_ptr<Connection> conn_;
@@ -175,15 +180,20 @@ private:
 // verified (integrity, tables and rows) before it takes dst's place.
 void CompactDatabase(const QString& src, const QString& dst, const QString& password);
 
-// Opens the file with the password and checks it: integrity check and the expected tables.
-// Raises DbError when it does not verify.
-void VerifyDatabase(const QString& path, const QString& password, const QStringList& expectedTables);
+// Opens the file with the password and checks it: integrity check and the expected tables
+// with their columns. Raises DbError, naming the file, when it does not verify.
+void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected);
 
 // File helpers of the program folder. Copies and replacements go through a temporary file
-// renamed over the target, so that the target is never seen half-written.
+// renamed over the target, so that the target is never seen half-written. Failures raise
+// DbError with a French text naming the file.
 bool FileExists(const QString& path);
 void CopyFile(const QString& src, const QString& dst);        // raises on failure
 void DeleteFile(const QString& path);                          // missing file is fine
-void ReplaceFile(const QString& tmp, const QString& target);   // atomic rename over target
+void ReplaceFile(const QString& tmp, const QString& target);   // atomic rename over target, flushed
+void FlushFile(const QString& path);                           // its contents on the disk
+void FlushFolderOf(const QString& path);                       // its name in its folder on the disk
+// The temporary files that a copy or a compaction into target leaves when it is stopped.
+void DeleteLeftoversOf(const QString& target);
 
 }  // namespace qv::db

@@ -25,10 +25,4 @@ const std::vector<TableColumns>& installedTables() {
     return tables;
 }
 
-QStringList installedTableNames() {
-    QStringList names;
-    for (const TableColumns& t : installedTables()) names << t.table;
-    return names;
-}
-
 }  // namespace qv::db

@@ -13,6 +13,5 @@ struct TableColumns {
 };
 
 const std::vector<TableColumns>& installedTables();
-QStringList installedTableNames();
 
 }  // namespace qv::db

@@ -82,8 +82,7 @@ TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData) {
     EXPECT_EQ(players["codeJ"].toLong(), 4) << "numbers of deleted rows stay used";
     EXPECT_TRUE(copy.CheckIndexCatalogue().isEmpty());
     EXPECT_FALSE(QFile::exists(backup + ".compact"));
-    EXPECT_NO_THROW(qv::db::VerifyDatabase(backup, folder.password(), {"Concours", "Joueurs"}));
-    EXPECT_THROW(qv::db::VerifyDatabase(backup, folder.password(), {"Inconnue"}), DbError);
+    EXPECT_NO_THROW(qv::db::VerifyDatabase(backup, folder.password(), qv::db::installedTables()));
 }
 
 TEST_F(ConnectionTest, CompactionOfAnUnreadableSourceLeavesTheTargetAlone) {

@@ -1,0 +1,100 @@
+#include "FailureText.h"
+
+#include <cerrno>
+#include <sqlcipher/sqlite3.h>
+
+namespace qv::db {
+namespace {
+
+QString notOpened(const QString& path)
+{
+    return QStringLiteral("Le fichier %1 ne s'ouvre pas avec le mot de passe de quirvane.conf : ce fichier "
+                          "quirvane.conf n'est pas celui de l'installation qui l'a créé, ou ce n'est pas une base de "
+                          "données Quirvane, ou il est endommagé.\r\nRemettez le fichier quirvane.conf de cette "
+                          "installation, ou remplacez ce fichier par une sauvegarde faite avec elle.")
+        .arg(path);
+}
+
+QString damaged(const QString& path)
+{
+    return QStringLiteral("Le fichier %1 est endommagé.\r\nRemplacez-le par une sauvegarde saine.").arg(path);
+}
+
+QString diskFull(const QString& path)
+{
+    return QStringLiteral("Le disque où se trouve %1 est plein.\r\nLibérez de la place sur ce disque, puis "
+                          "recommencez.")
+        .arg(path);
+}
+
+QString readOnly(const QString& path)
+{
+    return QStringLiteral("Le fichier %1, ou son dossier, est en lecture seule.\r\nDonnez le droit d'écriture sur "
+                          "ce fichier et sur son dossier, puis recommencez.")
+        .arg(path);
+}
+
+QString diskError(const QString& path)
+{
+    return QStringLiteral("Erreur de lecture ou d'écriture sur le disque pour %1.\r\nVérifiez le disque, puis "
+                          "recommencez.")
+        .arg(path);
+}
+
+}  // namespace
+
+QString engineFailureText(int resultCode, const QString& path, const QString& engineText)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_NOTADB: return notOpened(path);
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT: return damaged(path);
+    case SQLITE_FULL: return diskFull(path);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return readOnly(path);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Le fichier %1 ne peut pas être ouvert ou son dossier n'accepte pas d'écriture.\r\n"
+                              "Vérifiez que le fichier existe et que son dossier est accessible en écriture, puis "
+                              "recommencez.")
+            .arg(path);
+    case SQLITE_IOERR: return diskError(path);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Le fichier %1 est utilisé par un autre programme.\r\nFermez cet autre programme, "
+                              "puis recommencez.")
+            .arg(path);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Mémoire insuffisante pour travailler sur %1.\r\nFermez d'autres programmes, puis "
+                              "recommencez.")
+            .arg(path);
+    default: return engineText;
+    }
+}
+
+QString fileFailureText(int error, const QString& path)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return diskFull(path);
+    case EROFS:
+    case EACCES:
+    case EPERM: return readOnly(path);
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("Le fichier %1 est introuvable.").arg(path);
+    case EIO: return diskError(path);
+    case EISDIR:
+    case ENOTEMPTY:
+        return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis "
+                              "recommencez.")
+            .arg(path);
+    default:
+        return QStringLiteral("Le fichier %1 n'a pas pu être lu ou écrit (erreur système %2).\r\nVérifiez le disque "
+                              "et les droits sur son dossier, puis recommencez.")
+            .arg(path)
+            .arg(error);
+    }
+}
+
+}  // namespace qv::db

@@ -1,0 +1,17 @@
+#pragma once
+// What a failure of the engine or of the file system means to the user: a French text that
+// names the file and says what to do. The engine's own (English) text is never shown for a
+// fault of the file, the disk or the password.
+
+#include <QString>
+
+namespace qv::db {
+
+// For a result code of the engine (primary or extended); the engine's text is kept only for
+// the faults of a statement itself, which are the program's.
+QString engineFailureText(int resultCode, const QString& path, const QString& engineText);
+
+// For an errno of a file operation on path.
+QString fileFailureText(int error, const QString& path);
+
+}  // namespace qv::db
