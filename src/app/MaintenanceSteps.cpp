@@ -12,6 +12,12 @@
 namespace qv::app {
 QString programFile(const char* name) { return common::ProgramFolder::file(QString::fromUtf8(name)); }
 
+void removeStoppedCommandLeftovers()
+{
+    for (const char* name : {common::databaseFileName, backupFileName, deleteAllWorkFileName})
+        db::DeleteLeftoversOf(programFile(name));
+}
+
 QString databasePassword() { return db::InstallSettings::read(common::ProgramFolder::path()).password; }
 
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password)

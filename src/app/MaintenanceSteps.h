@@ -16,6 +16,9 @@ inline constexpr char deleteAllWorkFileName[] = "myTmpDB2.mde";
 QString programFile(const char* name);  // in the program folder
 QString databasePassword();             // of the installation settings; never shown
 
+// The temporary files a backup, restore or delete-all leaves when it is stopped half-way.
+void removeStoppedCommandLeftovers();
+
 // Nothing when the copy opens with the password, passes the integrity check and holds every
 // table with its columns; otherwise what is wrong with it, empty when there is no such file.
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password);

@@ -2,6 +2,7 @@
 
 #include "app/AreaNavigation.h"
 #include "app/MaintenanceCommands.h"
+#include "app/MaintenanceSteps.h"
 #include "app/ProgramEnd.h"
 #include "common/Bdd.h"
 #include "common/FixedAnswers.h"
@@ -104,6 +105,7 @@ void Roruri::Form_Load()
 {
     hideOverlay();
     try {
+        removeStoppedCommandLeftovers();
         common::openBdd();
         common::currentTournament().fresultats = common::ResultWindow::EResultats_treize;
         common::chargelangue();

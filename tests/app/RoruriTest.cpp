@@ -8,6 +8,7 @@
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QTest>
 
@@ -59,6 +60,20 @@ TEST_F(RoruriTest, StartUpOpensTheDatabaseAndCaptionsTheWindow)
     EXPECT_EQ(common::currentTournament().numconcours, 0);
     EXPECT_EQ(common::currentTournament().fresultats, common::ResultWindow::EResultats_treize);
     EXPECT_EQ(common::currentTournament().gererompus, common::rompustours);
+}
+
+TEST_F(RoruriTest, StartUpRemovesWhatAStoppedBackupOrRestoreLeft)
+{
+    const QStringList leftovers = {"melees.mde.copy", "myTmpDB.mde.compact", "myTmpDB.mde.compact-journal",
+                                   "myTmpDB2.mde.compact"};
+    for (const QString& name : leftovers) {
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a copy");
+    }
+    startProgram();
+    for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(folder.file(name))) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.databasePath()));
 }
 
 TEST_F(RoruriTest, AMissingDatabaseIsNamedAndEndsTheStart)
