@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv::db {
@@ -26,6 +27,14 @@ QString randomPassword() {
     return hex;
 }
 
+// The password is a secret: a file others can read goes back to its owner alone.
+void keepPrivate(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::chmod(name.constData(), status.st_mode & S_IRWXU);
+}
+
 }  // namespace
 
 QString InstallSettings::pathIn(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(FileName)); }
@@ -35,9 +44,12 @@ InstallSettings InstallSettings::read(const QString& folder) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Paramètres d'installation illisibles : %1 (%2)").arg(path, file.errorString()));
+    keepPrivate(path);
+    QByteArray content = file.readAll();
+    if (content.startsWith("\xEF\xBB\xBF")) content.remove(0, 3);  // a byte-order mark left by an editor
     InstallSettings settings;
     bool hasPassword = false;
-    for (QByteArray line : file.readAll().split('\n')) {
+    for (QByteArray line : content.split('\n')) {
         if (line.endsWith('\r')) line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
         const int eq = line.indexOf('=');
@@ -45,7 +57,8 @@ InstallSettings InstallSettings::read(const QString& folder) {
         const QByteArray key = line.left(eq).trimmed();
         const QString value = QString::fromUtf8(line.mid(eq + 1));
         if (key == "password") {
-            settings.password = value;
+            // Blanks an editor adds around the value are never part of the password.
+            settings.password = value.trimmed();
             hasPassword = !value.isEmpty();
         } else if (key == "footer") {
             settings.footer = value;

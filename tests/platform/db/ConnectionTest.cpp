@@ -141,4 +141,18 @@ TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter) {
     EXPECT_THROW(InstallSettings::read(dir.path()), DbError);
 }
 
+TEST(InstallSettingsTest, AnEditedFileKeepsItsPasswordAndGoesBackToItsOwnerAlone) {
+    QTemporaryDir dir;
+    const QString path = InstallSettings::pathIn(dir.path());
+    for (const char* content : {"password = abc  \n", "\xEF\xBB\xBFpassword=abc\r\n", "password=\tabc\t\n"}) {
+        qv::test::writeFile(path, content);
+        EXPECT_EQ(InstallSettings::read(dir.path()).password, "abc") << content;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);  // 0644
+    InstallSettings::read(dir.path());
+    EXPECT_EQ(QFile(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // 0600
+}
+
 }  // namespace
