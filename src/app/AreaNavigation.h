@@ -1,7 +1,7 @@
 #pragma once
-// The windows of the other areas, which the main window opens and closes by name. Windows of
-// a subsystem not built into the program are not registered: they are never open, and
-// showing one does nothing.
+// The windows of the other areas, which the main window opens and closes by name (a test
+// checks that each is registered). A window still being built is not registered yet: it is
+// never open, and showing one does nothing.
 
 #include <QString>
 #include <QStringList>

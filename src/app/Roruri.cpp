@@ -1,9 +1,11 @@
 #include "app/Roruri.h"
 
+#include "app/Accueil.h"
 #include "app/AreaNavigation.h"
 #include "app/MaintenanceCommands.h"
 #include "app/MaintenanceSteps.h"
 #include "app/ProgramEnd.h"
+#include "app/langues.h"
 #include "common/Bdd.h"
 #include "common/FixedAnswers.h"
 #include "common/Messages.h"
@@ -140,14 +142,14 @@ void Roruri::Form_Unload(int& Cancel)
 
 void Roruri::f_concours_Click()
 {
-    ui::forms().Hide(QStringLiteral("Accueil"));
+    ui::forms().Hide<Accueil>();
     closeWindows(windowsClosedBy(Area::Concours));
     if (common::concoursok()) showWindow(QStringLiteral("Econcours"));
 }
 
 void Roruri::f_joueurs_Click()
 {
-    ui::forms().Hide(QStringLiteral("Accueil"));
+    ui::forms().Hide<Accueil>();
     closeWindows(windowsClosedBy(Area::Equipes));
     if (!common::concoursok()) return;
     auto tournaments = common::bdd().OpenSnapshot("SELECT concours, lieu, date, type, tirage from [concours]");
@@ -165,14 +167,14 @@ void Roruri::f_joueurs_Click()
 
 void Roruri::f_tirages_Click()
 {
-    ui::forms().Hide(QStringLiteral("Accueil"));
+    ui::forms().Hide<Accueil>();
     closeWindows(windowsClosedBy(Area::Tirages));
     showWindow(QStringLiteral("Tirages"));
 }
 
 void Roruri::f_resultats_Click()
 {
-    ignoringFailure([] { ui::forms().Hide(QStringLiteral("Accueil")); });
+    ignoringFailure([] { ui::forms().Hide<Accueil>(); });
     for (const QString& name : windowsClosedBy(Area::Resultats)) ignoringFailure([&] { closeWindow(name); });
     ignoringFailure([] { showWindow(resultWindowInUse()); });
 }
@@ -180,10 +182,10 @@ void Roruri::f_resultats_Click()
 void Roruri::f_accueil_Click()
 {
     closeWindows(windowsClosedBy(Area::Accueil));
-    showWindow(QStringLiteral("Accueil"));
+    ui::forms().Show<Accueil>();
 }
 
-void Roruri::traduction_Click() { showWindow(QStringLiteral("langues")); }
+void Roruri::traduction_Click() { ui::forms().Show<langues>(); }
 
 void Roruri::Mnu_mestirages_Click() { effacerMesTirages(); }
 

@@ -1,5 +1,6 @@
 #include "app/langues.h"
 
+#include "app/Roruri.h"
 #include "common/Bdd.h"
 #include "common/Messages.h"
 #include "common/captions/Captions.h"
@@ -63,7 +64,7 @@ void langues::Qlang_Click()
     traduc.Close();
 
     common::chargelangue();
-    if (ui::Form* main = ui::forms().find(QStringLiteral("Roruri"))) {
+    if (ui::Form* main = ui::forms().find<Roruri>()) {
         common::tradmenu(*main);
         main->Refresh();
     }

@@ -3,8 +3,10 @@
 #include "common/Bdd.h"
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
-#include "draws/TableOfGamesRows.h"
+#include "draws/Grompus.h"
 #include "draws/TableOfGames.h"
+#include "draws/TableOfGamesRows.h"
+#include "draws/Tirages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
@@ -46,8 +48,8 @@ void TabParties::Form_Activate()
 
 void TabParties::buildTable()
 {
-    ui::forms().Unload(QStringLiteral("Tirages"));
-    ui::forms().Unload(QStringLiteral("Grompus"));
+    ui::forms().Unload<Tirages>();
+    ui::forms().Unload<Grompus>();
     tableau.Clear();
     common::tradtabparties(*this);
     const auto& context = common::currentTournament();

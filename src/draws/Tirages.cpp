@@ -13,6 +13,7 @@
 #include "draws/DrawWindowRules.h"
 #include "draws/Grompus.h"
 #include "draws/helpexempts.h"
+#include "draws/TabParties.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
@@ -102,8 +103,8 @@ void Tirages::Form_Activate()
 {
     auto& context = currentTournament();
     if (bdd().OpenTable("Concours").RecordCount() == 0) {
-        ui::forms().Unload(QStringLiteral("Tirages"));
-        ui::forms().Unload(QStringLiteral("Grompus"));
+        Unload();
+        ui::forms().Unload<Grompus>();
         ui::forms().Show(QStringLiteral("Econcours"));
         return;
     }
@@ -201,7 +202,7 @@ void Tirages::checkByes()
         context.gererompus = common::rompustours;
     if (refusesVaryingTeams(sizes_, context.gererompus, context.nbparties)) {
         ui::MsgBox(varyingTeamsRefusal(), ui::vbOKOnly + ui::vbQuestion, QStringLiteral("Attention"));
-        ui::forms().Unload(QStringLiteral("Tirages"));
+        Unload();
         return;
     }
     if (!asksByesQuestion(sizes_, context.gererompus, context.nbparties))
@@ -209,8 +210,8 @@ void Tirages::checkByes()
     const int answer = ui::MsgBox(byesQuestion(), ui::vbYesNoCancel + ui::vbQuestion, QStringLiteral("Attention"));
     status(QString());
     if (answer == ui::vbNo) {
-        ui::forms().Unload(QStringLiteral("Tirages"));
-        ui::forms().Unload(QStringLiteral("Grompus"));
+        Unload();
+        ui::forms().Unload<Grompus>();
     } else if (answer == ui::vbYes) {
         showByesHelp();
     } else {
@@ -244,7 +245,7 @@ void Tirages::tourplus_Click() { tourcompl_ = tourplus.Value() == 1 ? 1 : 0; }
 void Tirages::hit_Click()
 {
     if (sizes_.nbj > 0)
-        ui::forms().Show(QStringLiteral("TabParties"));
+        ui::forms().Show<TabParties>();
 }
 
 void Tirages::Etiquettes_Click()

@@ -16,6 +16,7 @@
 #include "draws/DrawWriter.h"
 #include "draws/SuperSchedulesReader.h"
 #include "draws/engine/DrawPlan.h"
+#include "draws/helpexempts.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -63,7 +64,7 @@ void Tirages::Command1_Click()
     sizes_ = drawSizes(input);
     if (sizes_.nbj < 1)
         return;
-    ui::forms().Unload(QStringLiteral("helpexempts"));
+    ui::forms().Unload<helpexempts>();
     engagement.Caption(engagementText(context.tirage, sizes_.nbj, sizes_.nbt));
     if (!readStoredDraw(input))
         return;

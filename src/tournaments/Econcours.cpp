@@ -1,5 +1,6 @@
 #include "tournaments/Econcours.h"
 
+#include "tournaments/Listco.h"
 #include "tournaments/TournamentRules.h"
 #include "tournaments/TournamentStore.h"
 
@@ -122,7 +123,7 @@ void Econcours::Form_Load() { common::tradconcours(*this); }
 
 void Econcours::Form_Resize() { common::redimform(*this); }
 
-void Econcours::Form_Unload(int& Cancel) { ui::forms().Unload(QStringLiteral("Listco")); }
+void Econcours::Form_Unload(int& Cancel) { ui::forms().Unload<Listco>(); }
 
 void Econcours::Form_Activate()
 {

@@ -1,5 +1,7 @@
 // The tournament window's delete and list buttons.
 #include "tournaments/Econcours.h"
+#include "tournaments/Ejoueurs.h"
+#include "tournaments/Listco.h"
 
 #include "tournaments/TournamentStore.h"
 
@@ -43,9 +45,9 @@ void Econcours::Supprimer_Click()
         }
     }
     Text2.SetFocus();
-    ui::forms().Unload(QStringLiteral("Ejoueurs"));
+    ui::forms().Unload<Ejoueurs>();
 }
 
-void Econcours::Command1_Click() { ui::forms().Show(QStringLiteral("Listco")); }
+void Econcours::Command1_Click() { ui::forms().Show<Listco>(); }
 
 }  // namespace qv::tournaments

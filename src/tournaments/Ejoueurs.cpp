@@ -3,6 +3,8 @@
 #include "tournaments/EntryRules.h"
 #include "tournaments/EntryStore.h"
 #include "tournaments/TournamentStore.h"
+#include "tournaments/listengag.h"
+#include "tournaments/listjo.h"
 
 #include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/vb/Vb.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace qv::tournaments {
@@ -24,12 +27,6 @@ using common::bdd;
 using common::cadrezero;
 using common::currentTournament;
 using common::mes;
-
-namespace {
-
-const QString listNames[] = {QStringLiteral("listjo"), QStringLiteral("listengag")};
-
-}  // namespace
 
 Ejoueurs::Ejoueurs() : Form("Ejoueurs")
 {
@@ -138,8 +135,8 @@ void Ejoueurs::Form_Resize() { common::redimform(*this); }
 void Ejoueurs::Form_Unload(int& Cancel)
 {
     activjoueurs = 0;
-    for (const QString& list : listNames)
-        ui::forms().Unload(list);
+    ui::forms().Unload<listjo>();
+    ui::forms().Unload<listengag>();
 }
 
 void Ejoueurs::Form_Activate() { build(); }
@@ -156,7 +153,7 @@ bool Ejoueurs::build()
     for (const std::int32_t number : numbers)
         référence.AddItem(cadrezero(number, 6));
     if (numbers.empty()) {
-        ui::forms().Unload(Name());
+        Unload();
         ui::forms().Show(QStringLiteral("Econcours"));
         return false;
     }
@@ -219,16 +216,7 @@ void Ejoueurs::référence_KeyDown(int& KeyCode, int Shift)
 void Ejoueurs::référence_LostFocus()
 {
     // The rebuild puts the focus in the name box, which leaves this box again.
-    if (choosing_)
-        return;
-    choosing_ = true;
-    auto& context = currentTournament();
-    context.numconcours = vb::CLng(vb::Val(référence.Text()));
-    référence.Text(cadrezero(context.numconcours, 6));
-    activjoueurs = 0;
-    const bool built = build();
-    choosing_ = false;
-    if (!built)
+    if (choosing_ || !chooseTournament())
         return;
     for (ui::Control* control : Controls())
         control->Visible(true);
@@ -237,6 +225,16 @@ void Ejoueurs::référence_LostFocus()
         Option1(1).Visible(false);
     }
     refreshLists();
+}
+
+bool Ejoueurs::chooseTournament()
+{
+    const QScopedValueRollback choosing(choosing_, true);
+    auto& context = currentTournament();
+    context.numconcours = vb::CLng(vb::Val(référence.Text()));
+    référence.Text(cadrezero(context.numconcours, 6));
+    activjoueurs = 0;
+    return build();
 }
 
 void Ejoueurs::clearEntryBoxes()
@@ -278,7 +276,7 @@ void Ejoueurs::refuseEntryNumber(std::optional<int> highest)
 // The entry whose number the box holds, or the proposal; false when the number is refused.
 bool Ejoueurs::loadEntry()
 {
-    loadingEntry_ = true;
+    const QScopedValueRollback loading(loadingEntry_, true);
     const double n = vb::Val(Equipe.Text());
     const auto highest = highestEntryNumber(bdd(), tournoi_);
     bool accepted = true;
@@ -297,7 +295,6 @@ bool Ejoueurs::loadEntry()
         SupprimerC.Visible(true);
         Société.SetFocus();
     }
-    loadingEntry_ = false;
     return accepted;
 }
 
@@ -310,9 +307,9 @@ void Ejoueurs::openEntry(const QString& number)
     NomJ(0).BackColor(ui::RGB(224, 224, 224));
 }
 
-void Ejoueurs::Command1_Click() { ui::forms().Show(QStringLiteral("listengag")); }
+void Ejoueurs::Command1_Click() { ui::forms().Show<listengag>(); }
 
-void Ejoueurs::Command2_Click() { ui::forms().Show(QStringLiteral("listjo")); }
+void Ejoueurs::Command2_Click() { ui::forms().Show<listjo>(); }
 
 void Ejoueurs::Société_KeyDown(int& KeyCode, int Shift)
 {
@@ -322,9 +319,10 @@ void Ejoueurs::Société_KeyDown(int& KeyCode, int Shift)
 
 void Ejoueurs::refreshLists()
 {
-    for (const QString& list : listNames)
-        if (ui::forms().isShown(list))
-            ui::forms().find(list)->Form_Activate();
+    if (auto* players = ui::forms().find<listjo>(); players && players->Visible())
+        players->Form_Activate();
+    if (auto* entries = ui::forms().find<listengag>(); entries && entries->Visible())
+        entries->Form_Activate();
 }
 
 }  // namespace qv::tournaments

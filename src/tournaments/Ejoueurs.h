@@ -73,6 +73,7 @@ public:
 
 private:
     bool build();
+    bool chooseTournament();  // the one whose number the box holds; false when none was built
     void clearEntryBoxes();
     bool loadEntry();
     void refuseEntryNumber(std::optional<int> highest);

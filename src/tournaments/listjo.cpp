@@ -4,6 +4,7 @@
 #include "tournaments/GridColumns.h"
 #include "tournaments/ListState.h"
 #include "tournaments/PlayerLists.h"
+#include "tournaments/listengag.h"
 
 #include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
@@ -330,8 +331,8 @@ void listjo::deleteRange(int first, int last)
         entries->activjoueurs = 0;
         entries->Form_Activate();
     }
-    if (ui::forms().isShown(QStringLiteral("listengag")))
-        ui::forms().find(QStringLiteral("listengag"))->Form_Activate();
+    if (auto* list = ui::forms().find<listengag>(); list && list->Visible())
+        list->Form_Activate();
     if (entries)
         entries->Refresh();
 }

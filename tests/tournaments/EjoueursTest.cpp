@@ -9,6 +9,8 @@
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
 
+#include <functional>
+
 using namespace qv;
 using namespace qv::tournaments;
 using namespace qv::ui;
@@ -169,6 +171,36 @@ TEST_F(EjoueursTest, AnonymousEntryLoadsWithAnEmptyName)
     EXPECT_EQ(w.LicenceJ(0).Text(), "L");
     typeEntryNumber(w, QStringLiteral("2"));
     EXPECT_EQ(w.NomJ(0).Text(), "0");
+}
+
+// A database failure in the middle of a load is reported, and the window still loads the
+// entries typed after it, as it still chooses a tournament after a failed choice.
+TEST_F(EjoueursTest, AFailureWhileAnEntryLoadsOrATournamentIsChosenLeavesTheWindowWorking)
+{
+    const auto n = twelveEntries();
+    auto& w = showWindow<Ejoueurs>();
+    // The table is out of the way while the action runs.
+    const auto failing = [&]<std::size_t N>(const char (&table)[N], const std::function<void()>& action) {
+        SCOPED_TRACE(table);
+        bdd().Execute(db::Sql("alter table ") << table << " rename to Absente");
+        boxes.expectMsgBox(QStringLiteral("Erreur de la base de données :\r\nno such table: %1").arg(table),
+                           vbOKOnly + vbCritical, QStringLiteral("Erreur"));
+        action();
+        boxes.verify();
+        bdd().Execute(db::Sql("alter table Absente rename to ") << table);
+    };
+
+    failing("Joueurs", [&] { typeEntryNumber(w, QStringLiteral("7")); });
+    typeEntryNumber(w, QStringLiteral("2"));
+    EXPECT_EQ(w.NomJ(0).Text(), "Joueur 2");
+
+    failing("Concours", [&] {
+        w.référence.Text(common::cadrezero(n, 6));
+        key(w.référence, Qt::Key_Return);
+    });
+    addEntry(n, 13, addPlayer(QStringLiteral("Nouveau")));
+    key(w.référence, Qt::Key_Return);
+    EXPECT_EQ(w.Label7.Caption(), "12");
 }
 
 TEST_F(EjoueursTest, ActivationRebuildsNothingUntilTheTournamentIsChosenAgain)

@@ -46,7 +46,6 @@ private:
     void makeEditable(bool editable);
     QComboBox* combo_;
     int style_ = 0;
-    bool settingText_ = false;
 };
 
 }  // namespace qv::ui

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace qv::ui {
@@ -130,10 +131,9 @@ void FocusModel::focusInto(Form& form) {
 void FocusModel::placeQtFocus(Control& control) {
     QWidget* widget = control.focusWidget();
     if (!widget) return;
-    ++placing_;
+    const QScopedValueRollback placing(placing_, placing_ + 1);
     if (widget->window() != QApplication::activeWindow()) requestQtActivation(control.Parent());
     widget->setFocus(Qt::OtherFocusReason);
-    --placing_;
 }
 
 void FocusModel::requestQtActivation(Form& form) {

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace qv::ui {
@@ -26,11 +27,6 @@ constexpr double kToolCaption = 255;
 
 bool isTool(int style) { return style == vbFixedToolWindow || style == vbSizableToolWindow; }
 bool isSizable(int style) { return style == vbSizable || style == vbSizableToolWindow; }
-
-struct FlagReset {
-    bool& flag;
-    ~FlagReset() { flag = false; }
-};
 
 }  // namespace
 
@@ -184,8 +180,7 @@ void Form::Move(double left, double top, double width, double height) {
 }
 
 void Form::applyGeometry() {
-    applying_ = true;
-    FlagReset reset{applying_};
+    const QScopedValueRollback applying(applying_, true);
     const int width = pixelsX(innerWidth_);
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
     const int height = pixelsY(innerHeight_) + menuHeight;
@@ -276,8 +271,7 @@ void Form::menusChanged() {
 void Form::load() {
     if (loaded_ || loading_ || gone_) return;
     loaded_ = true;
-    loading_ = true;
-    FlagReset reset{loading_};
+    const QScopedValueRollback loading(loading_, true);
     Form_Load();
 }
 
@@ -321,8 +315,7 @@ void Form::userClose() {
 
 void Form::unloadWith(int mode) {
     if (!loaded_ || unloading_) return;
-    unloading_ = true;
-    FlagReset reset{unloading_};
+    const QScopedValueRollback unloading(unloading_, true);
     int cancel = 0;
     Form_QueryUnload(cancel, mode);
     if (cancel) return;

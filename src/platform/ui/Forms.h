@@ -5,11 +5,15 @@
 // its Unload once no handler runs any more (a window may unload itself in its own Load or
 // Activate). Never keep a reference to a window across an Unload: ask the registry again.
 //
+// A window whose class the caller can include is reached by type, which fails loudly for a
+// class nobody registered; names are for the windows of another subsystem (the main
+// window's areas, the result window `fresultats`), and a test checks that each is registered.
+//
 //   forms().Register<Econcours>("Econcours");
-//   forms().Show("Econcours");                // loads it when needed
-//   forms().Unload("Listco");                 // nothing when it is not loaded
-//   if (forms().isShown("listjo")) forms().get<listjo>().Form_Activate();
-//   auto& e = forms().get<Ejoueurs>();        // by type
+//   forms().Show<Listco>();                   // loads it when needed
+//   forms().Unload<Listco>();                 // nothing when it is not loaded
+//   forms().Show("Econcours");                // by name, from another subsystem
+//   if (auto* list = forms().find<listjo>(); list && list->Visible()) list->Form_Activate();
 
 #include "platform/ui/UiError.h"
 
@@ -55,6 +59,12 @@ public:
     void Show(const QString& name);
     void Hide(const QString& name);    // nothing when not loaded
     void Unload(const QString& name);  // nothing when not loaded
+    template <class T>
+    void Show() { Show(nameOf(typeid(T))); }
+    template <class T>
+    void Hide() { Hide(nameOf(typeid(T))); }
+    template <class T>
+    void Unload() { Unload(nameOf(typeid(T))); }
     std::vector<Form*> loaded() const;  // in the order they were loaded
 
     Form* ActiveForm() const;

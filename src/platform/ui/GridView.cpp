@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -43,13 +44,12 @@ GridView::GridView(FlexGrid* grid, QWidget* parent) : QAbstractScrollArea(parent
 
 void GridView::syncScrollBars() {
     if (!grid_) return;
-    syncing_ = true;
+    const QScopedValueRollback syncing(syncing_, true);
     verticalScrollBar()->setRange(0, std::max(0, grid_->maxTopRow() - grid_->fixedRows_));
     verticalScrollBar()->setPageStep(std::max(1, grid_->Rows() - grid_->maxTopRow()));
     verticalScrollBar()->setValue(grid_->topRow_ - grid_->fixedRows_);
     horizontalScrollBar()->setRange(0, std::max(0, grid_->maxLeftCol() - grid_->fixedCols_));
     horizontalScrollBar()->setValue(grid_->leftCol_ - grid_->fixedCols_);
-    syncing_ = false;
 }
 
 void GridView::paintEvent(QPaintEvent*) {

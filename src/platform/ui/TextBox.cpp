@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -85,9 +86,8 @@ void TextBox::MultiLine(bool multiLine) {
     line_ = nullptr;
     multi_ = multiLine ? new QTextEdit(parentWidget()) : nullptr;
     build();
-    settingText_ = true;
+    const QScopedValueRollback setting(settingText_, true);
     if (multi_) multi_->setPlainText(text); else line_->setText(text);
-    settingText_ = false;
 }
 
 void TextBox::typed() {
@@ -102,14 +102,15 @@ QString TextBox::Text() const {
 
 void TextBox::Text(const QString& text) {
     if (text == Text()) return;
-    settingText_ = true;
-    if (multi_) {
-        multi_->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        applyAlignment();
-    } else {
-        line_->setText(text);
+    {
+        const QScopedValueRollback setting(settingText_, true);
+        if (multi_) {
+            multi_->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            applyAlignment();
+        } else {
+            line_->setText(text);
+        }
     }
-    settingText_ = false;
     Change();
 }
 
