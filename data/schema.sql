@@ -79,6 +79,8 @@ CREATE TABLE Evolution (
     CHECK (terrain BETWEEN -2147483648 AND 2147483647 AND terrain = CAST(terrain AS INTEGER))
 );
 CREATE INDEX Evolution__Key1 ON Evolution (concours, tour, equipe);
+-- The repeated-pairings views look up a player's earlier rounds.
+CREATE INDEX Evolution__joueur ON Evolution (concours, joueur, tour);
 
 CREATE TABLE scores (
   concours INTEGER NOT NULL DEFAULT 0
@@ -97,6 +99,8 @@ CREATE TABLE scores (
 -- Gives a round's games by ascending equipe_1 (ties in the order written) and refuses no row:
 -- a stored draw may write two games with the same first team.
 CREATE INDEX scores__PrimaryKey ON scores (concours, tour, equipe_1);
+-- The repeated-opponents view finds a team's game when it played second.
+CREATE INDEX scores__equipe2 ON scores (concours, tour, equipe_2);
 
 CREATE TABLE tabexempts (
   concours INTEGER NOT NULL DEFAULT 0
@@ -234,18 +238,23 @@ WHERE a.concours = numconcours_courant()
 ORDER BY a.tour, a.joueur, b.joueur;
 
 -- Repeated opponents of the tournament just drawn: a round and two draw codes (a player of
--- the first team, then one of the second) that meet in it and already met in an earlier round.
+-- the first team, then one of the second) that meet in it and already met in an earlier
+-- round, on either side. The earlier games of the first player are looked up by player, then
+-- by team on either side (scores__equipe2).
 CREATE VIEW "Doublons_opposés" AS
 SELECT DISTINCT s.tour AS tour, e1.joueur AS joueur, e2.joueur AS opposant
 FROM scores AS s
 JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1
 JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2
 WHERE s.concours = numconcours_courant()
-  AND EXISTS (
-    SELECT 1 FROM scores AS p
-    JOIN Evolution AS f1 ON f1.concours = p.concours AND f1.tour = p.tour AND f1.equipe = p.equipe_1
-    JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2
-    WHERE p.concours = s.concours AND p.tour < s.tour
-      AND ((f1.joueur = e1.joueur AND f2.joueur = e2.joueur)
-        OR (f1.joueur = e2.joueur AND f2.joueur = e1.joueur)))
+  AND (EXISTS (
+      SELECT 1 FROM Evolution AS f1
+      JOIN scores AS p ON p.concours = f1.concours AND p.tour = f1.tour AND p.equipe_1 = f1.equipe
+      JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2
+      WHERE f1.concours = s.concours AND f1.joueur = e1.joueur AND f1.tour < s.tour AND f2.joueur = e2.joueur)
+    OR EXISTS (
+      SELECT 1 FROM Evolution AS f1
+      JOIN scores AS p ON p.concours = f1.concours AND p.tour = f1.tour AND p.equipe_2 = f1.equipe
+      JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_1
+      WHERE f1.concours = s.concours AND f1.joueur = e1.joueur AND f1.tour < s.tour AND f2.joueur = e2.joueur))
 ORDER BY s.tour, e1.joueur, e2.joueur;

@@ -42,6 +42,32 @@ protected:
         return concours;
     }
 
+    // Twelve doublette players over seven rounds: teams and opponents repeat on either side.
+    std::int32_t drawnMelee()
+    {
+        test::TournamentSettings settings;
+        settings.nbparties = 7;
+        const auto concours = test::addTournament(bdd, settings);
+        test::addEntries(bdd, concours, 12);
+        DrawInput input;
+        const auto entries = readTournamentEntries(bdd, concours);
+        input.entries = entries.entries;
+        input.tirage = DrawStyle::tiragemelee;
+        input.nbparequipe = 2;
+        input.nbparties = 7;
+        SeededRandomSource random(11);
+        writeDraw(bdd, concours, entries, planDraw(input, random), [](const QString&) {});
+        return concours;
+    }
+
+    QStringList rows(const db::Sql& sql)
+    {
+        QStringList found;
+        for (auto rs = bdd.OpenSnapshot(sql); !rs.EOF(); rs.MoveNext())
+            found << QStringLiteral("%1 %2 %3").arg(rs[0].toInt()).arg(rs[1].toInt()).arg(rs[2].toInt());
+        return found;
+    }
+
     QByteArray fileBytes() const
     {
         QFile file(path);
@@ -60,6 +86,28 @@ TEST_F(DoublonsFileTest, ListsTheRepeatedOpponentsOfTheTournamentJustDrawn)
     EXPECT_EQ(fileBytes(), QByteArray("Tour -> ;004;  001; C ;004\r\n"
                                       "Tour -> ;004;  002; C ;005\r\n"
                                       "Tour -> ;004;  003; C ;006\r\n"));
+}
+
+// The opponents' view finds a player's earlier games by player; its rows are those of the
+// plain reading that walks every earlier game.
+TEST_F(DoublonsFileTest, RepeatedOpponentsAreThoseOfEveryEarlierGameOnEitherSide)
+{
+    drawnMelee();
+    const auto concours = drawnMelee();
+    bdd.SetCurrentTournament(concours);
+    const QStringList plain = rows(Sql(
+        "SELECT DISTINCT s.tour, e1.joueur, e2.joueur FROM scores AS s"
+        " JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1"
+        " JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2"
+        " WHERE s.concours = numconcours_courant() AND EXISTS ("
+        "  SELECT 1 FROM scores AS p"
+        "  JOIN Evolution AS f1 ON f1.concours = p.concours AND f1.tour = p.tour AND f1.equipe = p.equipe_1"
+        "  JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2"
+        "  WHERE p.concours = s.concours AND p.tour < s.tour"
+        "   AND ((f1.joueur = e1.joueur AND f2.joueur = e2.joueur) OR (f1.joueur = e2.joueur AND f2.joueur = e1.joueur)))"
+        " ORDER BY s.tour, e1.joueur, e2.joueur"));
+    ASSERT_GT(plain.size(), 5);
+    EXPECT_EQ(rows(Sql("select * from [Doublons_opposés]")), plain);
 }
 
 TEST_F(DoublonsFileTest, NoRepeatGivesAnEmptyFileInPlaceOfTheEarlierOne)
