@@ -20,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-double throughRecordset() {
+double throughRecordset()
+{
     qv::test::TempProgramFolder folder;
     qv::db::Database bdd = folder.openDatabase();
     const auto start = Clock::now();
@@ -41,14 +42,18 @@ double throughRecordset() {
     return seconds(start);
 }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+void check(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-double throughBareInsert() {
+double throughBareInsert()
+{
     qv::test::TempProgramFolder folder;
     sqlite3* db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(folder.databasePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    check(sqlite3_open_v2(QFile::encodeName(folder.databasePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+          db);
     const QByteArray key = folder.password().toUtf8();
     check(sqlite3_key(db, key.constData(), static_cast<int>(key.size())), db);
     check(sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), db);
@@ -80,7 +85,8 @@ double throughBareInsert() {
 
 }  // namespace
 
-int main() {
+int main()
+{
     double recordset = 1e9, bare = 1e9;
     for (int run = 0; run < runs; ++run) {
         recordset = std::min(recordset, throughRecordset());

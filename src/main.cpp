@@ -14,13 +14,15 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
     qv::ui::useInterfaceFont();
-    if (!qv::ui::loadFrenchQtTexts()) qWarning("Qt's French translations are missing: boxes read in English");
+    if (!qv::ui::loadFrenchQtTexts())
+        qWarning("Qt's French translations are missing: boxes read in English");
     qv::common::ProgramFolder::set(QCoreApplication::applicationDirPath());
 
     qv::registerProgramWindows();
 
     qv::ui::forms().Show<qv::app::Roruri>();
-    if (!qv::ui::forms().find<qv::app::Roruri>()) return 1;  // the database could not be opened
+    if (!qv::ui::forms().find<qv::app::Roruri>())
+        return 1;  // the database could not be opened
     const int exitCode = QApplication::exec();
     qv::ui::forms().reset();
     qv::common::closeBdd();

@@ -20,18 +20,12 @@ struct BenchStyle {
 // too), then stored draws ("Mon tirage") of teams of two and of three, from stored files of
 // our own, then super mêlée without the extra round.
 inline constexpr BenchStyle benchStyles[] = {
-    {"doublettes", 1, "1 - Doublette", 2},
-    {"triplettes", 1, "2 - Triplette", 3},
-    {"equipes", 0, "3 - Tête à tête", 1},
-    {"doub+tc", 1, "1 - Doublette", 2, true},
-    {"trip+tc", 1, "2 - Triplette", 3, true},
-    {"equip+tc", 0, "3 - Tête à tête", 1, true},
-    {"super2+tc", 2, "1 - Doublette", 2, true},
-    {"super3+tc", 2, "2 - Triplette", 3, true},
-    {"stored-2", 3, "1 - Doublette", 2},
-    {"stored-3", 3, "2 - Triplette", 3},
-    {"super-2", 2, "1 - Doublette", 2},
-    {"super-3", 2, "2 - Triplette", 3},
+    {"doublettes", 1, "1 - Doublette", 2},      {"triplettes", 1, "2 - Triplette", 3},
+    {"equipes", 0, "3 - Tête à tête", 1},       {"doub+tc", 1, "1 - Doublette", 2, true},
+    {"trip+tc", 1, "2 - Triplette", 3, true},   {"equip+tc", 0, "3 - Tête à tête", 1, true},
+    {"super2+tc", 2, "1 - Doublette", 2, true}, {"super3+tc", 2, "2 - Triplette", 3, true},
+    {"stored-2", 3, "1 - Doublette", 2},        {"stored-3", 3, "2 - Triplette", 3},
+    {"super-2", 2, "1 - Doublette", 2},         {"super-3", 2, "2 - Triplette", 3},
 };
 
 inline bool isStoredDraw(const BenchStyle& style) { return style.tirage == 3; }

@@ -27,8 +27,8 @@ struct Round {
 std::map<int, Round> readRounds(db::Database& db, std::int32_t concours)
 {
     std::map<int, Round> rounds;
-    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe, joueur, terrain from Evolution where concours=")
-                                   << concours);
+    for (auto rs =
+             db.OpenSnapshot(Sql("select tour, equipe, joueur, terrain from Evolution where concours=") << concours);
          !rs.EOF(); rs.MoveNext()) {
         Round& round = rounds[rs["tour"].toInt()];
         round.teams[rs["equipe"].toInt()].push_back(rs["joueur"].toInt());

@@ -42,7 +42,7 @@ struct DrawShape {
     int r = -1;               // byes in every round; -1: any number (a stored draw)
     bool extraRound = false;  // the round nbparties + 1 gathers the byes
     int nbterrains = 0;
-    int fewestPlayers = 1;    // a team's players in the rounds 1 to nbparties
+    int fewestPlayers = 1;  // a team's players in the rounds 1 to nbparties
     int mostPlayers = 3;
 };
 

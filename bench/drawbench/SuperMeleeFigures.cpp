@@ -94,8 +94,10 @@ void printScheduleFigures(db::Database& db)
                 formula.push_back(draws::tirsuper(t, games, p, 0, {}));
             }
             const int players = 2 * p * games;
-            std::printf("%-3d %3d %-9s%s\n", p, games, "schedule", figures(schedules::cumulativeRepeats(schedule, players)).c_str());
-            std::printf("%-3d %3d %-9s%s\n", p, games, "formula", figures(schedules::cumulativeRepeats(formula, players)).c_str());
+            std::printf("%-3d %3d %-9s%s\n", p, games, "schedule",
+                        figures(schedules::cumulativeRepeats(schedule, players)).c_str());
+            std::printf("%-3d %3d %-9s%s\n", p, games, "formula",
+                        figures(schedules::cumulativeRepeats(formula, players)).c_str());
         }
 }
 
@@ -119,7 +121,8 @@ void printByesFailures(db::Database& db)
                     const draws::DrawSizes s = draws::drawSizes(input);
                     if (s.r == 0)
                         continue;
-                    const draws::SuperSchedules stored = draws::readSuperSchedules(db, p, s.nbrencontres, rounds).rounds;
+                    const draws::SuperSchedules stored =
+                        draws::readSuperSchedules(db, p, s.nbrencontres, rounds).rounds;
                     std::vector<draws::DrawnRound> roundsOf;
                     for (int t = 1; t <= rounds; ++t)
                         roundsOf.push_back({t, draws::tirsuper(t, s.nbrencontres, p, 0, stored), {}});
@@ -129,7 +132,10 @@ void printByesFailures(db::Database& db)
                     forwardFails += draws::exemptsuper(forward, tireur, nbj, s.r, draws::ByesFallback::Off).failed();
                     fails += draws::exemptsuper(roundsOf, tireur, nbj, s.r).failed();
                 }
-            std::printf("%-3d %-9s %6d %12d %10d\n", p, quarters == 0 ? "none" : quarters == 1 ? "quarter" : "half",
+            std::printf("%-3d %-9s %6d %12d %10d\n", p,
+                        quarters == 0   ? "none"
+                        : quarters == 1 ? "quarter"
+                                        : "half",
                         draws, forwardFails, fails);
         }
 }

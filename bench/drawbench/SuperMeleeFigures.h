@@ -9,10 +9,10 @@ namespace qv::bench {
 
 // Broken rules of a planned super mêlée; every count must be 0.
 struct SuperChecks {
-    int satOutTwice = 0;        // a player with two byes or more
-    int leftoversMisplaced = 0; // a leftover code not out in round 1, or out in a later round
-    int crossKind = 0;          // rounds whose byes are not of the leftovers' kinds
-    int leadersNotShooters = 0; // rounds where a pointer leads a team while a shooter plays behind
+    int satOutTwice = 0;         // a player with two byes or more
+    int leftoversMisplaced = 0;  // a leftover code not out in round 1, or out in a later round
+    int crossKind = 0;           // rounds whose byes are not of the leftovers' kinds
+    int leadersNotShooters = 0;  // rounds where a pointer leads a team while a shooter plays behind
 };
 SuperChecks checkSuperMelee(const draws::DrawInput& input, const draws::DrawPlan& plan);
 

@@ -18,7 +18,6 @@
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
 #include "draws/StoredDrawTables.h"
-#include "draws/SuperSchedulesReader.h"
 #include "draws/StoredDrawText.h"
 #include "draws/SuperSchedulesReader.h"
 #include "draws/engine/DrawPlan.h"
@@ -104,15 +103,16 @@ QString writeStoredFile(const QString& folder, const std::string& text)
 {
     const QString path = folder + QStringLiteral("/stored.csv");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
-                                                 != static_cast<qint64>(text.size()))
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
         throw std::runtime_error("drawbench: cannot write the stored file");
     return path;
 }
 
 int pitchesOf(db::Database& db, std::int32_t concours)
 {
-    return db.OpenSnapshot(db::Sql("select nbterrains from Concours where concours=") << concours)["nbterrains"].toInt();
+    return db.OpenSnapshot(db::Sql("select nbterrains from Concours where concours=") << concours)["nbterrains"]
+        .toInt();
 }
 
 // The engine's own time: the best of a few plans of the same input.
@@ -162,7 +162,8 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     const std::int32_t concours = bench::addBenchTournament(db, style, entries, rounds);
     const int nbterrains = pitchesOf(db, concours);
     if (bench::isStoredDraw(style)) {
-        const QString path = writeStoredFile(work, test::storedDrawText(entries, style.nbparequipe, rounds, nbterrains));
+        const QString path =
+            writeStoredFile(work, test::storedDrawText(entries, style.nbparequipe, rounds, nbterrains));
         if (draws::majmelee(db, style.nbparequipe, path, entries) != 0)
             throw std::runtime_error("drawbench: the stored file does not import");
     }
@@ -252,10 +253,9 @@ int main(int argc, char** argv)
         {
             db::Database db = db::Database::Open(copy, password);
             bench::InsertFloor floor(copy, password);
-            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n",
-                        "style", "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep",
-                        "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra", "sides",
-                        "pitch");
+            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "style",
+                        "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep", "opp_rep",
+                        "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra", "sides", "pitch");
             for (const bench::BenchStyle& style : bench::benchStyles)
                 for (const int entries : options.entries)
                     for (const int rounds : options.rounds)

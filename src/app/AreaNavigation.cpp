@@ -21,35 +21,38 @@ QStringList windowsClosedBy(Area area)
     case Area::Resultats:
         return {"Econcours", "Ejoueurs", "listequipe", "manqres", "TabParties", "Tirages", "Grompus", "valresu"};
     case Area::Accueil:
-        return {"Econcours", "Ejoueurs", fresultats, "listequipe", "manqres", "TabParties", "Tirages", "Grompus",
-                "valresu"};
+        return {"Econcours",  "Ejoueurs", fresultats, "listequipe", "manqres",
+                "TabParties", "Tirages",  "Grompus",  "valresu"};
     }
     return {};
 }
 
 QStringList windowsClosedAtShutDown()
 {
-    return {"Econcours", "Ejoueurs", resultWindowInUse(), "listequipe", "manqres", "TabParties", "Tirages",
-            "Grompus", "valresu", "Accueil"};
+    return {"Econcours",  "Ejoueurs", resultWindowInUse(), "listequipe", "manqres",
+            "TabParties", "Tirages",  "Grompus",           "valresu",    "Accueil"};
 }
 
 void closeWindow(const QString& name) { ui::forms().Unload(name); }
 
 void closeWindows(const QStringList& names)
 {
-    for (const QString& name : names) closeWindow(name);
+    for (const QString& name : names)
+        closeWindow(name);
 }
 
 void showWindow(const QString& name)
 {
-    if (ui::forms().isRegistered(name)) ui::forms().Show(name);
+    if (ui::forms().isRegistered(name))
+        ui::forms().Show(name);
 }
 
 void closeEveryWindowBut(const QString& kept)
 {
     QStringList names;
     for (const ui::Form* form : ui::forms().loaded())
-        if (form->Name() != kept) names << form->Name();
+        if (form->Name() != kept)
+            names << form->Name();
     closeWindows(names);
 }
 

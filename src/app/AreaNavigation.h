@@ -8,7 +8,13 @@
 
 namespace qv::app {
 
-enum class Area { Concours, Equipes, Tirages, Resultats, Accueil };
+enum class Area {
+    Concours,
+    Equipes,
+    Tirages,
+    Resultats,
+    Accueil
+};
 
 // The windows an area button closes, in order; the result window in use as it is now.
 QStringList windowsClosedBy(Area area);
@@ -21,7 +27,7 @@ QString resultWindowInUse();
 
 void closeWindow(const QString& name);  // nothing when it is not loaded
 void closeWindows(const QStringList& names);
-void showWindow(const QString& name);   // loads it when needed; nothing for a window not built in
+void showWindow(const QString& name);  // loads it when needed; nothing for a window not built in
 
 // Every loaded window but the given one, in the order they were loaded.
 void closeEveryWindowBut(const QString& kept);

@@ -33,7 +33,8 @@ void sauvegarderReparer(Roruri& main)
         return;
     }
     QString text = QStringLiteral("La sauvegarde a échoué :\r\n") + failure;
-    if (db::FileExists(backup)) text += QStringLiteral("\r\nLa sauvegarde précédente est conservée.");
+    if (db::FileExists(backup))
+        text += QStringLiteral("\r\nLa sauvegarde précédente est conservée.");
     ui::MsgBox(text, ui::vbExclamation);
 }
 
@@ -47,12 +48,15 @@ void restaurerSauvegarde(Roruri& main)
     OverlayShown overlay(main, 3);
     if (const auto problem = databaseCopyProblem(backup, password)) {
         QString text = QStringLiteral("Il n'existe aucune sauvegarde valide");
-        if (!problem->isEmpty()) text += QStringLiteral("\r\n") + *problem;
+        if (!problem->isEmpty())
+            text += QStringLiteral("\r\n") + *problem;
         ui::MsgBox(text);
         return;
     }
-    if (ui::MsgBox(QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix"),
-                   ui::vbYesNo + ui::vbExclamation) != ui::vbYes) {
+    if (ui::MsgBox(
+            QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix"),
+            ui::vbYesNo + ui::vbExclamation)
+        != ui::vbYes) {
         ui::MsgBox(QStringLiteral("Opération annulée"));
         return;
     }

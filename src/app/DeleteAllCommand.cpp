@@ -43,7 +43,8 @@ void effacerTousLesConcours(Roruri& main)
     if (ui::MsgBox(QStringLiteral("Attention cette opération est irréversible\r\n"
                                   "Il est prudent de faire une sauvegarde au préalable\r\n"
                                   "Voulez vous continuer?"),
-                   ui::vbYesNo + ui::vbQuestion) != ui::vbYes) {
+                   ui::vbYesNo + ui::vbQuestion)
+        != ui::vbYes) {
         ui::MsgBox(QStringLiteral("opération annulée"), ui::vbInformation);
         return;
     }

@@ -7,9 +7,9 @@ namespace qv::app {
 
 class Roruri;
 
-void sauvegarderReparer(Roruri& main);     // "&Sauvegarder-Réparer": the backup myTmpDB.mde
-void restaurerSauvegarde(Roruri& main);    // "Restaurer la dernière sauvegarde"
-void effacerTousLesConcours(Roruri& main); // "Effacer tous les concours"
-void effacerMesTirages();                  // "Effacer mes tirages"
+void sauvegarderReparer(Roruri& main);      // "&Sauvegarder-Réparer": the backup myTmpDB.mde
+void restaurerSauvegarde(Roruri& main);     // "Restaurer la dernière sauvegarde"
+void effacerTousLesConcours(Roruri& main);  // "Effacer tous les concours"
+void effacerMesTirages();                   // "Effacer mes tirages"
 
 }  // namespace qv::app

@@ -22,7 +22,8 @@ QString databasePassword() { return db::InstallSettings::read(common::ProgramFol
 
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password)
 {
-    if (!db::FileExists(path)) return QString();
+    if (!db::FileExists(path))
+        return QString();
     try {
         db::VerifyDatabase(path, password, db::installedTables());
         return std::nullopt;

@@ -9,7 +9,8 @@ namespace qv::app {
 // make the next event loop return at once.
 void endProgram()
 {
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 }  // namespace qv::app

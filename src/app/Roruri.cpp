@@ -30,9 +30,9 @@ constexpr double buttonTop = 135, buttonWidth = 600, buttonHeight = 590;
 QString startUpFailure(const std::exception& failure)
 {
     const QString database = common::ProgramFolder::file(common::databaseFileName);
-    const QString cause = db::FileExists(database)
-        ? QStringLiteral("ne peut pas être ouverte :\r\n") + QString::fromStdString(failure.what())
-        : QStringLiteral("est introuvable.");
+    const QString cause = db::FileExists(database) ? QStringLiteral("ne peut pas être ouverte :\r\n")
+                                                         + QString::fromStdString(failure.what())
+                                                   : QStringLiteral("est introuvable.");
     return QStringLiteral("La base de données %1 %2\r\n\r\nQuirvane va s'arrêter.").arg(database, cause);
 }
 
@@ -80,7 +80,8 @@ Roruri::Roruri() : Form(QStringLiteral("Roruri"))
     for (const auto& b : buttons) {
         b.button.design(b.left, buttonTop, buttonWidth, buttonHeight);
         b.button.ToolTipText(QString::fromUtf8(b.toolTip));
-        if (b.picture) common::loadButtonPicture(b.button, common::ProgramFolder::file(QString::fromUtf8(b.picture)));
+        if (b.picture)
+            common::loadButtonPicture(b.button, common::ProgramFolder::file(QString::fromUtf8(b.picture)));
     }
     mnu_ctrltir.Visible(false);
     mnu_ctrltir.Enabled(false);
@@ -123,7 +124,8 @@ void Roruri::Form_Resize() { common::redimform(*this); }
 
 void Roruri::Form_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button != ui::vbRightButton) return;
+    if (Button != ui::vbRightButton)
+        return;
     for (ui::Menu* menu : {&Mnu_concours, &Mnu_Joueurs, &Mnu_tirages, &Mnu_resultats, &Mnu_accueil})
         menu->Visible(!menu->Visible());
     Refresh();
@@ -134,7 +136,8 @@ void Roruri::Form_MouseDown(int Button, int Shift, double X, double Y)
 // none is left working on a closed connection, and the database last.
 void Roruri::Form_Unload(int& Cancel)
 {
-    for (const QString& name : windowsClosedAtShutDown()) ui::guarded([&] { closeWindow(name); });
+    for (const QString& name : windowsClosedAtShutDown())
+        ui::guarded([&] { closeWindow(name); });
     ui::guarded([&] { closeEveryWindowBut(Name()); });
     common::closeBdd();
     endProgram();
@@ -144,14 +147,16 @@ void Roruri::f_concours_Click()
 {
     ui::forms().Hide<Accueil>();
     closeWindows(windowsClosedBy(Area::Concours));
-    if (common::concoursok()) showWindow(QStringLiteral("Econcours"));
+    if (common::concoursok())
+        showWindow(QStringLiteral("Econcours"));
 }
 
 void Roruri::f_joueurs_Click()
 {
     ui::forms().Hide<Accueil>();
     closeWindows(windowsClosedBy(Area::Equipes));
-    if (!common::concoursok()) return;
+    if (!common::concoursok())
+        return;
     auto tournaments = common::bdd().OpenSnapshot("SELECT concours, lieu, date, type, tirage from [concours]");
     if (tournaments.EOF()) {
         tournaments.Close();
@@ -175,7 +180,8 @@ void Roruri::f_tirages_Click()
 void Roruri::f_resultats_Click()
 {
     ignoringFailure([] { ui::forms().Hide<Accueil>(); });
-    for (const QString& name : windowsClosedBy(Area::Resultats)) ignoringFailure([&] { closeWindow(name); });
+    for (const QString& name : windowsClosedBy(Area::Resultats))
+        ignoringFailure([&] { closeWindow(name); });
     ignoringFailure([] { showWindow(resultWindowInUse()); });
 }
 

@@ -50,7 +50,8 @@ public:
     ui::Menu apropo{&Mnu_accueil, QStringLiteral("apropo"), QStringLiteral("About")};
     ui::Menu Mnu_mestirages{&Mnu_accueil, QStringLiteral("Mnu_mestirages"), QStringLiteral("Effacer mes tirages")};
     ui::Menu mnu_compact{&Mnu_accueil, QStringLiteral("mnu_compact"), QStringLiteral("&Sauvegarder-Réparer")};
-    ui::Menu mnu_restaure{&Mnu_accueil, QStringLiteral("mnu_restaure"), QStringLiteral("Restaurer la dernière sauvegarde")};
+    ui::Menu mnu_restaure{&Mnu_accueil, QStringLiteral("mnu_restaure"),
+                          QStringLiteral("Restaurer la dernière sauvegarde")};
     ui::Menu mnu_RAZ{&Mnu_accueil, QStringLiteral("mnu_RAZ"), QStringLiteral("Effacer tous les concours")};
     ui::Menu mnu_ctrltir{&Mnu_accueil, QStringLiteral("mnu_ctrltir"), QStringLiteral("contrôler le tirage")};
 };

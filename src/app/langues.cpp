@@ -30,7 +30,8 @@ void langues::Form_Load()
     for (; !traduc.EOF(); traduc.MoveNext()) {
         const QString designation = traduc["designation"].toText();
         Qlang.AddItem(designation);
-        if (traduc["actif"].toBool()) Qlang.Text(designation);
+        if (traduc["actif"].toBool())
+            Qlang.Text(designation);
     }
     traduc.Close();
 }

@@ -10,9 +10,6 @@ QString disciplineCode(const QString& discipline)
     return dash > 0 ? discipline.left(dash) : QString();
 }
 
-bool admitsFormedTeamsOnly(const QString& code)
-{
-    return vb::IsNumeric(code) && vb::Val(code) == 3.0;
-}
+bool admitsFormedTeamsOnly(const QString& code) { return vb::IsNumeric(code) && vb::Val(code) == 3.0; }
 
 }  // namespace qv::common

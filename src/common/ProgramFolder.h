@@ -8,10 +8,10 @@ namespace qv::common {
 
 class ProgramFolder {
 public:
-    static QString path();                      // the folder set, else the executable's folder
-    static QString file(const QString& name);   // the path of a file in the program folder
-    static void set(const QString& folder);     // by the program at start-up, or by a test
-    static void reset();                        // back to the executable's folder
+    static QString path();                     // the folder set, else the executable's folder
+    static QString file(const QString& name);  // the path of a file in the program folder
+    static void set(const QString& folder);    // by the program at start-up, or by a test
+    static void reset();                       // back to the executable's folder
 };
 
 }  // namespace qv::common

@@ -11,7 +11,10 @@
 namespace qv::common {
 
 // The result-entry window in use; the window registry of the interface resolves it.
-enum class ResultWindow { EResultats_treize, EResultats_vespor };
+enum class ResultWindow {
+    EResultats_treize,
+    EResultats_vespor
+};
 
 QString windowName(ResultWindow window);  // "EResultats_treize" or "EResultats_vespor"
 
@@ -20,9 +23,9 @@ struct TournamentContext {
     QDate dateconcours;            // shown through displayDate()
     QString lieu;
     QString organisateur;
-    QString typeconcours;          // the discipline without blanks around: code, " - ", label
+    QString typeconcours;  // the discipline without blanks around: code, " - ", label
     std::int16_t nbparties = 0;
-    std::int16_t nbterrains = 0;   // 0: pitches not numbered
+    std::int16_t nbterrains = 0;  // 0: pitches not numbered
     std::int16_t avancement = aucuntirage;
     std::int16_t tirage = tirageequipes;
     std::int16_t nbparequipe = 0;  // entries per team in a round

@@ -9,7 +9,11 @@
 
 namespace qv::draws {
 
-enum class ByesCase { FormedTeams, Doublettes, Triplettes };
+enum class ByesCase {
+    FormedTeams,
+    Doublettes,
+    Triplettes
+};
 
 // Formed teams by their draw style; otherwise doublettes when the discipline's code reads 1.
 ByesCase byesCase(std::int16_t tirage, const QString& typeconcours);

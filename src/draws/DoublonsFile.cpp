@@ -34,11 +34,13 @@ void ecritdoublons(db::Database& db, std::int32_t numconcours, const QString& pa
     const QStringList lines = doublonsLines(db, numconcours);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()).toStdString());
     for (const QString& line : lines)
         file.write((line + QStringLiteral("\r\n")).toUtf8());
     if (!file.commit())
-        throw std::runtime_error(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace qv::draws

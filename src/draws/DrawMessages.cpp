@@ -10,7 +10,10 @@ QString lines(const QStringList& parts) { return parts.join(QStringLiteral("\r\n
 
 }  // namespace
 
-QString redrawQuestion() { return lines({QStringLiteral("Tirage déjà réalisé"), QStringLiteral("Voulez-vous recommencer?")}); }
+QString redrawQuestion()
+{
+    return lines({QStringLiteral("Tirage déjà réalisé"), QStringLiteral("Voulez-vous recommencer?")});
+}
 
 QString refusalMessage(const DrawVerdict& verdict)
 {
@@ -36,9 +39,10 @@ QString refusalMessage(const DrawVerdict& verdict)
                       QStringLiteral("Vous devez désigner un pointeur parmi les tireurs engagés "),
                       QStringLiteral("ou inscrire de nouveaux joueurs ou encore supprimer un tireur du concours")});
     case Refusal::StoredRoundMissing:
-        return lines({QStringLiteral("Tirage impossible,"),
-                      QStringLiteral("le tour %1 manque au tirage enregistré pour ce nombre de joueurs").arg(verdict.tour),
-                      QStringLiteral("Le tirage précédent est conservé.")});
+        return lines(
+            {QStringLiteral("Tirage impossible,"),
+             QStringLiteral("le tour %1 manque au tirage enregistré pour ce nombre de joueurs").arg(verdict.tour),
+             QStringLiteral("Le tirage précédent est conservé.")});
     case Refusal::StoredRoundBroken:
         return lines({QStringLiteral("Tirage impossible,"),
                       QStringLiteral("le tour %1 du tirage enregistré pour ce nombre de joueurs est incomplet "
@@ -118,7 +122,8 @@ QString scheduleDataError(int games, int tour, const ScheduleProblem& problem)
 
 QString varyingTeamsRefusal()
 {
-    return lines({QStringLiteral("Le nombre de joueurs inscrits "), QStringLiteral("et le nombre de parties souhaitées "),
+    return lines({QStringLiteral("Le nombre de joueurs inscrits "),
+                  QStringLiteral("et le nombre de parties souhaitées "),
                   QStringLiteral("ne permettent pas de garantir un tirage"),
                   QStringLiteral("sans doublons. Impossible de continuer")});
 }

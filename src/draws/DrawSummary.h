@@ -9,7 +9,10 @@ namespace qv::draws {
 
 // The style word of formed teams reads differently after an activation and after a choice in
 // the tournament box.
-enum class SummaryMoment { Activation, Choice };
+enum class SummaryMoment {
+    Activation,
+    Choice
+};
 
 // `type` is the stored discipline text: its code, " - " and its label.
 QString typetText(std::int16_t nbparties, std::int16_t tirage, const QString& type, std::int16_t nbterrains,

@@ -18,8 +18,8 @@ bool refusesVaryingTeams(const DrawSizes& sizes, std::int16_t gererompus, std::i
 bool asksByesQuestion(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties)
 {
     const int players = 2 * sizes.nbparequipe;
-    return sizes.r != 0 && players > 0 && (sizes.r * nbparties) % players != 0
-           && gererompus == common::rompustours && nbparties > 1;
+    return sizes.r != 0 && players > 0 && (sizes.r * nbparties) % players != 0 && gererompus == common::rompustours
+           && nbparties > 1;
 }
 
 }  // namespace qv::draws

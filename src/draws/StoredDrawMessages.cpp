@@ -6,7 +6,10 @@ namespace {
 
 QString forTheTournament(int nbj, int nbparties, int nbparequipe)
 {
-    return QStringLiteral("%1 joueurs et %2 parties  de %3 joueurs par équipe").arg(nbj).arg(nbparties).arg(nbparequipe);
+    return QStringLiteral("%1 joueurs et %2 parties  de %3 joueurs par équipe")
+        .arg(nbj)
+        .arg(nbparties)
+        .arg(nbparequipe);
 }
 
 }  // namespace

@@ -35,9 +35,8 @@ QString storedDrawFileName(int nbparequipe) { return QStringLiteral("melee_%1.cs
 std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj)
 {
     // Read by position: njoueurs, notour, J1 to J6, t.
-    auto rs = db.OpenSnapshot(Sql("select * from melee") << checkedTeamSize(nbparequipe)
-                                                           << " where njoueurs=? order by rowid",
-                              {nbj});
+    auto rs = db.OpenSnapshot(
+        Sql("select * from melee") << checkedTeamSize(nbparequipe) << " where njoueurs=? order by rowid", {nbj});
     std::vector<StoredRow> rows;
     for (; !rs.EOF(); rs.MoveNext()) {
         StoredRow row;

@@ -26,7 +26,8 @@ StoredSchedules readSuperSchedules(db::Database& db, int nbparequipe, int games,
     for (int t = 1; t <= nbparties; ++t) {
         const std::string key = scheduleKey(games, t);
         std::vector<StoredGame> rows;
-        for (db::Recordset rs = keyRows(db, nbparequipe, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+        for (db::Recordset rs =
+                 keyRows(db, nbparequipe, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
              !rs.EOF(); rs.MoveNext())
             rows.push_back({bytesOf(rs["premier"].toText()), bytesOf(rs["suite"].toText()), rs["partie"].toInt()});
         if (rows.empty())

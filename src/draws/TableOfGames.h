@@ -36,8 +36,8 @@ struct TableBye {
 };
 
 struct TableOfGames {
-    int nbterrains = 0;   // 0: the pitches are not numbered
-    int nbparequipe = 1;  // 1: formed teams, no team headers
+    int nbterrains = 0;                // 0: the pitches are not numbered
+    int nbparequipe = 1;               // 1: formed teams, no team headers
     std::vector<TablePlayer> players;  // a team's players in the order to list, shooters moved first
     std::vector<TableGame> games;
     std::vector<TableBye> byes;

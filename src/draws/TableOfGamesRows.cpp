@@ -50,13 +50,12 @@ std::vector<TableGame> readGames(db::Database& db, std::int32_t numconcours)
 std::vector<TableBye> readByes(db::Database& db, std::int32_t numconcours)
 {
     // A bye whose entry is gone gets no line; an entry without its player shows by number alone.
-    auto rs = db.OpenSnapshot(
-        Sql("select tabexempts.tour as tour, Engages.numengag as numengag, Joueurs.Nom as nom "
-            "from (tabexempts inner join Engages on Engages.concours = tabexempts.concours "
-            "and Engages.codtirage = tabexempts.exempt) "
-            "left join Joueurs on Joueurs.codeJ = Engages.codjoueur "
-            "where tabexempts.concours=")
-        << numconcours << " order by tabexempts.tour, tabexempts.rowid");
+    auto rs = db.OpenSnapshot(Sql("select tabexempts.tour as tour, Engages.numengag as numengag, Joueurs.Nom as nom "
+                                  "from (tabexempts inner join Engages on Engages.concours = tabexempts.concours "
+                                  "and Engages.codtirage = tabexempts.exempt) "
+                                  "left join Joueurs on Joueurs.codeJ = Engages.codjoueur "
+                                  "where tabexempts.concours=")
+                              << numconcours << " order by tabexempts.tour, tabexempts.rowid");
     std::vector<TableBye> byes;
     for (; !rs.EOF(); rs.MoveNext()) {
         TableBye bye;

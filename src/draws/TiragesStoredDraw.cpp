@@ -20,7 +20,11 @@ using common::bdd;
 
 namespace {
 
-enum class Import { Done, NoFile, BadFile };
+enum class Import {
+    Done,
+    NoFile,
+    BadFile
+};
 
 // `majmelee` from the file beside the program, then the stored rows read again.
 Import importStoredDraw(DrawInput& input, int nbj)

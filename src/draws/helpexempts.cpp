@@ -76,7 +76,8 @@ void helpexempts::Form_Activate()
 
     Label1.Caption(caseText(byes) + QString::number(context.nbparties) + QStringLiteral(" tours"));
     Label2.Caption(QString::number(sizes.nbj) + QStringLiteral(" joueurs engagés"));
-    Label3.Caption(QStringLiteral("Il y aura ") + QString::number(r) + QStringLiteral(" équipes exemptes à chaque tour"));
+    Label3.Caption(QStringLiteral("Il y aura ") + QString::number(r)
+                   + QStringLiteral(" équipes exemptes à chaque tour"));
     if (const auto multiple = tourExempt(byes, r)) {
         Label4.Caption(QStringLiteral("Pour que chaque équipe joue le même nombre de partie, \r\n")
                        + roundsSentence(*multiple));
@@ -101,7 +102,8 @@ void helpexempts::Text1_KeyDown(int& KeyCode, int Shift)
     auto& context = common::currentTournament();
     storeRounds(context.numconcours, *rounds);
     context.nbparties = *rounds;
-    Label6.Caption(QString::number(*rounds) + QStringLiteral(" Parties -     Enregistré! Vous pouvez effectuer le tirage"));
+    Label6.Caption(QString::number(*rounds)
+                   + QStringLiteral(" Parties -     Enregistré! Vous pouvez effectuer le tirage"));
 }
 
 }  // namespace qv::draws

@@ -7,10 +7,7 @@
 
 namespace qv::printing {
 
-QString piedpage()
-{
-    return db::InstallSettings::read(common::ProgramFolder::path()).footer;
-}
+QString piedpage() { return db::InstallSettings::read(common::ProgramFolder::path()).footer; }
 
 TournamentLines currentTournamentLines()
 {

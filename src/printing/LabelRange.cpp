@@ -20,9 +20,6 @@ LabelRangeAnswer readLabelRange(const QString& answer)
     }
 }
 
-QString proposedLabelRange(int proposedLast)
-{
-    return QStringLiteral("1-") + QString::number(proposedLast);
-}
+QString proposedLabelRange(int proposedLast) { return QStringLiteral("1-") + QString::number(proposedLast); }
 
 }  // namespace qv::printing

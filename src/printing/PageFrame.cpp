@@ -62,15 +62,9 @@ void PageFrame::basdepage()
     p.Print(lines_.piedpage, EndsLine);
 }
 
-bool PageFrame::pageBreakDue() const
-{
-    return pastPageBreak(printer_);
-}
+bool PageFrame::pageBreakDue() const { return pastPageBreak(printer_); }
 
-bool PageFrame::fitsOnPage(double height) const
-{
-    return printer_.CurrentY() + height <= printer_.ScaleHeight();
-}
+bool PageFrame::fitsOnPage(double height) const { return printer_.CurrentY() + height <= printer_.ScaleHeight(); }
 
 void PageFrame::finish()
 {

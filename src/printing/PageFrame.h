@@ -23,9 +23,9 @@ struct TitleLine {
 };
 
 struct PageHeader {
-    std::vector<TitleLine> titles;  // one or two
-    QString subtitle;               // none when empty
-    int gap = 100;                  // twips between the titles and the rule
+    std::vector<TitleLine> titles;                  // one or two
+    QString subtitle;                               // none when empty
+    int gap = 100;                                  // twips between the titles and the rule
     std::function<void(print::Printer&)> headings;  // the report's column headings, if any
 };
 

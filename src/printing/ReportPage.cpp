@@ -11,10 +11,7 @@ void startReport(print::Printer& printer)
     printer.setCurrentY(0);
 }
 
-bool pastPageBreak(const print::Printer& printer)
-{
-    return printer.CurrentY() > printer.Height() - 3000;
-}
+bool pastPageBreak(const print::Printer& printer) { return printer.CurrentY() > printer.Height() - 3000; }
 
 double footerY(const print::Printer& printer)
 {

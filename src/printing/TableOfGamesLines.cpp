@@ -11,15 +11,9 @@ using vb::Trim;
 namespace {
 constexpr int columnWidth = 30;
 
-bool isByesHeading(const QString& trimmed)
-{
-    return trimmed.startsWith(QStringLiteral("Exempt(s)"));
-}
+bool isByesHeading(const QString& trimmed) { return trimmed.startsWith(QStringLiteral("Exempt(s)")); }
 
-bool isTeamsHeader(const QString& trimmed)
-{
-    return trimmed.startsWith(QStringLiteral("Equipe"));
-}
+bool isTeamsHeader(const QString& trimmed) { return trimmed.startsWith(QStringLiteral("Equipe")); }
 
 // Games of teams of several players open with a teams header; games of one-entry teams are
 // a single player line each.

@@ -77,8 +77,7 @@ void etiquette(Printer& printer, int n, LabelSheet sheet, const QString& texte, 
 
 }  // namespace
 
-print::PrintOutcome impretiquettes(std::int16_t nblignes, std::int16_t nbcolonnes, std::int16_t debut,
-                                   std::int16_t fin)
+print::PrintOutcome impretiquettes(std::int16_t nblignes, std::int16_t nbcolonnes, std::int16_t debut, std::int16_t fin)
 {
     if (nblignes < 1 || nbcolonnes < 1)
         throw std::invalid_argument("a sheet of labels has at least one row and one column");

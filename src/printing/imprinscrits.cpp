@@ -26,8 +26,7 @@ constexpr int columnGap = 60;
 class EntryListPrintout {
 public:
     EntryListPrintout(Printer& printer, const QList<QStringList>& rows)
-        : p_(printer),
-          rows_(rows),
+        : p_(printer), rows_(rows),
           columns_(rows.isEmpty() ? 0 : std::min<int>(static_cast<int>(rows.first().size()), columnX.size()))
     {
         const common::TournamentContext& tournament = common::currentTournament();
@@ -93,8 +92,9 @@ private:
     {
         for (int column = 0; column < columns_; ++column) {
             const double x = columnX[static_cast<std::size_t>(column)];
-            const double end = column + 1 < static_cast<int>(columnX.size()) ? columnX[static_cast<std::size_t>(column) + 1]
-                                                                              : ruleEnd();
+            const double end = column + 1 < static_cast<int>(columnX.size())
+                                   ? columnX[static_cast<std::size_t>(column) + 1]
+                                   : ruleEnd();
             p_.setCurrentX(x);
             p_.Print(p_.Fitted(cells.value(column), end - columnGap - x), StaysOnLine);
         }

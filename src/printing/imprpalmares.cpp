@@ -3,12 +3,12 @@
 #include "common/ProgramFolder.h"
 #include "common/TournamentCodes.h"
 #include "common/TournamentContext.h"
-#include "printing/CurrentTournamentLines.h"
-#include "printing/PageFrame.h"
-#include "printing/PalmaresFile.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
 #include "platform/vb/Texts.h"
+#include "printing/CurrentTournamentLines.h"
+#include "printing/PageFrame.h"
+#include "printing/PalmaresFile.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@ namespace qv::printing {
 // A copy of the ranking window's title and grid rows (every cell, heading row left out), in
 // the grid's order, taken when the print button is pressed.
 struct RankingSheet {
-    QString title;                    // one line, or two joined by CR LF
+    QString title;  // one line, or two joined by CR LF
     std::vector<QStringList> rows;
 };
 

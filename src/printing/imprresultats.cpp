@@ -5,12 +5,12 @@
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "common/ZeroPadding.h"
-#include "printing/CurrentTournamentLines.h"
-#include "printing/PageFrame.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Texts.h"
+#include "printing/CurrentTournamentLines.h"
+#include "printing/PageFrame.h"
 
 namespace qv::printing {
 
@@ -65,7 +65,8 @@ public:
             ui::DoEvents();
             printRow(sheet_.rows[i]);
             // No page of headings alone after the last row.
-            if (i + 1 < count && frame_.pageBreakDue()) frame_.entetepage(header_);
+            if (i + 1 < count && frame_.pageBreakDue())
+                frame_.entetepage(header_);
         }
         frame_.finish();
     }
@@ -102,7 +103,8 @@ private:
                                + cadrezero(static_cast<std::int64_t>(vb::Val(row.score2)), 2);
         p.Print(vb::PadRight(vb::Left(result, 5), 5), StaysOnLine);
         p.Print(QString(), EndsLine);
-        if (mode_ == resultsWithPlayers) p.setCurrentY(p.CurrentY() + 100);
+        if (mode_ == resultsWithPlayers)
+            p.setCurrentY(p.CurrentY() + 100);
         p.Line(400, p.CurrentY(), p.Width() - 500, p.CurrentY());
     }
 
@@ -138,7 +140,8 @@ private:
 
 print::PrintOutcome imprresultats(std::int16_t mode, const RecordedResultsSheet& sheet)
 {
-    if (mode != resultsNumbersOnly && mode != resultsWithPlayers) return {};
+    if (mode != resultsNumbersOnly && mode != resultsWithPlayers)
+        return {};
     ui::BusyScope busy;
     Printer printer = Printer::forReport(QStringLiteral("Résultats enregistrés"));
     ResultsPrintout(printer, mode, sheet).print();

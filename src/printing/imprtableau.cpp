@@ -19,8 +19,7 @@ class TablePrintout {
 public:
     TablePrintout(Printer& printer, const QStringList& lines)
         : printer_(printer), frame_(printer, currentTournamentLines()), lines_(lines), read_(readTableLines(lines))
-    {
-    }
+    {}
 
     void print()
     {

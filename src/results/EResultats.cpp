@@ -24,7 +24,8 @@ EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule
     Caption(QStringLiteral("Enregistrement des résultats"));
     BackColor(brick);
     MaxButton(false);
-    for (ui::Control* control : Controls()) control->FontName(QStringLiteral("MS Sans Serif"));
+    for (ui::Control* control : Controls())
+        control->FontName(QStringLiteral("MS Sans Serif"));
     for (ui::Label* label : {&Label1, &datet, &typet, &lieut, &tour_c1, &Label2, &Tour_P, &Label3, &tour_c, &Label6,
                              &tour_P1, &Label5, &Label8, &Label4, &Label7}) {
         label->BackStyle(ui::vbTransparent);
@@ -104,7 +105,8 @@ EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule
 
 void EResultats::clearGame()
 {
-    for (ui::TextBox* box : {&Equipe1, &Equipe2, &Score1, &Score2}) box->Text(QString());
+    for (ui::TextBox* box : {&Equipe1, &Equipe2, &Score1, &Score2})
+        box->Text(QString());
     shownGame_.reset();
 }
 

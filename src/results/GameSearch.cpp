@@ -50,7 +50,8 @@ SearchResult playerSearch(db::Database& db, const SearchRequest& request)
     const auto numengag = wholeNumber(request.boxes.equipe1.mid(1), 0, highestTeamNumber);
     const auto code = numengag ? drawCodeOfEntry(db, request.concours, *numengag) : std::nullopt;
     const auto team = code ? teamOfPlayer(db, request.concours, request.tour, *code) : std::nullopt;
-    if (!team) return unchanged(request);  // no such entry, or the player sits out the round
+    if (!team)
+        return unchanged(request);  // no such entry, or the player sits out the round
     SearchResult result{request.boxes, SearchFocus::Equipe1, false, std::nullopt};
     cherchepartie(db, request, *team, nullptr, result);
     return result;
@@ -59,7 +60,8 @@ SearchResult playerSearch(db::Database& db, const SearchRequest& request)
 SearchResult entrySearch(db::Database& db, const SearchRequest& request)
 {
     const auto numengag = wholeNumber(request.boxes.equipe1, 0, highestTeamNumber);
-    if (!numengag) return unchanged(request);
+    if (!numengag)
+        return unchanged(request);
     SearchResult result{request.boxes, SearchFocus::Score1, false, std::nullopt};
     const auto code = drawCodeOfEntry(db, request.concours, *numengag);
     if (!code) {
@@ -69,8 +71,8 @@ SearchResult entrySearch(db::Database& db, const SearchRequest& request)
         return result;
     }
     const auto game = *code > 0 ? gameWithFirstTeam(db, request.concours, request.tour, *code) : std::nullopt;
-    const auto second = *code > 0 && !game ? gameWithSecondTeam(db, request.concours, request.tour, *code)
-                                           : std::nullopt;
+    const auto second =
+        *code > 0 && !game ? gameWithSecondTeam(db, request.concours, request.tour, *code) : std::nullopt;
     if (game) {
         result.boxes.equipe2 = number(entryOfDrawCode(db, request.concours, game->equipe2));
         showScores(result.boxes, *game);
@@ -89,7 +91,8 @@ SearchResult entrySearch(db::Database& db, const SearchRequest& request)
 SearchResult teamSearch(db::Database& db, const SearchRequest& request)
 {
     const auto team = wholeNumber(request.boxes.equipe1, 0, highestTeamNumber);
-    if (!team) return unchanged(request);
+    if (!team)
+        return unchanged(request);
     SearchResult result{request.boxes, SearchFocus::Score1, false, std::nullopt};
     cherchepartie(db, request, *team, &request.boxes.equipe1, result);
     return result;
@@ -101,7 +104,8 @@ SearchResult findGame(db::Database& db, const SearchRequest& request)
 {
     if (!request.prejoueur.isEmpty() && request.boxes.equipe1.startsWith(request.prejoueur.at(0)))
         return playerSearch(db, request);
-    if (request.nbparequipe == 1) return entrySearch(db, request);
+    if (request.nbparequipe == 1)
+        return entrySearch(db, request);
     return teamSearch(db, request);
 }
 

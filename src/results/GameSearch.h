@@ -17,7 +17,10 @@ struct GameBoxes {
     bool operator==(const GameBoxes&) const = default;
 };
 
-enum class SearchFocus { Equipe1, Score1 };
+enum class SearchFocus {
+    Equipe1,
+    Score1
+};
 
 struct SearchRequest {
     std::int32_t concours = 0;
@@ -30,8 +33,8 @@ struct SearchRequest {
 struct SearchResult {
     GameBoxes boxes;
     SearchFocus focus = SearchFocus::Equipe1;
-    bool gameKept = false;           // nothing changed: the window keeps the game it showed
-    std::optional<ShownGame> game;   // otherwise the game now shown, or none
+    bool gameKept = false;          // nothing changed: the window keeps the game it showed
+    std::optional<ShownGame> game;  // otherwise the game now shown, or none
 };
 
 SearchResult findGame(db::Database& db, const SearchRequest& request);

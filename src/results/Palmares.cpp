@@ -131,9 +131,9 @@ void Palmares::placeSelectors()
     double x = Résultats.Left();
     for (int c = 0; c < Résultats.Cols(); ++c) {
         x += Résultats.ColWidth(c);
-        ui::ControlArray<ui::PictureBox>* selector = c == wonColumn ? &win
-                                                     : c == ppColumn ? &pp
-                                                     : c == pcColumn ? &pc
+        ui::ControlArray<ui::PictureBox>* selector = c == wonColumn   ? &win
+                                                     : c == ppColumn  ? &pp
+                                                     : c == pcColumn  ? &pc
                                                      : c == difColumn ? &ga
                                                                       : nullptr;
         if (!selector)
@@ -160,10 +160,7 @@ void Palmares::Form_Activate()
     trier_Click();
 }
 
-RankingCriteria Palmares::criteria() const
-{
-    return {stateOf(win), stateOf(pp), stateOf(pc), stateOf(ga)};
-}
+RankingCriteria Palmares::criteria() const { return {stateOf(win), stateOf(pp), stateOf(pc), stateOf(ga)}; }
 
 void Palmares::win_Click(int Index) { advance(win, Index); }
 void Palmares::pp_Click(int Index) { advance(pp, Index); }
@@ -216,9 +213,9 @@ void Palmares::Command1_Click()
     const auto cancelled = [] { ui::MsgBox(QStringLiteral("Opération annulée"), ui::vbOKOnly, completionTitle); };
     CompletionScore score;
     for (;;) {
-        const QString answer = ui::InputBox(
-            QStringLiteral("Indiquez le score a prendre en compte") + lineBreak + QStringLiteral("exemple 13-7"),
-            completionTitle, QStringLiteral("13-7"));
+        const QString answer = ui::InputBox(QStringLiteral("Indiquez le score a prendre en compte") + lineBreak
+                                                + QStringLiteral("exemple 13-7"),
+                                            completionTitle, QStringLiteral("13-7"));
         if (answer.isEmpty())
             return cancelled();
         const ScoreAnswer read = readCompletionScore(answer);
@@ -231,8 +228,7 @@ void Palmares::Command1_Click()
     const QString gamesAnswer = ui::InputBox(QStringLiteral("Indiquez le nombre de parties "), completionTitle);
     if (gamesAnswer.isEmpty())
         return cancelled();
-    completeRanking(entries_, score, completionGames(gamesAnswer, common::currentTournament().nbparties),
-                    modeparties_);
+    completeRanking(entries_, score, completionGames(gamesAnswer, common::currentTournament().nbparties), modeparties_);
     for (int row = 1; row < Résultats.Rows(); ++row)
         showValues(row);
     TITRE(1).Caption(titleFirstLine + lineBreak + completedStatus(gamesAnswer));

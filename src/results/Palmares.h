@@ -50,8 +50,8 @@ public:
 
 private:
     void placeSelectors();
-    void showRows();            // every entry, in the model's order
-    void showValues(int row);   // the totals of the row's entry, where the row stands
+    void showRows();           // every entry, in the model's order
+    void showValues(int row);  // the totals of the row's entry, where the row stands
 
     std::vector<RankingEntry> entries_;  // the rows' model; each grid row's RowData indexes it
     bool modeparties_ = true;

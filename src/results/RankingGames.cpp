@@ -44,8 +44,8 @@ void addGames(db::Recordset rs, const std::unordered_map<std::int32_t, EntryName
         const auto entry = entries.find(code);
         if (entry == entries.end())
             continue;
-        games.push_back({code, entry->second.numengag, entry->second.nom, entry->second.prenom, rs[1].optLong(),
-                         rs[2].optLong()});
+        games.push_back(
+            {code, entry->second.numengag, entry->second.nom, entry->second.prenom, rs[1].optLong(), rs[2].optLong()});
     }
 }
 

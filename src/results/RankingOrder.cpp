@@ -4,10 +4,7 @@
 
 namespace qv::results {
 
-Criterion nextCriterion(Criterion state)
-{
-    return static_cast<Criterion>((static_cast<int>(state) + 1) % 3);
-}
+Criterion nextCriterion(Criterion state) { return static_cast<Criterion>((static_cast<int>(state) + 1) % 3); }
 
 RankingKey cleclassement(const RankingEntry& entry, const RankingCriteria& criteria)
 {

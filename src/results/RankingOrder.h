@@ -13,7 +13,11 @@
 namespace qv::results {
 
 // A selector's state, which is also the index of its visible picture.
-enum class Criterion : std::int16_t { Off = 0, LargerFirst = 1, SmallerFirst = 2 };
+enum class Criterion : std::int16_t {
+    Off = 0,
+    LargerFirst = 1,
+    SmallerFirst = 2
+};
 
 Criterion nextCriterion(Criterion state);  // Off, LargerFirst, SmallerFirst, Off ...
 

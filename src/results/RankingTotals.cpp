@@ -9,10 +9,7 @@
 
 namespace qv::results {
 
-std::int64_t pointsForWin(std::int64_t winningScore)
-{
-    return winningScore == 13 ? 3 : 2;
-}
+std::int64_t pointsForWin(std::int64_t winningScore) { return winningScore == 13 ? 3 : 2; }
 
 QString rankingEntryText(std::int32_t numengag, const QString& nom, const QString& prenom)
 {

@@ -11,11 +11,11 @@ namespace qv::results {
 
 // One game seen from one entry (one player of a drawn team, or the team itself).
 struct GameSeen {
-    std::int32_t joueur = 0;    // the entry's draw code
+    std::int32_t joueur = 0;  // the entry's draw code
     std::int32_t numengag = 0;
     QString nom;
     QString prenom;
-    std::optional<std::int64_t> own;       // empty: no result yet
+    std::optional<std::int64_t> own;  // empty: no result yet
     std::optional<std::int64_t> opponent;
 };
 
@@ -23,14 +23,14 @@ struct GameSeen {
 struct RankingEntry {
     std::int32_t joueur = 0;
     std::int32_t numengag = 0;
-    QString text;             // "007-DURAND", "007-" for an anonymous entry
-    std::int64_t column2 = 0; // games counted, or points under the points rule
+    QString text;              // "007-DURAND", "007-" for an anonymous entry
+    std::int64_t column2 = 0;  // games counted, or points under the points rule
     std::int64_t won = 0;
     std::int64_t lost = 0;
     std::int64_t pp = 0;
     std::int64_t pc = 0;
-    std::int64_t games = 0;   // games counted, under either rule (not shown)
-    QString rank;             // written by the ranking
+    std::int64_t games = 0;  // games counted, under either rule (not shown)
+    QString rank;            // written by the ranking
 
     std::int64_t dif() const { return pp - pc; }
     bool operator==(const RankingEntry&) const = default;

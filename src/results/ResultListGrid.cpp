@@ -12,7 +12,8 @@ void startList(ui::FlexGrid& grid, EResultats* resultWindow)
     const QString& typeconcours = common::currentTournament().typeconcours;
     grid.Rows(1);
     grid.Cols(4);
-    if (resultWindow) resultWindow->Label4.Caption(teamsHeader(typeconcours));
+    if (resultWindow)
+        resultWindow->Label4.Caption(teamsHeader(typeconcours));
     const QString blanks(5, u' ');
     grid.FormatString(teamHeading(typeconcours, 1) + QStringLiteral("|") + teamHeading(typeconcours, 2)
                       + QStringLiteral("|<") + blanks + QStringLiteral("|<") + blanks);
@@ -20,7 +21,8 @@ void startList(ui::FlexGrid& grid, EResultats* resultWindow)
 
 QString teamCell(std::int32_t concours, std::int16_t tour, std::int32_t team)
 {
-    if (common::currentTournament().nbparequipe != 1) return QString::number(team);
+    if (common::currentTournament().nbparequipe != 1)
+        return QString::number(team);
     const auto numengag = entryOfTeam(common::bdd(), concours, tour, team);
     return numengag ? QString::number(*numengag) : QString();
 }
@@ -42,7 +44,8 @@ ShownGame gameOfRow(const ui::FlexGrid& grid, int row, std::int16_t tour)
 
 void sortOnPressedColumn(ui::FlexGrid& grid)
 {
-    if (grid.Rows() <= grid.FixedRows()) return;
+    if (grid.Rows() <= grid.FixedRows())
+        return;
     const int column = grid.MouseCol() == 0 ? 0 : 1;
     const int row = grid.Row(), col = grid.Col();
     grid.Row(grid.FixedRows());

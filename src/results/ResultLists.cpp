@@ -30,7 +30,8 @@ void refreshResultLists()
         missing->affmanquants();
     valresuajour() = outOfDate;
     ui::forms().Show(recordedList);
-    if (auto* recorded = dynamic_cast<valresu*>(ui::forms().find(recordedList)); recorded && valresuajour() == outOfDate)
+    if (auto* recorded = dynamic_cast<valresu*>(ui::forms().find(recordedList));
+        recorded && valresuajour() == outOfDate)
         recorded->affenregistres();
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 std::optional<std::int16_t> score(db::FieldRef field)
 {
-    if (field.isNull()) return std::nullopt;
+    if (field.isNull())
+        return std::nullopt;
     return static_cast<std::int16_t>(field.toInt());
 }
 
@@ -20,20 +21,23 @@ StoredGame storedGame(db::Recordset& rs)
 
 std::optional<StoredGame> firstGame(db::Recordset rs)
 {
-    if (rs.EOF()) return std::nullopt;
+    if (rs.EOF())
+        return std::nullopt;
     return storedGame(rs);
 }
 
 QList<StoredGame> games(db::Recordset rs)
 {
     QList<StoredGame> found;
-    for (; !rs.EOF(); rs.MoveNext()) found.append(storedGame(rs));
+    for (; !rs.EOF(); rs.MoveNext())
+        found.append(storedGame(rs));
     return found;
 }
 
 std::optional<std::int32_t> firstNumber(db::Recordset rs, const char* column)
 {
-    if (rs.EOF() || rs[column].isNull()) return std::nullopt;
+    if (rs.EOF() || rs[column].isNull())
+        return std::nullopt;
     return static_cast<std::int32_t>(rs[column].toLong());
 }
 
@@ -62,9 +66,8 @@ QList<std::int32_t> tournamentNumbers(db::Database& db)
 
 std::int16_t highestRoundDrawn(db::Database& db, std::int32_t concours)
 {
-    const auto maxt = firstNumber(db.OpenSnapshot(Sql("select max(tour) as maxt from Evolution where concours=?"),
-                                                  {concours}),
-                                  "maxt");
+    const auto maxt = firstNumber(
+        db.OpenSnapshot(Sql("select max(tour) as maxt from Evolution where concours=?"), {concours}), "maxt");
     return static_cast<std::int16_t>(maxt.value_or(0));
 }
 
@@ -116,7 +119,8 @@ std::optional<std::int32_t> drawCodeOfEntry(db::Database& db, std::int32_t conco
 
 std::optional<std::int32_t> entryOfDrawCode(db::Database& db, std::int32_t concours, std::int32_t codtirage)
 {
-    if (codtirage <= 0) return std::nullopt;
+    if (codtirage <= 0)
+        return std::nullopt;
     return firstNumber(db.OpenSnapshot(Sql("select numengag from Engages where concours=? and codtirage=?"
                                            " order by rowid"),
                                        {concours, codtirage}),
@@ -126,15 +130,15 @@ std::optional<std::int32_t> entryOfDrawCode(db::Database& db, std::int32_t conco
 std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours, std::int32_t tour,
                                          std::int32_t codtirage)
 {
-    if (codtirage <= 0) return std::nullopt;
+    if (codtirage <= 0)
+        return std::nullopt;
     return firstNumber(db.OpenSnapshot(Sql("select equipe from Evolution where concours=? and tour=? and joueur=?"
                                            " and equipe>0 order by rowid"),
                                        {concours, tour, codtirage}),
                        "equipe");
 }
 
-std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour,
-                                        std::int32_t team)
+std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
 {
     return firstNumber(db.OpenSnapshot(Sql("select distinct Engages.numengag as numengag from Evolution"
                                            " inner join Engages on Evolution.joueur=Engages.codtirage"

@@ -15,8 +15,8 @@ namespace qv::results {
 // Games of the round still without a result; a bye (no second team) never counts.
 int missingResultCount(db::Database& db, std::int32_t concours, std::int32_t tour);
 
-std::optional<std::int32_t> highestTournament(db::Database& db);  // nullopt: no tournament
-QList<std::int32_t> tournamentNumbers(db::Database& db);          // in the order they were added
+std::optional<std::int32_t> highestTournament(db::Database& db);          // nullopt: no tournament
+QList<std::int32_t> tournamentNumbers(db::Database& db);                  // in the order they were added
 std::int16_t highestRoundDrawn(db::Database& db, std::int32_t concours);  // 0: none
 
 // A game of a round as stored; equipe2 0 is a bye.
@@ -49,8 +49,7 @@ std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours
                                          std::int32_t codtirage);
 // The entry number of a formed team (one entry per team), through its player's row; nullopt
 // when the entry was deleted since the draw.
-std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour,
-                                        std::int32_t team);
+std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team);
 
 // The members of a team in a round, by entry number; a draw code of 0 or less is no player.
 struct TeamMember {

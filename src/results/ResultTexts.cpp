@@ -32,7 +32,8 @@ QString teamHeading(const QString& typeconcours, int team)
 
 QString scoreText(std::int16_t score)
 {
-    if (score >= -3 && score <= -1) return mes(42 - score);
+    if (score >= -3 && score <= -1)
+        return mes(42 - score);
     return QString::number(score);
 }
 

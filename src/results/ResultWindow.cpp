@@ -2,9 +2,9 @@
 
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
-#include "common/TournamentRow.h"
 #include "common/Messages.h"
 #include "common/TournamentCodes.h"
+#include "common/TournamentRow.h"
 #include "common/ZeroPadding.h"
 #include "common/captions/Captions.h"
 #include "platform/ui/Busy.h"
@@ -72,7 +72,8 @@ void ResultWindow::Form_Load()
         handOver();
         return;
     }
-    for (const std::int32_t number : tournamentNumbers(bdd())) listconcours.AddItem(cadrezero(number, 6));
+    for (const std::int32_t number : tournamentNumbers(bdd()))
+        listconcours.AddItem(cadrezero(number, 6));
     showTournamentLines();
     const std::int16_t maxt = highestRoundDrawn(bdd(), context.numconcours);
     listconcours.Text(cadrezero(context.numconcours, 6));
@@ -92,7 +93,8 @@ void ResultWindow::Form_Load()
 
 void ResultWindow::listconcours_KeyDown(int& KeyCode, int Shift)
 {
-    if (KeyCode != ui::vbKeyReturn) return;
+    if (KeyCode != ui::vbKeyReturn)
+        return;
     auto& context = currentTournament();
     const auto chosen = wholeNumber(listconcours.Text(), std::numeric_limits<std::int32_t>::min(),
                                     std::numeric_limits<std::int32_t>::max());
@@ -133,7 +135,8 @@ void ResultWindow::listconcours_LostFocus() { listconcours.Text(cadrezero(curren
 
 void ResultWindow::Tour_KeyDown(int& KeyCode, int Shift)
 {
-    if (KeyCode != ui::vbKeyReturn || rule() != common::ResultWindow::EResultats_treize) return;
+    if (KeyCode != ui::vbKeyReturn || rule() != common::ResultWindow::EResultats_treize)
+        return;
     showCount();
     Refresh();
     refreshLists();
@@ -145,7 +148,8 @@ void ResultWindow::Tour_LostFocus()
     showCount();
     // Only a new round refills the lists: a click in a list that took the focus from here
     // must find the rows it was aimed at.
-    if (listedRound_ != roundOf(Tour.Text())) refreshLists();
+    if (listedRound_ != roundOf(Tour.Text()))
+        refreshLists();
 }
 
 void ResultWindow::hit_Click() { ui::forms().Show(QStringLiteral("TabParties")); }
@@ -180,7 +184,8 @@ void ResultWindow::Form_Unload(int& Cancel) { closeResultLists(); }
 
 void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
 {
-    if (KeyCode != ui::vbKeyReturn) return;
+    if (KeyCode != ui::vbKeyReturn)
+        return;
     const auto& context = currentTournament();
     SearchRequest request;
     request.concours = context.numconcours;
@@ -193,7 +198,8 @@ void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
     Equipe2.Text(found.boxes.equipe2);
     Score1.Text(found.boxes.score1);
     Score2.Text(found.boxes.score2);
-    if (!found.gameKept) shownGame(found.game);
+    if (!found.gameKept)
+        shownGame(found.game);
     if (found.focus == SearchFocus::Score1)
         Score1.SetFocus();
     else
@@ -207,7 +213,8 @@ void ResultWindow::Equipe2_DblClick() { showTeamComposition(Equipe2.Text()); }
 void ResultWindow::prejoueur_Change()
 {
     // One character: the last one typed replaces the prefix.
-    if (prejoueur.Text().size() >= 2) prejoueur.Text(vb::Right(prejoueur.Text(), 1));
+    if (prejoueur.Text().size() >= 2)
+        prejoueur.Text(vb::Right(prejoueur.Text(), 1));
 }
 
 void ResultWindow::Score1_KeyDown(int& KeyCode, int Shift) { scoreKeyDown(ScoreBox::Score1, KeyCode); }
@@ -216,25 +223,30 @@ void ResultWindow::Score2_KeyDown(int& KeyCode, int Shift) { scoreKeyDown(ScoreB
 
 void ResultWindow::scoreKeyDown(ScoreBox box, int& KeyCode)
 {
-    const ScoreOutcome outcome =
-        scoreKey({rule(), box, KeyCode, {Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()}, specialWords()});
+    const ScoreOutcome outcome = scoreKey(
+        {rule(), box, KeyCode, {Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()}, specialWords()});
     // Only changed texts are set, so that the caret stays where the user is typing.
     const auto set = [](ui::TextBox& textBox, const QString& text) {
-        if (textBox.Text() != text) textBox.Text(text);
+        if (textBox.Text() != text)
+            textBox.Text(text);
     };
     set(Equipe1, outcome.boxes.equipe1);
     set(Equipe2, outcome.boxes.equipe2);
     set(Score1, outcome.boxes.score1);
     set(Score2, outcome.boxes.score2);
-    if (outcome.boxes == GameBoxes{}) shownGame(std::nullopt);
+    if (outcome.boxes == GameBoxes{})
+        shownGame(std::nullopt);
     if (outcome.noGameMessage) {
         KeyCode = 0;
         ui::MsgBox(QStringLiteral("Sélectionnez une rencontre"));
         return;
     }
-    if (outcome.focus == ScoreFocus::Score1) Score1.SetFocus();
-    if (outcome.focus == ScoreFocus::Score2) Score2.SetFocus();
-    if (outcome.store) storeScores(*outcome.store);
+    if (outcome.focus == ScoreFocus::Score1)
+        Score1.SetFocus();
+    if (outcome.focus == ScoreFocus::Score2)
+        Score2.SetFocus();
+    if (outcome.store)
+        storeScores(*outcome.store);
 }
 
 // The first team the game boxes name in the round: the team number typed, or for formed
@@ -243,9 +255,11 @@ std::optional<std::int32_t> ResultWindow::firstTeamTyped(std::int16_t tour) cons
 {
     const auto& context = currentTournament();
     const auto typed = wholeNumber(Equipe1.Text(), 1, highestTeamNumber);
-    if (!typed || context.nbparequipe >= 2) return typed;
+    if (!typed || context.nbparequipe >= 2)
+        return typed;
     const auto code = drawCodeOfEntry(bdd(), context.numconcours, *typed);
-    if (!code) return std::nullopt;
+    if (!code)
+        return std::nullopt;
     return teamOfPlayer(bdd(), context.numconcours, tour, *code);
 }
 
@@ -257,8 +271,10 @@ void ResultWindow::storeScores(const ScoreOutcome::Scores& scores)
     const std::int16_t tour = roundOf(Tour.Text());
     const auto team = firstTeamTyped(tour);
     const auto& shown = shownGame();
-    if (!team || !shown || shown->tour != tour || shown->equipe1 != *team) return;
-    if (!gameWithFirstTeam(bdd(), context.numconcours, tour, *team)) return;
+    if (!team || !shown || shown->tour != tour || shown->equipe1 != *team)
+        return;
+    if (!gameWithFirstTeam(bdd(), context.numconcours, tour, *team))
+        return;
     writeScores(bdd(), context.numconcours, tour, *team, scores.score1, scores.score2);
     showCount();
     Refresh();
@@ -314,7 +330,8 @@ void ResultWindow::listRounds(std::int16_t highest)
     const RoundList rounds =
         roundList(highest, [&](std::int16_t tour) { return missingResultCount(bdd(), concours, tour); });
     Tour.Clear();
-    for (const QString& item : rounds.items) Tour.AddItem(item);
+    for (const QString& item : rounds.items)
+        Tour.AddItem(item);
     Tour.Text(rounds.shown);
     showCount();
 }
@@ -326,8 +343,10 @@ void ResultWindow::showCount()
 
 void ResultWindow::showGameBoxes()
 {
-    for (ui::Label* label : {&tour_c, &tour_c1, &Label3}) label->Caption(QString());
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&Equipe1, &Equipe2, &Score1, &Score2, &valtir, &Label4})
+    for (ui::Label* label : {&tour_c, &tour_c1, &Label3})
+        label->Caption(QString());
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{&Equipe1, &Equipe2, &Score1, &Score2, &valtir, &Label4})
         control->Visible(true);
     clearGame();
 }

@@ -20,7 +20,8 @@ std::optional<int> wholeText(const QString& text)
 {
     static const QRegularExpression integer(QStringLiteral("^\\s*([+-]?\\d{1,6})\\s*$"));
     const auto match = integer.match(text);
-    if (!match.hasMatch()) return std::nullopt;
+    if (!match.hasMatch())
+        return std::nullopt;
     return match.captured(1).toInt();
 }
 
@@ -30,7 +31,8 @@ bool specialCode(int value) { return value >= -3 && value <= -1; }
 std::optional<std::int16_t> validScore(const QString& text, int highest)
 {
     const auto value = wholeText(text);
-    if (!value || !(specialCode(*value) || (*value >= 0 && *value <= highest))) return std::nullopt;
+    if (!value || !(specialCode(*value) || (*value >= 0 && *value <= highest)))
+        return std::nullopt;
     return static_cast<std::int16_t>(*value);
 }
 
@@ -55,7 +57,8 @@ struct Sides {
 
 Sides sidesOf(ScoreBox box, GameBoxes& boxes)
 {
-    if (box == ScoreBox::Score1) return {&boxes.score1, &boxes.score2, ScoreFocus::Score1, ScoreFocus::Score2};
+    if (box == ScoreBox::Score1)
+        return {&boxes.score1, &boxes.score2, ScoreFocus::Score1, ScoreFocus::Score2};
     return {&boxes.score2, &boxes.score1, ScoreFocus::Score2, ScoreFocus::Score1};
 }
 
@@ -65,7 +68,8 @@ void enterAtThirteen(const ScoreKey& key, ScoreOutcome& outcome)
 {
     Sides sides = sidesOf(key.box, outcome.boxes);
     if (vb::Val(*sides.own) >= winningScore) {
-        if (key.box == ScoreBox::Score1) sides.own->clear();
+        if (key.box == ScoreBox::Score1)
+            sides.own->clear();
         outcome.focus = sides.otherFocus;
         return;
     }
@@ -96,7 +100,8 @@ void enterByPoints(const ScoreKey& key, ScoreOutcome& outcome)
     const auto score1 = validScore(outcome.boxes.score1, bound(ScoreBox::Score1));
     const auto score2 = validScore(outcome.boxes.score2, bound(ScoreBox::Score2));
     if (!score1 || !score2) {
-        if (!score2) outcome.focus = ScoreFocus::Score2;
+        if (!score2)
+            outcome.focus = ScoreFocus::Score2;
         clearGameBoxes(outcome);
         return;
     }
@@ -109,7 +114,8 @@ ScoreOutcome scoreKey(const ScoreKey& key)
 {
     ScoreOutcome outcome;
     outcome.boxes = key.boxes;
-    const bool gameShown = !key.boxes.equipe1.isEmpty() && (key.box == ScoreBox::Score1 || !key.boxes.equipe2.isEmpty());
+    const bool gameShown =
+        !key.boxes.equipe1.isEmpty() && (key.box == ScoreBox::Score1 || !key.boxes.equipe2.isEmpty());
     if (!gameShown) {
         outcome.noGameMessage = true;
         sidesOf(key.box, outcome.boxes).own->clear();
@@ -117,8 +123,10 @@ ScoreOutcome scoreKey(const ScoreKey& key)
     }
     outcome.boxes.score1 = specialCodeOf(outcome.boxes.score1, key.words);
     outcome.boxes.score2 = specialCodeOf(outcome.boxes.score2, key.words);
-    if (key.rule == ResultWindow::EResultats_treize) sidesOf(key.box, outcome.boxes).other->clear();
-    if (key.keyCode != enterKey) return outcome;
+    if (key.rule == ResultWindow::EResultats_treize)
+        sidesOf(key.box, outcome.boxes).other->clear();
+    if (key.keyCode != enterKey)
+        return outcome;
     if (key.rule == ResultWindow::EResultats_treize)
         enterAtThirteen(key, outcome);
     else

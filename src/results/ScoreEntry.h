@@ -14,8 +14,15 @@
 
 namespace qv::results {
 
-enum class ScoreBox { Score1, Score2 };
-enum class ScoreFocus { Unchanged, Score1, Score2 };
+enum class ScoreBox {
+    Score1,
+    Score2
+};
+enum class ScoreFocus {
+    Unchanged,
+    Score1,
+    Score2
+};
 
 // The texts that stand for the special results -1, -2 and -3 (Forfait, Absent, Abandon).
 struct SpecialWords {

@@ -50,7 +50,8 @@ void listequipe::Form_Load()
     // The grid is wider than the window on most screens: widen the window to hold it.
     const double needed = (grid.Left() * 2 + grid.Width()) * TwipsPerUnitX();
     const double inner = ScaleWidth() * TwipsPerUnitX();
-    if (needed > inner) Width(Width() + needed - inner);
+    if (needed > inner)
+        Width(Width() + needed - inner);
     grid.FormatString(common::fixedWidth(QStringLiteral("Engag.N°"), 10) + QStringLiteral("|<")
                       + common::fixedWidth(common::mes(19) + QStringLiteral("-") + common::mes(20), 40)
                       + QStringLiteral("|<") + QString(30, QLatin1Char(' ')));
@@ -59,9 +60,9 @@ void listequipe::Form_Load()
         const int row = grid.Rows();
         grid.Rows(row + 1);
         grid.TextMatrix(row, 0, QString::number(member.numengag));
-        grid.TextMatrix(row, 1, common::isAnonymousPlayerName(member.nom)
-                                    ? QString()
-                                    : member.nom + QStringLiteral(" ") + member.prenom);
+        grid.TextMatrix(row, 1,
+                        common::isAnonymousPlayerName(member.nom) ? QString()
+                                                                  : member.nom + QStringLiteral(" ") + member.prenom);
         grid.TextMatrix(row, 2, member.tireur ? QStringLiteral("Tireur") : QStringLiteral("Pointeur"));
     }
 }
@@ -72,9 +73,11 @@ void listequipe::Form_Deactivate() { Unload(); }
 
 void showTeamComposition(const QString& boxText)
 {
-    if (common::currentTournament().nbparequipe == 1) return;
+    if (common::currentTournament().nbparequipe == 1)
+        return;
     const auto team = wholeNumber(boxText, 1, highestTeamNumber);
-    if (!team) return;
+    if (!team)
+        return;
     ui::forms().Unload(formName);
     numequipe() = static_cast<std::int16_t>(*team);
     ui::Form& window = ui::forms().get(formName);

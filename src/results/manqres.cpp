@@ -32,7 +32,8 @@ void manqres::Form_Load() { manqresajour() = outOfDate; }
 
 void manqres::Form_Activate()
 {
-    if (manqresajour() == outOfDate) affmanquants();
+    if (manqresajour() == outOfDate)
+        affmanquants();
 }
 
 void manqres::Form_Resize() { common::redimform(*this); }
@@ -54,7 +55,8 @@ void manqres::affmanquants()
         }
         tour_ = chosenRound();
         for (const StoredGame& game : gamesWithoutResult(common::bdd(), context.numconcours, tour_)) {
-            if (game.equipe2 <= 0) continue;  // a bye has no result to record
+            if (game.equipe2 <= 0)
+                continue;  // a bye has no result to record
             const int row = addGameRow(les_resultats, game);
             les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
             les_resultats.TextMatrix(row, 1, teamCell(context.numconcours, tour_, game.equipe2));
@@ -62,7 +64,8 @@ void manqres::affmanquants()
         les_resultats.Visible(true);
         manqresajour() = upToDate;
     }
-    if (hautmanq() != 0 && hautmanq() < les_resultats.Rows()) les_resultats.TopRow(hautmanq());
+    if (hautmanq() != 0 && hautmanq() < les_resultats.Rows())
+        les_resultats.TopRow(hautmanq());
 }
 
 void manqres::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
@@ -77,9 +80,11 @@ void manqres::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
 
 void manqres::les_resultats_Click()
 {
-    if (!noclick_) return;
+    if (!noclick_)
+        return;
     EResultats* window = resultWindowInUse();
-    if (!window) return;
+    if (!window)
+        return;
     if (les_resultats.Rows() <= les_resultats.FixedRows()) {
         window->Equipe1.Text(QString());
         window->Equipe2.Text(QString());

@@ -23,7 +23,7 @@ public:
     ui::FlexGrid les_resultats{this, "les_resultats", 0};
 
 private:
-    bool noclick_ = false;  // the last press on the grid was not the right button
+    bool noclick_ = false;   // the last press on the grid was not the right button
     std::int16_t tour_ = 0;  // the round listed
 };
 

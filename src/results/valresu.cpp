@@ -45,7 +45,8 @@ void valresu::Form_Load() { valresuajour() = outOfDate; }
 
 void valresu::Form_Activate()
 {
-    if (valresuajour() == outOfDate) affenregistres();
+    if (valresuajour() == outOfDate)
+        affenregistres();
 }
 
 void valresu::affenregistres()
@@ -68,11 +69,12 @@ void valresu::affenregistres()
         for (const StoredGame& game : gamesRecordedOrByes(common::bdd(), context.numconcours, tour_)) {
             const int row = addGameRow(les_resultats, game);
             les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
-            les_resultats.TextMatrix(row, 1, game.equipe2 == 0 ? common::mes(42)
-                                                               : teamCell(context.numconcours, tour_, game.equipe2));
+            les_resultats.TextMatrix(
+                row, 1, game.equipe2 == 0 ? common::mes(42) : teamCell(context.numconcours, tour_, game.equipe2));
             if (game.score1) {
                 les_resultats.TextMatrix(row, 2, scoreText(*game.score1));
-                if (game.score2) les_resultats.TextMatrix(row, 3, scoreText(*game.score2));
+                if (game.score2)
+                    les_resultats.TextMatrix(row, 3, scoreText(*game.score2));
             }
         }
         les_resultats.Visible(true);
@@ -93,7 +95,8 @@ void valresu::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
 void valresu::les_resultats_Click()
 {
     EResultats* window = resultWindowInUse();
-    if (!window) return;
+    if (!window)
+        return;
     if (les_resultats.Rows() <= les_resultats.FixedRows()) {
         window->Equipe1.Text(QString());
         window->Equipe2.Text(QString());
@@ -103,19 +106,22 @@ void valresu::les_resultats_Click()
     const int row = les_resultats.RowSel();
     les_resultats.Row(row);
     const ShownGame game = gameOfRow(les_resultats, row, tour_);
-    if (!noclick_ || game.equipe2 == 0) return;  // a bye is not corrected
+    if (!noclick_ || game.equipe2 == 0)
+        return;  // a bye is not corrected
     window->Equipe1.Text(les_resultats.TextMatrix(row, 0));
     window->Equipe2.Text(les_resultats.TextMatrix(row, 1));
     window->Score1.Text(les_resultats.TextMatrix(row, 2));
     window->Score2.Text(les_resultats.TextMatrix(row, 3));
     window->shownGame(game);
     // Only the window in use records results.
-    if (window->Visible()) window->Score1.SetFocus();
+    if (window->Visible())
+        window->Score1.SetFocus();
 }
 
 void valresu::imprime_Click()
 {
-    if (TOTAL.Value() != ui::vbUnchecked) return;
+    if (TOTAL.Value() != ui::vbUnchecked)
+        return;
     // A copy of the list as it stands, for the round it was filled for.
     printing::RecordedResultsSheet sheet;
     sheet.tour = tour_;

@@ -382,10 +382,10 @@ void Econcours::ok_Click()
     }
 
     const bool dropDraw = *progress != common::aucuntirage
-        && ui::MsgBox(QStringLiteral("Un tirage a été commencé pour le concours ") + cadrezero(*number, 6)
-                          + QStringLiteral("\r\nVoulez-vous le supprimer?"),
-                      ui::vbYesNo + ui::vbQuestion, QStringLiteral("Attention"))
-            == ui::vbYes;
+                          && ui::MsgBox(QStringLiteral("Un tirage a été commencé pour le concours ")
+                                            + cadrezero(*number, 6) + QStringLiteral("\r\nVoulez-vous le supprimer?"),
+                                        ui::vbYesNo + ui::vbQuestion, QStringLiteral("Attention"))
+                                 == ui::vbYes;
     rewriteTournament(bdd(), *number, fields, dropDraw);
     resetForm();
     référence.Text(cadrezero(refsuivante, 6));

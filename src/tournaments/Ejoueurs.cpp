@@ -194,8 +194,8 @@ bool Ejoueurs::build()
             ++nbtireurs;
     }
     Label7.Caption(QString::number(entries));
-    Label8.Caption(shootersLine(vb::Val(Equipe.Text()) > 1 ? mes(122) : mes(121), nbtireurs,
-                                QStringLiteral(" ") + mes(135)));
+    Label8.Caption(
+        shootersLine(vb::Val(Equipe.Text()) > 1 ? mes(122) : mes(121), nbtireurs, QStringLiteral(" ") + mes(135)));
     NomJ(0).SetFocus();
     return true;
 }

@@ -84,8 +84,8 @@ private:
     std::int32_t tournoi_ = 0;
     std::int16_t tirage_ = 0;
     std::int16_t nbtireurs = 0;
-    bool choosing_ = false;     // the tournament is being chosen: its own focus moves choose nothing
-    bool loadingEntry_ = false; // an entry is being loaded: its own focus moves load nothing
+    bool choosing_ = false;      // the tournament is being chosen: its own focus moves choose nothing
+    bool loadingEntry_ = false;  // an entry is being loaded: its own focus moves load nothing
 };
 
 }  // namespace qv::tournaments

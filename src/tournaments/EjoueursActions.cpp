@@ -76,8 +76,8 @@ void Ejoueurs::readyForNextEntry()
 
 void Ejoueurs::showShooters()
 {
-    Label8.Caption(shootersLine(vb::Val(Label7.Caption()) > 1 ? mes(119) : mes(120), nbtireurs,
-                                QStringLiteral(" tireur(s)")));
+    Label8.Caption(
+        shootersLine(vb::Val(Label7.Caption()) > 1 ? mes(119) : mes(120), nbtireurs, QStringLiteral(" tireur(s)")));
 }
 
 void Ejoueurs::SupprimerC_Click()

@@ -10,10 +10,18 @@ QString formatLine(const QString& typeconcours, int tirage, int nbparties)
     const QString label = typeconcours.mid(typeconcours.indexOf(QLatin1Char('-')) + 2);
     QString shown;
     switch (tirage) {
-    case 0: shown = QStringLiteral("Equipe ") + vb::Left(label, 4); break;
-    case 1: shown = QStringLiteral("Mélée ") + vb::Left(label, 4); break;
-    case 2: shown = QStringLiteral("Super mélée ") + vb::Left(label, 4); break;
-    default: shown = label; break;
+    case 0:
+        shown = QStringLiteral("Equipe ") + vb::Left(label, 4);
+        break;
+    case 1:
+        shown = QStringLiteral("Mélée ") + vb::Left(label, 4);
+        break;
+    case 2:
+        shown = QStringLiteral("Super mélée ") + vb::Left(label, 4);
+        break;
+    default:
+        shown = label;
+        break;
     }
     return QString::number(nbparties) + QLatin1Char('x') + shown;
 }
@@ -24,10 +32,7 @@ bool entryNumberOutOfRange(double number, std::optional<int> highest)
     return number < 1.0 || !vb::FitsCInt(number) || (highest && number > *highest + 1.0);
 }
 
-int proposedEntryNumber(std::optional<int> highest)
-{
-    return highest ? *highest + 1 : 1;
-}
+int proposedEntryNumber(std::optional<int> highest) { return highest ? *highest + 1 : 1; }
 
 QString shootersLine(const QString& countWord, int shooters, const QString& after)
 {

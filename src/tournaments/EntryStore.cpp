@@ -10,19 +10,18 @@ namespace {
 
 Entry readEntry(db::Recordset& row)
 {
-    return Entry{row["codeeng"].toInt(), static_cast<std::int16_t>(row["numengag"].toInt()),
-                 row["codjoueur"].toInt(), row["tireur"].toBool()};
+    return Entry{row["codeeng"].toInt(), static_cast<std::int16_t>(row["numengag"].toInt()), row["codjoueur"].toInt(),
+                 row["tireur"].toBool()};
 }
 
 // The first player with these texts; comparing the columns themselves keeps their collation.
 std::optional<std::int32_t> findPlayer(db::Database& db, const EntryBoxes& boxes)
 {
-    auto found = db.OpenSnapshot(
-        "select codeJ from Joueurs where Nom=?"
-        " and (licence=? or (licence is null and ?=''))"
-        " and (societe=? or (societe is null and ?=''))"
-        " order by codeJ",
-        {boxes.name, boxes.licence, boxes.licence, boxes.club, boxes.club});
+    auto found = db.OpenSnapshot("select codeJ from Joueurs where Nom=?"
+                                 " and (licence=? or (licence is null and ?=''))"
+                                 " and (societe=? or (societe is null and ?=''))"
+                                 " order by codeJ",
+                                 {boxes.name, boxes.licence, boxes.licence, boxes.club, boxes.club});
     if (found.EOF())
         return std::nullopt;
     return found["codeJ"].toInt();
@@ -30,8 +29,8 @@ std::optional<std::int32_t> findPlayer(db::Database& db, const EntryBoxes& boxes
 
 bool hasOtherEntry(db::Database& db, std::int32_t concours, std::int32_t codeJ, std::int32_t exceptCodeeng)
 {
-    auto found = db.OpenSnapshot(db::Sql("select count(*) as n from Engages where concours=") << concours
-                                     << " and codjoueur=" << codeJ << " and codeeng<>" << exceptCodeeng);
+    auto found = db.OpenSnapshot(db::Sql("select count(*) as n from Engages where concours=")
+                                 << concours << " and codjoueur=" << codeJ << " and codeeng<>" << exceptCodeeng);
     return found["n"].toInt() > 0;
 }
 
@@ -94,9 +93,8 @@ std::vector<Entry> tournamentEntries(db::Database& db, std::int32_t concours)
 
 std::optional<Entry> findEntry(db::Database& db, std::int32_t concours, double numengag)
 {
-    auto rows = db.OpenSnapshot(db::Sql("select * from Engages where concours=") << concours
-                                    << " and numengag=? order by codeeng",
-                                {numengag});
+    auto rows = db.OpenSnapshot(
+        db::Sql("select * from Engages where concours=") << concours << " and numengag=? order by codeeng", {numengag});
     if (rows.EOF())
         return std::nullopt;
     return readEntry(rows);

@@ -15,8 +15,8 @@ int sortColumnUnderPointer(ui::FlexGrid& grid, SortKind (*kindOf)(int column))
     grid.Col(column);
     grid.ColSel(column);
     auto& ordretri = common::ordretri();
-    ordretri = kindOf(column) == SortKind::Text ? common::nextTextSortCode(ordretri)
-                                                : common::nextGenericSortCode(ordretri);
+    ordretri =
+        kindOf(column) == SortKind::Text ? common::nextTextSortCode(ordretri) : common::nextGenericSortCode(ordretri);
     grid.Sort(ordretri);
     return column;
 }

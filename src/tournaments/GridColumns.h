@@ -9,7 +9,10 @@ class FlexGrid;
 
 namespace qv::tournaments {
 
-enum class SortKind { Generic, Text };
+enum class SortKind {
+    Generic,
+    Text
+};
 
 // Sorts the data rows on the column under the pointer (scrolling included) with the next code
 // of the shared order, stored in ordretri. Returns the column, or -1 when the pointer lies on

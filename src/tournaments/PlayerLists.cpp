@@ -4,15 +4,12 @@ namespace qv::tournaments {
 
 namespace {
 
-QString text(db::Recordset& row, const char* column)
-{
-    return row[column].optText().value_or(QString());
-}
+QString text(db::Recordset& row, const char* column) { return row[column].optText().value_or(QString()); }
 
 KnownPlayer readPlayer(db::Recordset& row)
 {
-    return KnownPlayer{row["codeJ"].toInt(), text(row, "Nom"), text(row, "Prenom"), text(row, "licence"),
-                       text(row, "societe"), row["tireur"].toBool()};
+    return KnownPlayer{row["codeJ"].toInt(), text(row, "Nom"),     text(row, "Prenom"),
+                       text(row, "licence"), text(row, "societe"), row["tireur"].toBool()};
 }
 
 }  // namespace
@@ -39,8 +36,8 @@ std::optional<KnownPlayer> knownPlayer(db::Database& db, std::int32_t codeJ)
 std::vector<std::int32_t> tournamentsOfPlayer(db::Database& db, std::int32_t codeJ)
 {
     std::vector<std::int32_t> tournaments;
-    auto rows = db.OpenSnapshot(db::Sql("select concours from Engages where codjoueur=") << codeJ
-                                << " order by concours, codeeng");
+    auto rows = db.OpenSnapshot(db::Sql("select concours from Engages where codjoueur=")
+                                << codeJ << " order by concours, codeeng");
     for (; !rows.EOF(); rows.MoveNext())
         tournaments.push_back(rows["concours"].toInt());
     return tournaments;
@@ -57,10 +54,9 @@ void deletePlayerWithEntries(db::Database& db, std::int32_t codeJ)
 std::vector<ListedEntry> entriesWithPlayers(db::Database& db, std::int32_t concours)
 {
     std::vector<ListedEntry> entries;
-    auto rows = db.OpenSnapshot(
-        "select e.numengag, e.tireur, j.Nom, j.licence, j.societe from Engages e"
-        " inner join Joueurs j on j.codeJ=e.codjoueur where e.concours=? order by e.numengag",
-        {concours});
+    auto rows = db.OpenSnapshot("select e.numengag, e.tireur, j.Nom, j.licence, j.societe from Engages e"
+                                " inner join Joueurs j on j.codeJ=e.codjoueur where e.concours=? order by e.numengag",
+                                {concours});
     for (; !rows.EOF(); rows.MoveNext())
         entries.push_back(ListedEntry{static_cast<std::int16_t>(rows["numengag"].toInt()), rows["tireur"].toBool(),
                                       text(rows, "Nom"), text(rows, "licence"), text(rows, "societe")});

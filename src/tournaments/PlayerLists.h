@@ -13,7 +13,7 @@ namespace qv::tournaments {
 
 struct KnownPlayer {
     std::int32_t codeJ = 0;
-    QString nom;      // Null texts read as empty
+    QString nom;  // Null texts read as empty
     QString prenom;
     QString licence;
     QString societe;

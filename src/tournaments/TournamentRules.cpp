@@ -32,10 +32,14 @@ std::int16_t pitchesOf(const QString& typed)
 QString gamesAndFormat(int games, int tirage)
 {
     switch (tirage) {
-    case 0: return QString::number(games) + QStringLiteral("x Equipes");
-    case 1: return QString::number(games) + QStringLiteral("x Mêlée");
-    case 2: return QString::number(games) + QStringLiteral("x Super");
-    default: return {};
+    case 0:
+        return QString::number(games) + QStringLiteral("x Equipes");
+    case 1:
+        return QString::number(games) + QStringLiteral("x Mêlée");
+    case 2:
+        return QString::number(games) + QStringLiteral("x Super");
+    default:
+        return {};
     }
 }
 

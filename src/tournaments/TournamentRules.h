@@ -15,7 +15,14 @@ using common::admitsFormedTeamsOnly;
 using common::disciplineCode;
 
 // What the save refuses first, in the order the checks run.
-enum class SaveRefusal { None, UnreadableDate, NoGames, DateBeforeToday, NoDisciplineCode, UnknownDiscipline };
+enum class SaveRefusal {
+    None,
+    UnreadableDate,
+    NoGames,
+    DateBeforeToday,
+    NoDisciplineCode,
+    UnknownDiscipline
+};
 
 struct TournamentBoxes {
     QString date;        // Text2

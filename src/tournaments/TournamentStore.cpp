@@ -40,9 +40,9 @@ std::optional<TournamentFields> readTournament(db::Database& db, std::int32_t nu
     if (table.NoMatch())
         return std::nullopt;
     const auto small = [&](const char* column) { return static_cast<std::int16_t>(table[column].toInt()); };
-    return TournamentFields{table["date"].toDate(), table["lieu"].toText(), table["organisateur"].toText(),
-                            table["type"].toText(), small("nbparties"), small("nbterrains"), small("resultats_13"),
-                            small("tour_complementaire"), small("tirage")};
+    return TournamentFields{table["date"].toDate(), table["lieu"].toText(),       table["organisateur"].toText(),
+                            table["type"].toText(), small("nbparties"),           small("nbterrains"),
+                            small("resultats_13"),  small("tour_complementaire"), small("tirage")};
 }
 
 std::int32_t createTournament(db::Database& db, const TournamentFields& fields)
@@ -76,12 +76,14 @@ void deleteTournament(db::Database& db, std::int32_t number)
     auto change = db.BeginTrans();
     deleteDraw(db, number);
     // Its anonymous players that no other tournament uses.
-    db.Execute(db::Sql("delete from Joueurs where ") << common::anonymousPlayerSqlCondition
+    db.Execute(db::Sql("delete from Joueurs where ")
+               << common::anonymousPlayerSqlCondition
                << " and codeJ in (select codjoueur from Engages where concours=" << number << ")"
-               << " and not exists (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours<>"
-               << number << ")");
+               << " and not exists (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours<>" << number
+               << ")");
     // Anonymous players left over from earlier deletions and corrections.
-    db.Execute(db::Sql("delete from Joueurs where ") << common::anonymousPlayerSqlCondition
+    db.Execute(db::Sql("delete from Joueurs where ")
+               << common::anonymousPlayerSqlCondition
                << " and not exists (select 1 from Engages e where e.codjoueur=Joueurs.codeJ)");
     db.Execute(db::Sql("delete from Engages where concours=") << number);
     db.Execute(db::Sql("delete from Concours where concours=") << number);

@@ -82,8 +82,8 @@ void listengag::Form_Activate()
     grid.Visible(false);
     grid.Rows(1);
     grid.FormatString(QStringLiteral("<") + vb::Trim(vb::Left(mes(17), 8)) + QStringLiteral("|<")
-                      + fixedWidth(mes(19), 55) + QStringLiteral("|<") + fixedWidth(mes(21), 10)
-                      + QStringLiteral("|<") + fixedWidth(mes(18), 20));
+                      + fixedWidth(mes(19), 55) + QStringLiteral("|<") + fixedWidth(mes(21), 10) + QStringLiteral("|<")
+                      + fixedWidth(mes(18), 20));
     grid.Cols(5);  // the role column, with an empty heading
     grid.ColAlignment(4, ui::flexAlignLeftCenter);
 

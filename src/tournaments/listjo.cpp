@@ -281,7 +281,7 @@ void listjo::deleteRange(int first, int last)
         && ui::MsgBox(QStringLiteral("Vous allez supprimer les joueurs de ") + crlf + grid.TextMatrix(first, 0) + crlf
                           + QStringLiteral(" à ") + crlf + grid.TextMatrix(last, 0),
                       ui::vbYesNo, QStringLiteral("Suppression des joueurs et des équipes"))
-            != ui::vbYes) {
+               != ui::vbYes) {
         debsel = 0;
         finsel = 0;
         paintRange(0, -1);
@@ -308,7 +308,7 @@ void listjo::deleteRange(int first, int last)
             && ui::MsgBox(QStringLiteral("ce joueur est engagé dans le(s) concours n° ") + tournaments + crlf
                               + QStringLiteral("Vous allez également supprimer son engagement "),
                           ui::vbYesNo + ui::vbQuestion, QStringLiteral("Attention"))
-                != ui::vbYes) {
+                   != ui::vbYes) {
             ui::MsgBox(QStringLiteral("Suppression annulée"), ui::vbOKOnly + ui::vbInformation,
                        QStringLiteral("Gestion des joueurs"));
             continue;

@@ -43,7 +43,7 @@ private:
 
     std::int32_t debsel = 0;  // the Shift-click anchors, rows of the grid; 0: not set
     std::int32_t finsel = 0;
-    std::int32_t exrow = 0;   // the row the search highlighted last
+    std::int32_t exrow = 0;        // the row the search highlighted last
     std::int16_t suppencours = 0;  // -1 while a deletion runs: no rebuild then
 };
 

@@ -40,7 +40,8 @@ const QString deleteAllQuestion = QStringLiteral(
 class WatchingDialogs final : public ui::Dialogs {
 public:
     WatchingDialogs(ui::Dialogs& scripted, std::function<void()> watch)
-        : scripted_(scripted), watch_(std::move(watch)), previous_(ui::setDialogs(this)) {}
+        : scripted_(scripted), watch_(std::move(watch)), previous_(ui::setDialogs(this))
+    {}
     ~WatchingDialogs() override { ui::setDialogs(previous_); }
     int msgBox(const QString& prompt, int style, const QString& title) override
     {
@@ -316,7 +317,8 @@ protected:
         db::Database& bdd = common::bdd();
         for (int t = 0; t < 2; ++t) {
             const auto concours = addTournament();
-            bdd.Execute("insert into Evolution (concours, tour, equipe, joueur, terrain) values (?, 1, 1, 1, 1)", {concours});
+            bdd.Execute("insert into Evolution (concours, tour, equipe, joueur, terrain) values (?, 1, 1, 1, 1)",
+                        {concours});
             bdd.Execute("insert into scores (concours, tour, equipe_1, equipe_2) values (?, 1, 1, 2)", {concours});
             bdd.Execute("insert into tabexempts (concours, tour, exempt) values (?, 1, 3)", {concours});
         }
@@ -330,7 +332,8 @@ protected:
             bdd.Execute("insert into Engages (concours, numengag, codjoueur) values (1, ?, ?)", {++numengag, codeJ});
         }
         bdd.Execute("insert into melee2 (njoueurs, notour, J1, J2, J3, J4, t) values (4, 1, 1, 2, 3, 4, 1)");
-        bdd.Execute("insert into melee3 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) values (6, 1, 1, 2, 3, 4, 5, 6, 1)");
+        bdd.Execute(
+            "insert into melee3 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) values (6, 1, 1, 2, 3, 4, 5, 6, 1)");
     }
 
     QStringList playerNames()
@@ -390,7 +393,8 @@ TEST_F(DeleteAllTest, AnsweredNoDeletesNothingAndShowsNoOverlay)
 TEST_F(DeleteAllTest, AStatementFailingPartWayDeletesNothing)
 {
     fillTournaments();
-    common::bdd().Execute("create trigger refuse_delete before delete on Concours begin select raise(abort, 'refusé'); end");
+    common::bdd().Execute(
+        "create trigger refuse_delete before delete on Concours begin select raise(abort, 'refusé'); end");
     QString cause;
     {
         auto rollback = common::bdd().BeginTrans();
@@ -451,7 +455,8 @@ TEST_P(StoredDrawsTest, EmptiesWhatTheAnswersChose)
     const QString questions[] = {QStringLiteral("Voulez-vous réinitialiser la totalité des tirages?"),
                                  QStringLiteral("Voulez-vous réinitialiser tous les tirages triplettes?"),
                                  QStringLiteral("Voulez-vous réinitialiser tous les tirages doublettes?")};
-    for (std::size_t i = 0; i < c.answers.size(); ++i) box(questions[i], vbYesNo + vbQuestion, c.answers[i]);
+    for (std::size_t i = 0; i < c.answers.size(); ++i)
+        box(questions[i], vbYesNo + vbQuestion, c.answers[i]);
     box(c.result, vbOKOnly + vbInformation);
 
     app::effacerMesTirages();

@@ -13,7 +13,8 @@ namespace {
 void note(const QString& event)
 {
     probeLog() << event;
-    if (!common::bdd().isOpen()) eventsWithoutDatabase() << event;
+    if (!common::bdd().isOpen())
+        eventsWithoutDatabase() << event;
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void ProbeWindow::Form_Unload(int&)
         {"EResultats_treize", {"manqres", "valresu"}},
         {"EResultats_vespor", {"manqres", "valresu"}},
     };
-    for (const QString& companion : companions.value(Name())) ui::forms().Unload(companion);
+    for (const QString& companion : companions.value(Name()))
+        ui::forms().Unload(companion);
 }
 
 void registerProbeWindows(const QStringList& names)
@@ -43,9 +45,9 @@ void registerProbeWindows(const QStringList& names)
 
 QStringList otherAreaWindows()
 {
-    return {"Econcours", "Listco",  "Ejoueurs",   "listjo",     "listengag", "Tirages",
-            "Grompus",   "helpexempts", "TabParties", "EResultats_treize", "EResultats_vespor",
-            "manqres",   "valresu", "listequipe", "Palmares"};
+    return {"Econcours",         "Listco",  "Ejoueurs",    "listjo",     "listengag",
+            "Tirages",           "Grompus", "helpexempts", "TabParties", "EResultats_treize",
+            "EResultats_vespor", "manqres", "valresu",     "listequipe", "Palmares"};
 }
 
 QStringList& probeLog()
@@ -69,7 +71,8 @@ void clearProbeLog()
 QStringList loadedWindows()
 {
     QStringList names;
-    for (const ui::Form* form : ui::forms().loaded()) names << form->Name();
+    for (const ui::Form* form : ui::forms().loaded())
+        names << form->Name();
     names.sort();
     return names;
 }

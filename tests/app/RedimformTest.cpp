@@ -84,16 +84,15 @@ TEST_P(RedimformSizeTest, ScalesByWholePercentsTruncated)
     EXPECT_EQ(window.Parked.Left(), c.parkedLeft) << "a parked control stays parked at its scaled place";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, RedimformSizeTest,
-    ::testing::Values(
-        // 150 % wider: left 10 → 15, width 300 → 450; tops and heights unchanged.
-        SizeCase{"HalfAgainWider", 4500, 2000, {15, 100, 450, 200}, 150 - 75000},
-        // 2000 / 3000 gives 66 %, and 10 × 66 / 100 gives 6.
-        SizeCase{"OneThirdNarrower", 2000, 2000, {6, 100, 198, 200}, 66 - 75000},
-        SizeCase{"TwiceAsLarge", 6000, 4000, {20, 200, 600, 400}, 200 - 75000},
-        SizeCase{"BackToTheFirstSize", 3000, 2000, {10, 100, 300, 200}, 100 - 75000}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, RedimformSizeTest,
+                         ::testing::Values(
+                             // 150 % wider: left 10 → 15, width 300 → 450; tops and heights unchanged.
+                             SizeCase{"HalfAgainWider", 4500, 2000, {15, 100, 450, 200}, 150 - 75000},
+                             // 2000 / 3000 gives 66 %, and 10 × 66 / 100 gives 6.
+                             SizeCase{"OneThirdNarrower", 2000, 2000, {6, 100, 198, 200}, 66 - 75000},
+                             SizeCase{"TwiceAsLarge", 6000, 4000, {20, 200, 600, 400}, 200 - 75000},
+                             SizeCase{"BackToTheFirstSize", 3000, 2000, {10, 100, 300, 200}, 100 - 75000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RedimformTest, AComboBoxKeepsItsHeightButTakesItsPlaceAndWidth)
 {

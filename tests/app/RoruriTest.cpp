@@ -31,13 +31,15 @@ protected:
     void openEveryWindow()
     {
         registerProbeWindows(otherAreaWindows());
-        for (const QString& name : otherAreaWindows()) ui::forms().Show(name);
+        for (const QString& name : otherAreaWindows())
+            ui::forms().Show(name);
         ui::forms().Show(QStringLiteral("Accueil"));
     }
 
     QString startUpFailureText(const QString& cause)
     {
-        return QStringLiteral("La base de données %1 %2\r\n\r\nQuirvane va s'arrêter.").arg(folder.databasePath(), cause);
+        return QStringLiteral("La base de données %1 %2\r\n\r\nQuirvane va s'arrêter.")
+            .arg(folder.databasePath(), cause);
     }
 };
 
@@ -72,7 +74,8 @@ TEST_F(RoruriTest, StartUpRemovesWhatAStoppedBackupOrRestoreLeft)
         file.write("half a copy");
     }
     startProgram();
-    for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(folder.file(name))) << name.toStdString();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(folder.file(name))) << name.toStdString();
     EXPECT_TRUE(QFile::exists(folder.databasePath()));
 }
 
@@ -116,12 +119,14 @@ TEST_F(RoruriTest, RightClickHidesThenShowsTheMenus)
     const double innerHeight = main.ScaleHeight();
 
     QTest::mouseClick(main.interior(), Qt::RightButton, {}, QPoint(2, 2));
-    for (ui::Menu* menu : {&main.Mnu_concours, &main.Mnu_Joueurs, &main.Mnu_tirages, &main.Mnu_resultats, &main.Mnu_accueil})
+    for (ui::Menu* menu :
+         {&main.Mnu_concours, &main.Mnu_Joueurs, &main.Mnu_tirages, &main.Mnu_resultats, &main.Mnu_accueil})
         EXPECT_FALSE(menu->Visible()) << menu->Name().toStdString();
     EXPECT_GT(main.ScaleHeight(), innerHeight) << "the hidden menu bar gives its height to the window";
 
     QTest::mouseClick(main.interior(), Qt::RightButton, {}, QPoint(2, 2));
-    for (ui::Menu* menu : {&main.Mnu_concours, &main.Mnu_Joueurs, &main.Mnu_tirages, &main.Mnu_resultats, &main.Mnu_accueil})
+    for (ui::Menu* menu :
+         {&main.Mnu_concours, &main.Mnu_Joueurs, &main.Mnu_tirages, &main.Mnu_resultats, &main.Mnu_accueil})
         EXPECT_TRUE(menu->Visible()) << menu->Name().toStdString();
     EXPECT_EQ(main.ScaleHeight(), innerHeight);
 
@@ -157,7 +162,8 @@ TEST_P(AreaButtonTest, ClosesTheOtherAreasWindowsAndOpensItsOwn)
     (main.*area.click)();
 
     QStringList expected = area.left;
-    expected << "Accueil" << "Roruri";
+    expected << "Accueil"
+             << "Roruri";
     expected.sort();
     EXPECT_EQ(loadedWindows(), expected);
     const bool aboutButton = area.click == &app::Roruri::f_accueil_Click;
@@ -166,20 +172,30 @@ TEST_P(AreaButtonTest, ClosesTheOtherAreasWindowsAndOpensItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, AreaButtonTest,
-    ::testing::Values(
-        AreaCase{"Concours", &app::Roruri::f_concours_Click, common::ResultWindow::EResultats_treize,
-                 {"Econcours", "Listco", "EResultats_vespor", "Palmares", "helpexempts"}},
-        AreaCase{"ConcoursWithTheOtherResultWindow", &app::Roruri::f_concours_Click,
-                 common::ResultWindow::EResultats_vespor,
-                 {"Econcours", "Listco", "EResultats_treize", "Palmares", "helpexempts"}},
-        AreaCase{"Equipes", &app::Roruri::f_joueurs_Click, common::ResultWindow::EResultats_treize,
-                 {"Ejoueurs", "listjo", "listengag", "EResultats_vespor", "Palmares", "helpexempts"}},
-        AreaCase{"Tirages", &app::Roruri::f_tirages_Click, common::ResultWindow::EResultats_treize,
-                 {"Tirages", "Grompus", "EResultats_vespor", "Palmares", "helpexempts"}},
-        AreaCase{"Resultats", &app::Roruri::f_resultats_Click, common::ResultWindow::EResultats_treize,
-                 {"EResultats_treize", "EResultats_vespor", "Palmares", "helpexempts"}},
-        AreaCase{"About", &app::Roruri::f_accueil_Click, common::ResultWindow::EResultats_treize,
-                 {"EResultats_vespor", "Palmares", "helpexempts"}}),
+    ::testing::Values(AreaCase{"Concours",
+                               &app::Roruri::f_concours_Click,
+                               common::ResultWindow::EResultats_treize,
+                               {"Econcours", "Listco", "EResultats_vespor", "Palmares", "helpexempts"}},
+                      AreaCase{"ConcoursWithTheOtherResultWindow",
+                               &app::Roruri::f_concours_Click,
+                               common::ResultWindow::EResultats_vespor,
+                               {"Econcours", "Listco", "EResultats_treize", "Palmares", "helpexempts"}},
+                      AreaCase{"Equipes",
+                               &app::Roruri::f_joueurs_Click,
+                               common::ResultWindow::EResultats_treize,
+                               {"Ejoueurs", "listjo", "listengag", "EResultats_vespor", "Palmares", "helpexempts"}},
+                      AreaCase{"Tirages",
+                               &app::Roruri::f_tirages_Click,
+                               common::ResultWindow::EResultats_treize,
+                               {"Tirages", "Grompus", "EResultats_vespor", "Palmares", "helpexempts"}},
+                      AreaCase{"Resultats",
+                               &app::Roruri::f_resultats_Click,
+                               common::ResultWindow::EResultats_treize,
+                               {"EResultats_treize", "EResultats_vespor", "Palmares", "helpexempts"}},
+                      AreaCase{"About",
+                               &app::Roruri::f_accueil_Click,
+                               common::ResultWindow::EResultats_treize,
+                               {"EResultats_vespor", "Palmares", "helpexempts"}}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(RoruriTest, EquipesOpensTheTournamentWindowWhileThereIsNoTournament)

@@ -103,7 +103,8 @@ TEST_F(Chargeconcours, DrawStyleDecidesTeamSizeByesOptionAndResultWindow)
         {tiragemelee, "X - sans code", 1, rompustours, 1, ResultWindow::EResultats_treize, rompustours},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.tirage).arg(QString::fromUtf8(c.type)).arg(c.resultats_13).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 %3").arg(c.tirage).arg(QString::fromUtf8(c.type)).arg(c.resultats_13).toStdString());
         ConcoursRow row;
         row.tirage = c.tirage;
         row.type = QString::fromUtf8(c.type);
@@ -148,9 +149,9 @@ protected:
 TEST_F(ChargeconcoursOnUncheckedTable, AnUnreadableRowLeavesTheContextUnchanged)
 {
     insert(1, "Ici", 8);
-    insert(2, Value(), 8);        // Null early in the row
-    insert(3, "Là", Value());     // Null in the last column read
-    insert(4, "Là", 40000);       // beyond 16 bits
+    insert(2, Value(), 8);     // Null early in the row
+    insert(3, "Là", Value());  // Null in the last column read
+    insert(4, "Là", 40000);    // beyond 16 bits
     chargeconcours(1);
     currentTournament().gererompus = rompusequipes;
     const TournamentContext before = currentTournament();

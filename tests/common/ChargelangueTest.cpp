@@ -91,7 +91,10 @@ TEST_F(Chargelangue, TheIconIsABareFileNameOfTheProgramFolderOrElseTheFallback)
     qv::test::writeFile(QDir(elsewhere.path()).filePath("4.ico"), "icon");
     const QString outside = QDir(folder.path()).relativeFilePath(QDir(elsewhere.path()).filePath("4.ico"));
 
-    const struct { Value icone; QString expected; } cases[] = {
+    const struct {
+        Value icone;
+        QString expected;
+    } cases[] = {
         {"2.ico", folder.file("2.ico")},
         {"absent.ico", fallbackIcon()},
         {"", fallbackIcon()},
@@ -128,8 +131,8 @@ TEST_F(Chargelangue, RowsOutsideTheTableAndNullTextsAreHarmless)
 {
     bdd().Execute("drop table langues");
     bdd().Execute("create table langues (lang SMALLINT, num SMALLINT, mes TEXT)");
-    for (const auto& [num, text] : std::map<int, Value>{{-1, "avant"}, {0, "premier"}, {3, Value()}, {180, "dernier"},
-                                                      {181, "après"}, {32000, "loin"}})
+    for (const auto& [num, text] : std::map<int, Value>{
+             {-1, "avant"}, {0, "premier"}, {3, Value()}, {180, "dernier"}, {181, "après"}, {32000, "loin"}})
         bdd().Execute("insert into langues (lang, num, mes) values (1, ?, ?)", {num, text});
 
     chargelangue();

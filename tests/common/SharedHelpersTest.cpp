@@ -34,7 +34,10 @@ TEST(Ordretri, NextCodesAlternateFromWhateverTheLastSortLeft)
     EXPECT_EQ(ordretri(), 0);
 
     // The sequence of right-clicks, each storing its code, as the four grids do.
-    const struct { bool textColumn; std::int16_t code; } clicks[] = {
+    const struct {
+        bool textColumn;
+        std::int16_t code;
+    } clicks[] = {
         {false, 1},  // from the start value 0: ascending
         {false, 2}, {false, 1}, {true, 6}, {true, 7}, {true, 6}, {false, 1}, {true, 6}, {false, 1},
     };
@@ -57,9 +60,12 @@ TEST(Ordretri, NextCodesAlternateFromWhateverTheLastSortLeft)
 
 TEST(AnonymousPlayer, ANameReadingAsANonZeroNumber)
 {
-    const struct { const char* nom; bool anonymous; } cases[] = {
-        {"0012", true}, {"12", true}, {" 7", true}, {"3 Dupont", true}, {"0000", false},
-        {"", false},    {"Dupont", false}, {"Dupont 2", false}, {"-0", false}, {"0.5", true},
+    const struct {
+        const char* nom;
+        bool anonymous;
+    } cases[] = {
+        {"0012", true}, {"12", true},      {" 7", true},        {"3 Dupont", true}, {"0000", false},
+        {"", false},    {"Dupont", false}, {"Dupont 2", false}, {"-0", false},      {"0.5", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nom);

@@ -19,8 +19,8 @@ TEST(Windows1252, MapsLatinOneTheHighRangeAndNothingElse)
          QByteArray("\x80 \x84 \x85 \x89 \x8A \x8C \x8E \x91 \x92 \x93 \x94 \x95 \x96 \x97 \x98 \x99 \x9A \x9C \x9E "
                     "\x9F \x83 \x88 \x8B \x9B")},
         {"Łódź", QByteArray("?\xF3\x64?")},
-        {"a😀b", QByteArray("a?b")},  // one character outside the basic plane, one "?"
-        {"\xC2\x81", QByteArray("?")},   // a C1 control has no place either
+        {"a😀b", QByteArray("a?b")},     // one character outside the basic plane, one "?"
+        {"\xC2\x81", QByteArray("?")},  // a C1 control has no place either
         {"", QByteArray()},
     };
     for (const Case& c : cases)

@@ -1,7 +1,7 @@
 // The byes-rounds help's arithmetic and its check of a typed number of rounds.
 
-#include "common/TournamentCodes.h"
 #include "draws/ByesRounds.h"
+#include "common/TournamentCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +57,11 @@ TEST(ByesRounds, OnlyAPositiveWholeMultipleThatFitsARoundCountIsValid)
         std::int16_t tourExempt;
         std::optional<std::int16_t> rounds;
     } cases[] = {
-        {"4", 2, 4},       {" 8 ", 4, 8},          {"6.0", 3, 6},        {"+6", 6, 6},
-        {"32766", 2, 32766}, {"5", 0, 5},          // no multiple known yet: any number
-        {"", 2, {}},       {"abc", 2, {}},         {"4 tours", 2, {}},   {"0", 2, {}},
-        {"-4", 2, {}},     {"2.5", 2, {}},         {"3", 2, {}},         {"6", 4, {}},
-        {"40000", 2, {}},  {"32768", 2, {}},       {"1e9", 2, {}},
+        {"4", 2, 4},         {" 8 ", 4, 8},    {"6.0", 3, 6},      {"+6", 6, 6},
+        {"32766", 2, 32766}, {"5", 0, 5},  // no multiple known yet: any number
+        {"", 2, {}},         {"abc", 2, {}},   {"4 tours", 2, {}}, {"0", 2, {}},
+        {"-4", 2, {}},       {"2.5", 2, {}},   {"3", 2, {}},       {"6", 4, {}},
+        {"40000", 2, {}},    {"32768", 2, {}}, {"1e9", 2, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(validRounds(QString::fromUtf8(c.typed), c.tourExempt), c.rounds)

@@ -1,8 +1,8 @@
 // "doublons.csv" after a draw: the repeated pairings of the tournament just drawn only, and an
 // earlier file kept whole when the new one cannot be made.
 
-#include "TournamentRows.h"
 #include "draws/DoublonsFile.h"
+#include "TournamentRows.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
 #include "support/TempProgramFolder.h"
@@ -95,17 +95,18 @@ TEST_F(DoublonsFileTest, RepeatedOpponentsAreThoseOfEveryEarlierGameOnEitherSide
     drawnMelee();
     const auto concours = drawnMelee();
     bdd.SetCurrentTournament(concours);
-    const QStringList plain = rows(Sql(
-        "SELECT DISTINCT s.tour, e1.joueur, e2.joueur FROM scores AS s"
-        " JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1"
-        " JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2"
-        " WHERE s.concours = numconcours_courant() AND EXISTS ("
-        "  SELECT 1 FROM scores AS p"
-        "  JOIN Evolution AS f1 ON f1.concours = p.concours AND f1.tour = p.tour AND f1.equipe = p.equipe_1"
-        "  JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2"
-        "  WHERE p.concours = s.concours AND p.tour < s.tour"
-        "   AND ((f1.joueur = e1.joueur AND f2.joueur = e2.joueur) OR (f1.joueur = e2.joueur AND f2.joueur = e1.joueur)))"
-        " ORDER BY s.tour, e1.joueur, e2.joueur"));
+    const QStringList plain =
+        rows(Sql("SELECT DISTINCT s.tour, e1.joueur, e2.joueur FROM scores AS s"
+                 " JOIN Evolution AS e1 ON e1.concours = s.concours AND e1.tour = s.tour AND e1.equipe = s.equipe_1"
+                 " JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equipe = s.equipe_2"
+                 " WHERE s.concours = numconcours_courant() AND EXISTS ("
+                 "  SELECT 1 FROM scores AS p"
+                 "  JOIN Evolution AS f1 ON f1.concours = p.concours AND f1.tour = p.tour AND f1.equipe = p.equipe_1"
+                 "  JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2"
+                 "  WHERE p.concours = s.concours AND p.tour < s.tour"
+                 "   AND ((f1.joueur = e1.joueur AND f2.joueur = e2.joueur) OR (f1.joueur = e2.joueur AND f2.joueur = "
+                 "e1.joueur)))"
+                 " ORDER BY s.tour, e1.joueur, e2.joueur"));
     ASSERT_GT(plain.size(), 5);
     EXPECT_EQ(rows(Sql("select * from [Doublons_opposés]")), plain);
 }

@@ -19,7 +19,8 @@ TEST(DrawSummary, TypetNamesRoundsStyleDisciplineAndPitches)
               QStringLiteral("3 x Super mêlée Tri   -  6 terrains"));
     EXPECT_EQ(typetText(3, 3, QStringLiteral("1 - Doublette"), 6, SummaryMoment::Activation),
               QStringLiteral("3 x Tirage perso Dou   -  6 terrains"));
-    EXPECT_EQ(typetText(3, 7, QStringLiteral("1"), 6, SummaryMoment::Activation), QStringLiteral("3 x    -  6 terrains"));
+    EXPECT_EQ(typetText(3, 7, QStringLiteral("1"), 6, SummaryMoment::Activation),
+              QStringLiteral("3 x    -  6 terrains"));
 }
 
 TEST(DrawSummary, EngagementCountsTeamsOrPlayersAndShooters)

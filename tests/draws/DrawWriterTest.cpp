@@ -1,9 +1,9 @@
 // Writing a computed draw into a real database copy: the rows, the replaced earlier draw, and
 // a failure part-way that must leave the tournament as it was.
 
+#include "draws/DrawWriter.h"
 #include "TournamentRows.h"
 #include "draws/DrawEntries.h"
-#include "draws/DrawWriter.h"
 #include "draws/engine/RoundRows.h"
 #include "support/TempProgramFolder.h"
 
@@ -51,14 +51,15 @@ TEST_F(DrawWriterTest, WritesEveryRoundWithItsGamesByesAndCodes)
     const auto concours = test::addTournament(bdd, settings);
     test::addEntries(bdd, concours, 13);
     const DrawPlan computed = plan(concours, settings, 2);
-    writeDraw(bdd, concours, readTournamentEntries(bdd, concours), computed, [this](const QString& t) { statuses << t; });
+    writeDraw(bdd, concours, readTournamentEntries(bdd, concours), computed,
+              [this](const QString& t) { statuses << t; });
 
     // 12 players and 3 games a round, one bye a round.
     EXPECT_EQ(test::drawRowCounts(bdd, concours), (test::DrawRowCounts{48, 12, 4, 13, 3}));
 
     // Evolution in the engine's row order, scores Null, codes per entry.
-    auto evolution = bdd.OpenSnapshot(
-        Sql("select tour, equipe, joueur, terrain, pp, pc from Evolution where concours=") << concours << " order by rowid");
+    auto evolution = bdd.OpenSnapshot(Sql("select tour, equipe, joueur, terrain, pp, pc from Evolution where concours=")
+                                      << concours << " order by rowid");
     for (const DrawnRound& round : computed.rounds)
         for (const EvolutionRow& row : evolutionRows(round)) {
             ASSERT_FALSE(evolution.EOF());
@@ -71,9 +72,11 @@ TEST_F(DrawWriterTest, WritesEveryRoundWithItsGamesByesAndCodes)
         }
     EXPECT_TRUE(evolution.EOF());
     auto nulls = bdd.OpenSnapshot(Sql("select count(*) as n from scores where score_1 is null and score_2 is null "
-                                      "and concours=") << concours);
+                                      "and concours=")
+                                  << concours);
     EXPECT_EQ(nulls["n"].toInt(), 12);
-    auto codes = bdd.OpenSnapshot(Sql("select codtirage from Engages where concours=") << concours << " order by numengag");
+    auto codes =
+        bdd.OpenSnapshot(Sql("select codtirage from Engages where concours=") << concours << " order by numengag");
     for (const int code : computed.codtirage) {
         EXPECT_EQ(codes["codtirage"].toInt(), code);
         codes.MoveNext();
@@ -110,8 +113,8 @@ TEST_F(DrawWriterTest, ReplacesTheEarlierDrawAndItsResultsOnlyForThatTournament)
     draw(concours, settings, 1, 3);
 
     EXPECT_EQ(test::drawRowCounts(bdd, concours), (test::DrawRowCounts{24, 12, 0, 8, 3}));
-    auto results = bdd.OpenSnapshot(Sql("select count(*) as n from scores where score_1 is not null and concours=")
-                                    << concours);
+    auto results =
+        bdd.OpenSnapshot(Sql("select count(*) as n from scores where score_1 is not null and concours=") << concours);
     EXPECT_EQ(results["n"].toInt(), 0);
     EXPECT_EQ(test::drawDump(bdd, other), otherBefore);
 }

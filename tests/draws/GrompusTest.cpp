@@ -1,8 +1,8 @@
 // The byes-choice window on a real database copy: its load keeps the current choice, and its
 // two boxes always leave one ticked, with `gererompus` following "joueurs par équipe".
 
-#include "DrawWindowTest.h"
 #include "draws/Grompus.h"
+#include "DrawWindowTest.h"
 #include "draws/Tirages.h"
 #include "platform/ui/Forms.h"
 

@@ -1,8 +1,8 @@
 // The stored draw tables on a real database copy: reading in stored order, and the import
 // that replaces the rounds of its file in one go or changes nothing.
 
-#include "StoredDrawText.h"
 #include "draws/StoredDrawTables.h"
+#include "StoredDrawText.h"
 #include "support/FileContents.h"
 #include "support/TempProgramFolder.h"
 
@@ -72,9 +72,9 @@ TEST_F(StoredDrawTablesTest, ReadsTheRowsOfOneCountInStoredOrder)
 
 TEST_F(StoredDrawTablesTest, AnImportReplacesOnlyTheRoundsOfItsFile)
 {
-    store("melee2", {12, 1, {9, 9, 9, 9, 0, 0}, 9});   // replaced
-    store("melee2", {12, 3, {1, 2, 3, 4, 0, 0}, 1});   // kept: round 3 is not in the file
-    store("melee2", {8, 1, {1, 2, 3, 4, 0, 0}, 1});    // kept: another count
+    store("melee2", {12, 1, {9, 9, 9, 9, 0, 0}, 9});  // replaced
+    store("melee2", {12, 3, {1, 2, 3, 4, 0, 0}, 1});  // kept: round 3 is not in the file
+    store("melee2", {8, 1, {1, 2, 3, 4, 0, 0}, 1});   // kept: another count
     const std::string text = "8;1;5;6;7;8;0;0;2\r\n"  // other counts are not imported
                              + test::storedDrawText(12, 2, 2);
 

@@ -92,14 +92,19 @@ TEST_F(SuperMeleeDrawTest, ThirteenDoublettesWithoutShooterOverFourRoundsSitOutI
               common::tiragetermine);
     std::set<std::int64_t> out;
     for (int tour = 1; tour <= 4; ++tour) {
-        auto byes = bdd().OpenSnapshot(Sql("select exempt from tabexempts where concours=? and tour=?"), {concours, tour});
+        auto byes =
+            bdd().OpenSnapshot(Sql("select exempt from tabexempts where concours=? and tour=?"), {concours, tour});
         ASSERT_FALSE(byes.EOF()) << tour;
         EXPECT_TRUE(out.insert(byes["exempt"].toLong()).second) << "nobody sits out twice";
-        EXPECT_EQ(bdd().OpenSnapshot(Sql("select count(*) from Evolution where concours=? and tour=? and joueur=?"),
-                                     {concours, tour, byes["exempt"].toLong()})[0].toLong(),
+        EXPECT_EQ(bdd()
+                      .OpenSnapshot(Sql("select count(*) from Evolution where concours=? and tour=? and joueur=?"),
+                                    {concours, tour, byes["exempt"].toLong()})[0]
+                      .toLong(),
                   0);
-        EXPECT_EQ(bdd().OpenSnapshot(Sql("select count(distinct joueur) from Evolution where concours=? and tour=?"),
-                                     {concours, tour})[0].toLong(),
+        EXPECT_EQ(bdd()
+                      .OpenSnapshot(Sql("select count(distinct joueur) from Evolution where concours=? and tour=?"),
+                                    {concours, tour})[0]
+                      .toLong(),
                   12);
     }
     EXPECT_TRUE(out.count(13)) << "the leftover code sits out round 1";
@@ -128,7 +133,8 @@ TEST_F(SuperMeleeDrawTest, TheExtraRoundGathersThePlayersWhoSatOut)
         round5.insert(rs["joueur"].toLong());
     EXPECT_EQ(out.size(), 4u);
     EXPECT_EQ(round5, out);
-    auto game = bdd().OpenSnapshot(Sql("select equipe_1, equipe_2 from scores where tour=5 and concours=?"), {concours});
+    auto game =
+        bdd().OpenSnapshot(Sql("select equipe_1, equipe_2 from scores where tour=5 and concours=?"), {concours});
     ASSERT_FALSE(game.EOF());
     EXPECT_EQ(game["equipe_1"].toLong(), 1);
     EXPECT_EQ(game["equipe_2"].toLong(), 2);
@@ -177,9 +183,10 @@ TEST_F(SuperMeleeDrawTest, ABrokenStoredScheduleIsToldBeforeAnythingChanges)
     // Key (4 games, round 2) loses its last game.
     bdd().Execute(Sql("delete from usys_t2 where cle=? and partie=4"), {QString::fromLatin1("\x12\x14\x12\x12")});
 
-    boxes.expectMsgBox(QStringLiteral("Tirage impossible,\r\nle programme de super mêlée enregistré pour 4 parties, "
-                                      "tour 2, est faux :\r\n3 parties au lieu de 4\r\nLe tirage précédent est conservé."),
-                       vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+    boxes.expectMsgBox(
+        QStringLiteral("Tirage impossible,\r\nle programme de super mêlée enregistré pour 4 parties, "
+                       "tour 2, est faux :\r\n3 parties au lieu de 4\r\nLe tirage précédent est conservé."),
+        vbOKOnly + vbExclamation, QStringLiteral("Attention"));
     click(w.Command1);
 
     EXPECT_EQ(test::drawDump(bdd(), concours), before);

@@ -1,12 +1,12 @@
 // The table of games on a real database copy: its exact lines, its failure message, and its
 // printout through the recording printer.
 
+#include "draws/TabParties.h"
 #include "DrawWindowTest.h"
 #include "draws/DrawMessages.h"
-#include "draws/TabParties.h"
 #include "draws/Tirages.h"
-#include "platform/ui/Forms.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
 
 namespace qv::draws {
@@ -47,7 +47,8 @@ protected:
                           {concours, tour, one, two});
         };
         const auto bye = [&](int tour, int exempt) {
-            bdd().Execute(Sql("insert into tabexempts (concours, tour, exempt) values (?, ?, ?)"), {concours, tour, exempt});
+            bdd().Execute(Sql("insert into tabexempts (concours, tour, exempt) values (?, ?, ?)"),
+                          {concours, tour, exempt});
         };
         evolution(1, 1, 1, 1), evolution(1, 5, 5, 1), evolution(1, 1, 3, 1), evolution(1, 5, 4, 1);
         game(1, 1, 5);

@@ -30,14 +30,22 @@ TableOfGames twoRoundsOfDoublettes()
     table.nbterrains = 4;
     table.nbparequipe = 2;
     table.players = {
-        player(2, 1, 3, 12, "GIRARD", "Léa"),       player(2, 1, 3, 15, "FAURE", "Marc"),
-        anonymous(2, 1, 11, 4),                      player(2, 1, 11, 9, "BLANC", "Eva"),
-        player(2, -2, 6, 1, "DUPONT", "Jean"),       player(2, -2, 6, 8, "MARTIN", "Paul"),
-        player(2, -2, 2, 3, "GARCIA", "Ana"),        player(2, -2, 2, 6, "BERNARD-ROUSSEAU DE LA FONTAINE", "Marie"),
-        player(1, 1, 1, 8, "MARTIN", "Paul"),        player(1, 1, 1, 1, "DUPONT", "Jean", true),
-        player(1, 1, 4, 2, "LEFÈVRE", "Hélène"),     anonymous(1, 1, 4, 5),
-        player(1, 2, 2, 3, "GARCIA", "Ana"),         player(1, 2, 2, 6, "BERNARD-ROUSSEAU DE LA FONTAINE", "Marie"),
-        player(1, 2, 5, 1005, "PETIT", "Luc"),       player(1, 2, 5, 7, "ROUX", ""),
+        player(2, 1, 3, 12, "GIRARD", "Léa"),
+        player(2, 1, 3, 15, "FAURE", "Marc"),
+        anonymous(2, 1, 11, 4),
+        player(2, 1, 11, 9, "BLANC", "Eva"),
+        player(2, -2, 6, 1, "DUPONT", "Jean"),
+        player(2, -2, 6, 8, "MARTIN", "Paul"),
+        player(2, -2, 2, 3, "GARCIA", "Ana"),
+        player(2, -2, 2, 6, "BERNARD-ROUSSEAU DE LA FONTAINE", "Marie"),
+        player(1, 1, 1, 8, "MARTIN", "Paul"),
+        player(1, 1, 1, 1, "DUPONT", "Jean", true),
+        player(1, 1, 4, 2, "LEFÈVRE", "Hélène"),
+        anonymous(1, 1, 4, 5),
+        player(1, 2, 2, 3, "GARCIA", "Ana"),
+        player(1, 2, 2, 6, "BERNARD-ROUSSEAU DE LA FONTAINE", "Marie"),
+        player(1, 2, 5, 1005, "PETIT", "Luc"),
+        player(1, 2, 5, 7, "ROUX", ""),
     };
     table.games = {{1, 1, 4}, {1, 2, 5}, {2, 3, 11}, {2, 6, 2}};
     table.byes = {{2, 7, QStringLiteral("ROUX"), false}, {2, 20, QStringLiteral("0020"), true}};
@@ -101,15 +109,15 @@ TableOfGames formedTeams(int nbterrains, std::vector<TableGame> games, const std
     table.games = std::move(games);
     for (std::size_t g = 0; g < table.games.size(); ++g)
         for (const int team : {table.games[g].equipe_1, table.games[g].equipe_2})
-            table.players.push_back(
-                player(1, pitches[g], team, team + 100, "EQUIPE", std::string(1, static_cast<char>('A' + team - 1)).c_str()));
+            table.players.push_back(player(1, pitches[g], team, team + 100, "EQUIPE",
+                                           std::string(1, static_cast<char>('A' + team - 1)).c_str()));
     return table;
 }
 
 TEST(TableOfGames, FormedTeamsHaveOneLinePerGameAndFreePitchesComeFirst)
 {
-    const auto table = formedTeams(4, {{1, 1, 7}, {1, 2, 8}, {1, 3, 9}, {1, 4, 10}, {1, 5, 11}, {1, 6, 12}},
-                                   {1, 2, 3, 4, -5, -6});
+    const auto table =
+        formedTeams(4, {{1, 1, 7}, {1, 2, 8}, {1, 3, 9}, {1, 4, 10}, {1, 5, 11}, {1, 6, 12}}, {1, 2, 3, 4, -5, -6});
     const Lines expected = {
         "                    TOUR N°1",
         ">Terrain Libre                    ",
@@ -162,11 +170,10 @@ TEST(TableOfGames, UnevenSidesShortTeamsAndShootersFirst)
     table.nbterrains = 0;
     table.nbparequipe = 3;
     table.players = {
-        player(1, -1, 1, 1, "A", "a"),  player(1, -1, 1, 11, "K", "k"), player(1, -1, 4, 4, "D", "d"),
-        player(1, -1, 1, 10, "J", "j", true), player(1, -1, 4, 14, "N", "n"),
-        player(1, -2, 2, 2, "B", "b"),  player(1, -2, 2, 12, "L", "l"), player(1, -2, 5, 5, "E", "e"),
-        player(1, -2, 5, 13, "M", "m"), player(1, -2, 5, 15, "O", "o"),
-        player(1, -3, 3, 3, "C", "c"),  player(1, -3, 9, 9, "I", "i"),
+        player(1, -1, 1, 1, "A", "a"),        player(1, -1, 1, 11, "K", "k"), player(1, -1, 4, 4, "D", "d"),
+        player(1, -1, 1, 10, "J", "j", true), player(1, -1, 4, 14, "N", "n"), player(1, -2, 2, 2, "B", "b"),
+        player(1, -2, 2, 12, "L", "l"),       player(1, -2, 5, 5, "E", "e"),  player(1, -2, 5, 13, "M", "m"),
+        player(1, -2, 5, 15, "O", "o"),       player(1, -3, 3, 3, "C", "c"),  player(1, -3, 9, 9, "I", "i"),
     };
     // Team 6 has no drawn player; team 9 is in no game. Unnumbered games list from the highest.
     table.games = {{1, 1, 4}, {1, 2, 5}, {1, 3, 6}};

@@ -9,8 +9,8 @@
 #include "draws/StoredDrawTables.h"
 #include "draws/TabParties.h"
 #include "draws/Tirages.h"
-#include "support/FileContents.h"
 #include "platform/ui/Forms.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 
@@ -162,12 +162,13 @@ TEST_F(TiragesStoredDrawTest, RoundsThatCannotBeDrawnAreRefusedBeforeTheQuestion
     const QString before = test::drawDump(bdd(), concours);
     std::vector<std::string> lines = storedLines();
     const std::size_t second = lines[3].find(';', 5) + 1;  // round 2, first game: J2 takes J1's code
-    lines[3] = lines[3].substr(0, second) + lines[3].substr(5, second - 5) + lines[3].substr(lines[3].find(';', second) + 1);
+    lines[3] =
+        lines[3].substr(0, second) + lines[3].substr(5, second - 5) + lines[3].substr(lines[3].find(';', second) + 1);
     placeFile(textOf(lines));
     ASSERT_EQ(majmelee(bdd(), 2, folder.file(QStringLiteral("melee_2.csv")), 12), 0);
 
-    boxes.expectMsgBox(refusalMessage(DrawVerdict::refused(Refusal::StoredRoundBroken, 2)),
-                       vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+    boxes.expectMsgBox(refusalMessage(DrawVerdict::refused(Refusal::StoredRoundBroken, 2)), vbOKOnly + vbExclamation,
+                       QStringLiteral("Attention"));
     click(w.Command1);
     EXPECT_EQ(test::drawDump(bdd(), concours), before);
 
@@ -195,8 +196,8 @@ TEST_F(TiragesStoredDrawTest, AByeGameIsWrittenAndShown)
     auto bye = bdd().OpenSnapshot(Sql("select equipe_1 from scores where equipe_2=0 and concours=") << concours);
     ASSERT_FALSE(bye.EOF());
     EXPECT_EQ(bye["equipe_1"].toInt(), 6);
-    auto zeros = bdd().OpenSnapshot(Sql("select count(*) as n from Evolution where (joueur=0 or equipe=0) and concours=")
-                                    << concours);
+    auto zeros = bdd().OpenSnapshot(
+        Sql("select count(*) as n from Evolution where (joueur=0 or equipe=0) and concours=") << concours);
     EXPECT_EQ(zeros["n"].toInt(), 0);
 
     click(w.hit);

@@ -1,6 +1,7 @@
 // The draw window on a real database copy: what it shows, its byes question, and the draw
 // button with its question, its refusals and a failure part-way.
 
+#include "draws/Tirages.h"
 #include "DrawWindowTest.h"
 #include "common/ZeroPadding.h"
 #include "draws/DoublonsFile.h"
@@ -9,7 +10,6 @@
 #include "draws/DrawWriter.h"
 #include "draws/Grompus.h"
 #include "draws/TabParties.h"
-#include "draws/Tirages.h"
 #include "draws/helpexempts.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Forms.h"
@@ -253,13 +253,14 @@ TEST_F(TiragesTest, DrawsTeamsOfVaryingSizeWithoutByes)
                                     << concours << " order by tour, equipe_1");
     QStringList pairs;
     for (; !games.EOF(); games.MoveNext())
-        pairs << QStringLiteral("%1:%2-%3").arg(games["tour"].toInt()).arg(games["equipe_1"].toInt())
+        pairs << QStringLiteral("%1:%2-%3")
+                     .arg(games["tour"].toInt())
+                     .arg(games["equipe_1"].toInt())
                      .arg(games["equipe_2"].toInt());
     EXPECT_EQ(pairs, QStringList({"1:1-4", "1:2-5", "1:3-6", "2:1-6", "2:2-4", "2:3-5", "3:1-5", "3:2-6", "3:3-4"}));
     auto team = bdd().OpenSnapshot(Sql("select count(*) as n from Evolution where equipe=1 and concours=") << concours);
     EXPECT_EQ(team["n"].toInt(), 9) << "three players in each of three rounds";
 }
-
 
 TEST_F(TiragesTest, DrawsEveryRoundInOneClickWithoutTakingInput)
 {
@@ -307,12 +308,16 @@ TEST_F(TiragesTest, TheExtraRoundGathersThePlayersWhoSatOut)
     for (auto rs = bdd().OpenSnapshot(Sql("select equipe, joueur, terrain from Evolution where tour=5 and concours=")
                                       << concours << " order by equipe, joueur desc");
          !rs.EOF(); rs.MoveNext())
-        round5 << QStringLiteral("%1:%2@%3").arg(rs["equipe"].toInt()).arg(rs["joueur"].toInt()).arg(rs["terrain"].toInt());
+        round5 << QStringLiteral("%1:%2@%3")
+                      .arg(rs["equipe"].toInt())
+                      .arg(rs["joueur"].toInt())
+                      .arg(rs["terrain"].toInt());
     EXPECT_EQ(round5, (QStringList{"1:6@1", "1:5@1", "2:4@1", "2:3@1"}));
     auto game = bdd().OpenSnapshot(Sql("select equipe_1, equipe_2 from scores where tour=5 and concours=") << concours);
     EXPECT_EQ(game["equipe_1"].toInt(), 1);
     EXPECT_EQ(game["equipe_2"].toInt(), 2);
-    auto marked = bdd().OpenSnapshot(Sql("select count(*) as n from tabexempts where aparié=1 and concours=") << concours);
+    auto marked =
+        bdd().OpenSnapshot(Sql("select count(*) as n from tabexempts where aparié=1 and concours=") << concours);
     EXPECT_EQ(marked["n"].toInt(), 4);
 
     // Unticked, no extra round.

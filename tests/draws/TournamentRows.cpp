@@ -34,7 +34,7 @@ void addEntries(db::Database& db, std::int32_t concours, const std::vector<Entry
         ++numengag;
         joueurs.AddNew();
         const auto codeJ = joueurs["codeJ"].toLong();
-        joueurs["Nom"] = spec.anonymous ? QStringLiteral("%1").arg(numengag, 4, 10, QLatin1Char('0'))
+        joueurs["Nom"] = spec.anonymous       ? QStringLiteral("%1").arg(numengag, 4, 10, QLatin1Char('0'))
                          : spec.nom.isEmpty() ? QStringLiteral("Joueur %1").arg(numengag)
                                               : spec.nom;
         joueurs["tireur"] = spec.tireur;
@@ -65,9 +65,10 @@ DrawRowCounts drawRowCounts(db::Database& db, std::int32_t concours)
     counts.evolution = count(db, Sql("select count(*) as n from Evolution where concours=") << concours);
     counts.scores = count(db, Sql("select count(*) as n from scores where concours=") << concours);
     counts.tabexempts = count(db, Sql("select count(*) as n from tabexempts where concours=") << concours);
-    counts.codesGiven = count(db, Sql("select count(*) as n from Engages where codtirage<>0 and concours=") << concours);
-    counts.avancement = static_cast<std::int16_t>(
-        count(db, Sql("select avancement as n from Concours where concours=") << concours));
+    counts.codesGiven =
+        count(db, Sql("select count(*) as n from Engages where codtirage<>0 and concours=") << concours);
+    counts.avancement =
+        static_cast<std::int16_t>(count(db, Sql("select avancement as n from Concours where concours=") << concours));
     return counts;
 }
 
@@ -83,8 +84,8 @@ QString drawDump(db::Database& db, std::int32_t concours)
         dump += QStringLiteral("--\n");
     };
     add(Sql("select tour, equipe, joueur, terrain from Evolution where concours=") << concours << " order by rowid");
-    add(Sql("select tour, equipe_1, equipe_2, score_1, score_2 from scores where concours=") << concours
-                                                                                          << " order by rowid");
+    add(Sql("select tour, equipe_1, equipe_2, score_1, score_2 from scores where concours=")
+        << concours << " order by rowid");
     add(Sql("select tour, exempt from tabexempts where concours=") << concours << " order by rowid");
     add(Sql("select numengag, codtirage from Engages where concours=") << concours << " order by numengag");
     add(Sql("select avancement from Concours where concours=") << concours);

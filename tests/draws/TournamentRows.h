@@ -11,7 +11,7 @@
 namespace qv::test {
 
 struct TournamentSettings {
-    std::int16_t tirage = 1;          // tiragemelee
+    std::int16_t tirage = 1;  // tiragemelee
     QString type = QStringLiteral("1 - Doublette");
     std::int16_t nbparties = 4;
     std::int16_t nbterrains = 0;

@@ -1,10 +1,10 @@
 // The byes-rounds help window on a real database copy: what it tells for each kind of
 // tournament, its refusals, and the number of rounds it stores.
 
+#include "draws/helpexempts.h"
 #include "DrawWindowTest.h"
 #include "common/LoadTournament.h"
 #include "draws/ByesRounds.h"
-#include "draws/helpexempts.h"
 #include "platform/ui/Forms.h"
 
 namespace qv::draws {
@@ -80,7 +80,8 @@ TEST_F(helpexemptsTest, TellsTheByesAndTheMultipleOfTheRounds)
         EXPECT_EQ(w.Label3.Caption(), QString::fromUtf8(c.label3));
         EXPECT_EQ(w.tour_exempt(), c.tourExempt);
         EXPECT_EQ(w.Label4.Caption(), each + roundsSentence(c.tourExempt));
-        EXPECT_EQ(w.Label5.Caption(), QStringLiteral("Combien de parties doivent être jouées par chacune des équipes?"));
+        EXPECT_EQ(w.Label5.Caption(),
+                  QStringLiteral("Combien de parties doivent être jouées par chacune des équipes?"));
         EXPECT_EQ(w.Label7.Caption(), c.triplettes ? triplettesNote : QString());
         forms().Unload(QStringLiteral("helpexempts"));
         forms().collect();

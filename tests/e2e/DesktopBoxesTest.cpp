@@ -41,7 +41,8 @@ class DesktopBoxesTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under an X server (tests/e2e/under-x)";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "run under an X server (tests/e2e/under-x)";
         ASSERT_TRUE(xdotoolAvailable()) << "xdotool is missing: scripts/setup installs it";
         ProgramTest::SetUp();
     }
@@ -78,7 +79,8 @@ TEST_F(DesktopBoxesTest, BackupAndRestoreAnsweredWithKeysAndClicks)
     chooseMenu(QStringLiteral("Restaurer la dernière sauvegarde"));
     onScreen.verify();
 
-    onScreen.expect(restoreQuestion, clickOn("Oui")).expect(QStringLiteral("Opération terminée avec succes"), clickOn("OK"));
+    onScreen.expect(restoreQuestion, clickOn("Oui"))
+        .expect(QStringLiteral("Opération terminée avec succes"), clickOn("OK"));
     chooseMenu(QStringLiteral("Restaurer la dernière sauvegarde"));
     onScreen.verify();
     EXPECT_TRUE(ui::forms().isShown(QStringLiteral("Roruri")));
@@ -92,7 +94,8 @@ TEST_F(DesktopBoxesTest, DeleteAllAnsweredWithKeysAndClicks)
     onScreen.verify();
     EXPECT_EQ(count(Sql("select count(*) from Concours")), 1);
 
-    onScreen.expect(deleteAllQuestion, keys("alt+o")).expect(QStringLiteral("Opération terminée avec succes"), clickOn("OK"));
+    onScreen.expect(deleteAllQuestion, keys("alt+o"))
+        .expect(QStringLiteral("Opération terminée avec succes"), clickOn("OK"));
     chooseMenu(QStringLiteral("Effacer tous les concours"));
     onScreen.verify();
     EXPECT_EQ(count(Sql("select count(*) from Concours")), 0);

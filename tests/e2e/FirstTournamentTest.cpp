@@ -66,8 +66,8 @@ TEST_F(FirstTournamentTest, FromTheFirstTournamentToItsPrintedTableAndASecondDra
     ASSERT_TRUE(forms().isShown(QStringLiteral("Ejoueurs")));
     auto& ejoueurs = forms().get<tournaments::Ejoueurs>();
     EXPECT_EQ(ejoueurs.tournoi(), 1);
-    const QStringList names = {"Dupont", "Martin", "Durand", "Leroy", "Petit", "Moreau",
-                               "Simon", "Laurent", "Michel", "Garcia", "David", "Bertrand"};
+    const QStringList names = {"Dupont", "Martin",  "Durand", "Leroy",  "Petit", "Moreau",
+                               "Simon",  "Laurent", "Michel", "Garcia", "David", "Bertrand"};
     for (int i = 0; i < names.size(); ++i)
         registerEntry(ejoueurs, {names[i], QString::number(100 + i), QStringLiteral("Boule d'Or"), i == 3});
     registerEntry(ejoueurs, {QString(), QStringLiteral("999"), QStringLiteral("Club")});
@@ -134,7 +134,8 @@ TEST_F(FirstTournamentTest, FromTheFirstTournamentToItsPrintedTableAndASecondDra
     click(again.Command1);
     boxes.verify();
     EXPECT_EQ(test::drawRowCounts(bdd(), 1), (test::DrawRowCounts{48, 12, 4, 13, common::tiragetermine}));
-    EXPECT_EQ(count(Sql("select count(*) from scores where score_1 is not null")), 0) << "the result went with the draw";
+    EXPECT_EQ(count(Sql("select count(*) from scores where score_1 is not null")), 0)
+        << "the result went with the draw";
 
     // 6. The extra round asked for: the four players who sat out play a fifth round.
     click(again.tourplus);

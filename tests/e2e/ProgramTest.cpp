@@ -54,8 +54,10 @@ void ProgramTest::createTournament(tournaments::Econcours& w, const NewTournamen
     focus(w.parties);
     type(w.parties, t.games);
     click(w.Style(1));  // mêlée
-    if ((w.tourplus.Value() == ui::vbChecked) != t.extraRound) click(w.tourplus);
-    if ((w.treize.Value() == ui::vbChecked) != t.wonAtThirteen) click(w.treize);
+    if ((w.tourplus.Value() == ui::vbChecked) != t.extraRound)
+        click(w.tourplus);
+    if ((w.treize.Value() == ui::vbChecked) != t.wonAtThirteen)
+        click(w.treize);
     click(w.ok);
 }
 

@@ -15,7 +15,7 @@
 namespace qv::tournaments {
 class Econcours;
 class Ejoueurs;
-}
+}  // namespace qv::tournaments
 
 namespace qv::e2e {
 

@@ -9,10 +9,10 @@
 #include "draws/Tirages.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
+#include "results/ResultTexts.h"
 #include "results/ResultWindow.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
-#include "results/ResultTexts.h"
 #include "tournaments/Econcours.h"
 #include "tournaments/Ejoueurs.h"
 
@@ -33,10 +33,12 @@ protected:
     {
         click(main().f_concours);
         createTournament(forms().get<tournaments::Econcours>(), settings);
-        if (!drawn) return;
+        if (!drawn)
+            return;
         click(main().f_joueurs);
         auto& ejoueurs = forms().get<tournaments::Ejoueurs>();
-        for (int i = 1; i <= 8; ++i) registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
+        for (int i = 1; i <= 8; ++i)
+            registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
         click(main().f_tirages);
         click(forms().get<draws::Tirages>().Command1);
     }
@@ -45,7 +47,8 @@ protected:
     {
         QCoreApplication::processEvents();  // a hand-over opens the other window next
         auto* w = dynamic_cast<results::ResultWindow*>(forms().find(QString::fromUtf8(name)));
-        if (!w || !w->Visible()) throw std::runtime_error(std::string(name) + " is not shown");
+        if (!w || !w->Visible())
+            throw std::runtime_error(std::string(name) + " is not shown");
         return *w;
     }
 
@@ -53,7 +56,8 @@ protected:
     {
         QStringList names;
         for (const Form* form : forms().loaded())
-            if (form->Visible()) names << form->Name();
+            if (form->Visible())
+                names << form->Name();
         names.sort();
         return names;
     }
@@ -104,8 +108,8 @@ TEST_F(ResultsWalkTest, FromTheResultsButtonToAGameByTeamByPlayerAndByAClick)
     ASSERT_EQ(missing.les_resultats.Rows(), 3);
 
     // 4. A game by its first team's number, then by a player of its second team.
-    auto game = bdd().OpenSnapshot(
-        Sql("select equipe_1, equipe_2 from scores where concours=1 and tour=1 order by equipe_1"));
+    auto game =
+        bdd().OpenSnapshot(Sql("select equipe_1, equipe_2 from scores where concours=1 and tour=1 order by equipe_1"));
     const QString one = game["equipe_1"].toText(), two = game["equipe_2"].toText();
     search(treize, one);
     EXPECT_EQ(treize.Equipe2.Text(), two);

@@ -34,7 +34,8 @@ protected:
         createTournament(forms().get<tournaments::Econcours>(), {});
         click(main().f_joueurs);
         auto& ejoueurs = forms().get<tournaments::Ejoueurs>();
-        for (int i = 1; i <= 8; ++i) registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
+        for (int i = 1; i <= 8; ++i)
+            registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
         click(main().f_tirages);
         click(forms().get<draws::Tirages>().Command1);
     }

@@ -75,7 +75,8 @@ QStringList textsTooWide(const ui::Form& form)
                 found << overflow(*control, caption, metrics.horizontalAdvance(caption), captionRoom(*button));
         } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
             if (metrics.horizontalAdvance(frame->title()) > frame->width() - 16 + roundingPixels)
-                found << overflow(*control, frame->title(), metrics.horizontalAdvance(frame->title()), frame->width() - 16);
+                found << overflow(*control, frame->title(), metrics.horizontalAdvance(frame->title()),
+                                  frame->width() - 16);
         }
     }
     return found;

@@ -31,7 +31,8 @@ void xKeys(const QDialog& box, const QString& keys)
 void xClickButton(const QDialog& box, const QString& text)
 {
     for (QPushButton* button : box.findChildren<QPushButton*>()) {
-        if (!button->isVisible() || QString(button->text()).remove(u'&') != text) continue;
+        if (!button->isVisible() || QString(button->text()).remove(u'&') != text)
+            continue;
         const QPoint centre = button->mapToGlobal(button->rect().center());
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()),
                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});

@@ -1,6 +1,6 @@
+#include "printing/impretiquettes.h"
 #include "EntriesFixture.h"
 #include "PrintoutFixture.h"
-#include "printing/impretiquettes.h"
 
 #include "platform/print/ScaleUnit.h"
 
@@ -49,7 +49,10 @@ TEST_F(Impretiquettes, EveryEntryGetsALabelInEntryOrderLaidOutInItsSlot)
         print::PrinterFont font;
     } expected[] = {
         {QStringLiteral("15/06/2026  Pézenas"), 5, 6, {QStringLiteral("Times New Roman"), 12, false, false}},
-        {QStringLiteral("ORGANISATION : Boule d'Or"), 5, 6 + line12, {QStringLiteral("Times New Roman"), 12, false, true}},
+        {QStringLiteral("ORGANISATION : Boule d'Or"),
+         5,
+         6 + line12,
+         {QStringLiteral("Times New Roman"), 12, false, true}},
         {QStringLiteral("001"), 5 + 35, 4 + 16, {QStringLiteral("Times New Roman"), 20, true, false}},
         {QStringLiteral("DUPONT "), 5 + 17, 4 + 24, {QStringLiteral("Times New Roman"), 14, false, false}},
         {testFooter, 5, 4 + 32, {QStringLiteral("Times New Roman"), 10, false, false}},

@@ -1,5 +1,5 @@
-#include "PrintoutFixture.h"
 #include "printing/imprinscrits.h"
+#include "PrintoutFixture.h"
 
 namespace qv::printing {
 namespace {
@@ -13,8 +13,8 @@ QList<QStringList> gridOf(int entries, const QStringList& headings = fiveHeading
 {
     QList<QStringList> rows{headings};
     for (int entry = 1; entry <= entries; ++entry) {
-        QStringList row{QString::number(entry), QStringLiteral("JOUEUR %1").arg(entry), QStringLiteral("L%1").arg(entry),
-                        QStringLiteral("Club"), QStringLiteral("Pointeur")};
+        QStringList row{QString::number(entry), QStringLiteral("JOUEUR %1").arg(entry),
+                        QStringLiteral("L%1").arg(entry), QStringLiteral("Club"), QStringLiteral("Pointeur")};
         rows << row.mid(0, headings.size());
     }
     return rows;
@@ -89,8 +89,8 @@ TEST_F(Imprinscrits, EveryHeadingAndTextStaysInsideItsColumn)
     const QList<QStringList> rows{
         {QStringLiteral("N° engag"), QStringLiteral("Nom"), QStringLiteral("Licence"), QStringLiteral("Société"),
          QString()},
-        {QStringLiteral("1234"), QStringLiteral("BOULANGER-DUPONTEL Jean-Marie"), QStringLiteral("12345678901234567890"),
-         QStringLiteral("Amicale Boulistes St"), QStringLiteral("Pointeur")},
+        {QStringLiteral("1234"), QStringLiteral("BOULANGER-DUPONTEL Jean-Marie"),
+         QStringLiteral("12345678901234567890"), QStringLiteral("Amicale Boulistes St"), QStringLiteral("Pointeur")},
     };
     imprinscrits(rows);
     const double ends[] = {800, 4500, 6300, 9800, 11906 - 500};

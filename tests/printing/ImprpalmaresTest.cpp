@@ -1,6 +1,6 @@
+#include "printing/imprpalmares.h"
 #include "PrintoutFixture.h"
 #include "printing/PalmaresFile.h"
-#include "printing/imprpalmares.h"
 #include "support/FileContents.h"
 
 #include <QDir>
@@ -11,15 +11,16 @@ namespace {
 using print::RecordedText;
 
 const QString twoLineTitle = QStringLiteral("Classements du concours\r\n(Résultats complets)");
-const QStringList headings{QStringLiteral("Clt  "), QStringLiteral("Nom-prénom"), QStringLiteral("Jeux"),
-                           QStringLiteral("Gagnés"), QStringLiteral("Perdus"), QStringLiteral("P.p"),
-                           QStringLiteral("P.c"), QStringLiteral("Dif.")};
+const QStringList headings{QStringLiteral("Clt  "),  QStringLiteral("Nom-prénom"), QStringLiteral("Jeux"),
+                           QStringLiteral("Gagnés"), QStringLiteral("Perdus"),     QStringLiteral("P.p"),
+                           QStringLiteral("P.c"),    QStringLiteral("Dif.")};
 constexpr double W = 11906;
 
 QStringList row(int n)
 {
-    return {QString::number(n), QStringLiteral("%1-JOUEUR %2").arg(n, 3, 10, QLatin1Char('0')).arg(n),
-            QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("52"),
+    return {QString::number(n),   QStringLiteral("%1-JOUEUR %2").arg(n, 3, 10, QLatin1Char('0')).arg(n),
+            QStringLiteral("4"),  QStringLiteral("3"),
+            QStringLiteral("1"),  QStringLiteral("52"),
             QStringLiteral("30"), QStringLiteral("22")};
 }
 
@@ -54,14 +55,14 @@ TEST_F(Imprpalmares, WithoutAnyGameOnePageUnderTheSingleLineTitleAndAFileWithIts
 
 TEST_F(Imprpalmares, HeadingsAndRowsStandInTheirColumns)
 {
-    imprpalmares({twoLineTitle,
-                  {{QStringLiteral("1"), QStringLiteral("001-Jean-Baptiste DELACROIX"), QStringLiteral("3"),
-                    QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("39"), QStringLiteral("12"),
-                    QStringLiteral("27")},
-                   {QStringLiteral("-"), QStringLiteral("002-"), QStringLiteral("3"), QStringLiteral("3"),
-                    QStringLiteral("0"), QStringLiteral("39"), QStringLiteral("12"), QStringLiteral("27")},
-                   {QStringLiteral("n.c."), QStringLiteral("003-DURAND"), QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}}});
+    imprpalmares(
+        {twoLineTitle,
+         {{QStringLiteral("1"), QStringLiteral("001-Jean-Baptiste DELACROIX"), QStringLiteral("3"), QStringLiteral("3"),
+           QStringLiteral("0"), QStringLiteral("39"), QStringLiteral("12"), QStringLiteral("27")},
+          {QStringLiteral("-"), QStringLiteral("002-"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"),
+           QStringLiteral("39"), QStringLiteral("12"), QStringLiteral("27")},
+          {QStringLiteral("n.c."), QStringLiteral("003-DURAND"), QStringLiteral("0"), QStringLiteral("0"),
+           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}}});
     ASSERT_EQ(job().pages, 1) << job().dump();
 
     // The frame: two title lines, the second 3900 twips in; the rule 150 twips below them.
@@ -117,8 +118,8 @@ TEST_F(Imprpalmares, HeadingsAndRowsStandInTheirColumns)
         EXPECT_EQ(line.x2, W - 500);
         rules.push_back(line.y1);
     }
-    EXPECT_EQ(rules, (std::vector<double>{ruleY, headingsRule, rowY + lineHeight(16),
-                                          rowY + 200 + 2 * lineHeight(16), rowY + 400 + 3 * lineHeight(16)}));
+    EXPECT_EQ(rules, (std::vector<double>{ruleY, headingsRule, rowY + lineHeight(16), rowY + 200 + 2 * lineHeight(16),
+                                          rowY + 400 + 3 * lineHeight(16)}));
 
     EXPECT_EQ(csv(), QByteArray("Clt;Equipe;Jeux;Gagn\xE9s;Perdus;Pp;Pc;Dif.\r\n"
                                 "1;001-Jean-Baptiste DELACROIX;3;3;0;39;12;27\r\n"
@@ -133,8 +134,8 @@ TEST_F(Imprpalmares, EveryPageCarriesTheHeadingsAndTheFileItsHeaderOnce)
     ASSERT_EQ(job().pages, 3) << job().dump();
     for (int page = 1; page <= 3; ++page) {
         const QStringList texts = job().textsOn(page);
-        EXPECT_EQ(texts.mid(2, 2), (QStringList{QStringLiteral("Classements du concours"),
-                                                QStringLiteral("(Résultats complets)")}));
+        EXPECT_EQ(texts.mid(2, 2),
+                  (QStringList{QStringLiteral("Classements du concours"), QStringLiteral("(Résultats complets)")}));
         EXPECT_EQ(texts.mid(4, 8), headings);
         EXPECT_EQ(texts.last(), testFooter);
         EXPECT_EQ(texts.count(testFooter), 1);

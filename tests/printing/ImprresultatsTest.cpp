@@ -1,5 +1,5 @@
-#include "PrintoutFixture.h"
 #include "printing/imprresultats.h"
+#include "PrintoutFixture.h"
 #include "platform/vb/Texts.h"
 
 namespace qv::printing {
@@ -13,14 +13,15 @@ constexpr double H = 16838;
 RecordedResultRow game(std::int32_t team1, std::int32_t team2, const QString& score1 = QString(),
                        const QString& score2 = QString())
 {
-    return {QString::number(team1), team2 == 0 ? common::mes(42) : QString::number(team2), score1, score2, team1,
-            team2};
+    return {
+        QString::number(team1), team2 == 0 ? common::mes(42) : QString::number(team2), score1, score2, team1, team2};
 }
 
 RecordedResultsSheet round(std::int16_t tour, int games)
 {
     RecordedResultsSheet sheet{tour, {}};
-    for (int n = 1; n <= games; ++n) sheet.rows.push_back(game(2 * n - 1, 2 * n, QStringLiteral("13"), QStringLiteral("7")));
+    for (int n = 1; n <= games; ++n)
+        sheet.rows.push_back(game(2 * n - 1, 2 * n, QStringLiteral("13"), QStringLiteral("7")));
     return sheet;
 }
 
@@ -93,7 +94,8 @@ TEST_F(Imprresultats, ALongRoundBreaksIntoPagesWithoutAnEmptyLastOne)
             EXPECT_EQ(texts.last(), testFooter) << mode << " " << page;
         }
         EXPECT_TRUE(printout.textsOn(printout.pages).contains(QStringLiteral("13-07")));
-        for (const auto& line : printout.lines) EXPECT_LE(line.y1, H - 3000 + 1000) << mode;
+        for (const auto& line : printout.lines)
+            EXPECT_LE(line.y1, H - 3000 + 1000) << mode;
     }
 }
 
@@ -115,10 +117,10 @@ TEST_F(Imprresultats, WithPlayersEachTeamListsItsPlayersOfThatRoundOnly)
     entry(2, 2, QStringLiteral("Roux"), QStringLiteral("Léa"));
     member(1, 2, 4, 4), member(1, 2, 4, 12), member(1, 2, 4, 9);
     member(1, 2, 2, 2);
-    member(1, 2, 2, 0);        // no player
-    member(1, 3, 4, 2);        // another round
-    member(2, 2, 4, 2);        // another tournament
-    member(1, 2, 6, 77);       // a draw code without entry
+    member(1, 2, 2, 0);   // no player
+    member(1, 3, 4, 2);   // another round
+    member(2, 2, 4, 2);   // another tournament
+    member(1, 2, 6, 77);  // a draw code without entry
     RecordedResultsSheet sheet{2, {game(4, 2, "13", "5"), game(6, 0), game(8, 10)}};
     imprresultats(resultsWithPlayers, sheet);
 

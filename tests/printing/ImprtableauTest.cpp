@@ -1,6 +1,6 @@
+#include "printing/imprtableau.h"
 #include "PrintoutFixture.h"
 #include "TableOfGamesFixture.h"
-#include "printing/imprtableau.h"
 
 namespace qv::printing {
 namespace {
@@ -34,12 +34,24 @@ TEST_F(Imprtableau, EachRoundStartsAPageAndEachKindOfLinePrintsInItsStyle)
     const QString lonePlayer = QStringLiteral("010-JOUEUR 10");
     imprtableau({
         roundTitle(1),
-        byesHeading(), byeLine(5, QStringLiteral("DUPONT")), byeLine(6, QString()), blanks(30),
-        pitchLine(1), teamsHeader(1, 7), players(1, 7), players(2, 8),
-        QStringLiteral(">Terrain Libre") + blanks(20), teamsHeader(3, 9), players(3, 9), blanks(30) + lonePlayer,
+        byesHeading(),
+        byeLine(5, QStringLiteral("DUPONT")),
+        byeLine(6, QString()),
+        blanks(30),
+        pitchLine(1),
+        teamsHeader(1, 7),
+        players(1, 7),
+        players(2, 8),
+        QStringLiteral(">Terrain Libre") + blanks(20),
+        teamsHeader(3, 9),
+        players(3, 9),
+        blanks(30) + lonePlayer,
         separator(),
         roundTitle(2),
-        pitchLine(2), teamsHeader(2, 9), players(2, 9), players(4, 10),
+        pitchLine(2),
+        teamsHeader(2, 9),
+        players(2, 9),
+        players(4, 10),
         endMarker(),
     });
 
@@ -47,10 +59,9 @@ TEST_F(Imprtableau, EachRoundStartsAPageAndEachKindOfLinePrintsInItsStyle)
     for (int page = 1; page <= 2; ++page) {
         const QStringList texts = job().textsOn(page);
         ASSERT_GE(texts.size(), 5);
-        EXPECT_EQ(texts.mid(0, 4), (QStringList{QStringLiteral("15/06/2026  Pézenas"),
-                                                QStringLiteral("ORGANISATION : Boule d'Or"),
-                                                QStringLiteral("TABLEAU DES PARTIES"),
-                                                QStringLiteral("TOUR N°%1").arg(page)}));
+        EXPECT_EQ(texts.mid(0, 4),
+                  (QStringList{QStringLiteral("15/06/2026  Pézenas"), QStringLiteral("ORGANISATION : Boule d'Or"),
+                               QStringLiteral("TABLEAU DES PARTIES"), QStringLiteral("TOUR N°%1").arg(page)}));
         EXPECT_EQ(texts.last(), testFooter);
         EXPECT_EQ(job().findAll(testFooter).at(static_cast<std::size_t>(page - 1)).page, page);
     }

@@ -1,5 +1,5 @@
-#include "EntriesFixture.h"
 #include "printing/LabelEntries.h"
+#include "EntriesFixture.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +26,10 @@ TEST(LabelEntries, TheTournamentsEntriesWithAPlayerInEntryOrderWithinTheRange)
         std::vector<int> numbers;
     } cases[] = {
         {{0, 0}, {1, 2, 3, 1005}},  // entry 7 has no player row
-        {{2, 3}, {2, 3}},
-        {{3, 0}, {3, 1005}},
-        {{0, 2}, {1, 2}},
-        {{4, 4}, {}},
-        {{5, 2}, {}},
-        {{0, -1}, {}},
+        {{2, 3}, {2, 3}},          {{3, 0}, {3, 1005}}, {{0, 2}, {1, 2}}, {{4, 4}, {}}, {{5, 2}, {}}, {{0, -1}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(numbersOf(readLabelEntries(database, 1, c.range)), c.numbers)
-            << c.range.debut << "-" << c.range.fin;
+        EXPECT_EQ(numbersOf(readLabelEntries(database, 1, c.range)), c.numbers) << c.range.debut << "-" << c.range.fin;
 
     const std::vector<LabelEntry> all = readLabelEntries(database, 1, {});
     EXPECT_EQ(all[0].nom, QStringLiteral("DUPONT"));

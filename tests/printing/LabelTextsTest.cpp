@@ -39,7 +39,8 @@ TEST(LabelTexts, TheNameLineIsBlankForAnAnonymousPlayerAndCutTo50Characters)
     EXPECT_EQ(labelName({5, false, QStringLiteral("DUPONT"), QStringLiteral("Jean")}), QStringLiteral("DUPONT Jean"));
     const QString longName(30, QLatin1Char('N'));
     const QString longFirst(30, QLatin1Char('p'));
-    EXPECT_EQ(labelName({5, false, longName, longFirst}), longName + QStringLiteral(" ") + QString(19, QLatin1Char('p')));
+    EXPECT_EQ(labelName({5, false, longName, longFirst}),
+              longName + QStringLiteral(" ") + QString(19, QLatin1Char('p')));
 }
 
 }  // namespace

@@ -67,9 +67,6 @@ protected:
 };
 
 // The recording printer's line height in twips at that size.
-inline double lineHeight(double points)
-{
-    return std::round(points * 23);
-}
+inline double lineHeight(double points) { return std::round(points * 23); }
 
 }  // namespace qv::printing

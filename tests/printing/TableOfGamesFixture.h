@@ -7,30 +7,15 @@
 
 namespace qv::printing::tablefixture {
 
-inline QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
+inline QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 
-inline QString padded(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '), true);
-}
+inline QString padded(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
 
-inline QString roundTitle(int round)
-{
-    return blanks(20) + QStringLiteral("TOUR N°") + QString::number(round);
-}
+inline QString roundTitle(int round) { return blanks(20) + QStringLiteral("TOUR N°") + QString::number(round); }
 
-inline QString separator()
-{
-    return QString(51, QLatin1Char('_'));
-}
+inline QString separator() { return QString(51, QLatin1Char('_')); }
 
-inline QString byesHeading()
-{
-    return QStringLiteral("Exempt(s)") + blanks(30);
-}
+inline QString byesHeading() { return QStringLiteral("Exempt(s)") + blanks(30); }
 
 inline QString byeLine(int entry, const QString& name)
 {
@@ -38,21 +23,15 @@ inline QString byeLine(int entry, const QString& name)
     return QStringLiteral(" ") + common::cadrezero(entry, 3) + named + blanks(30);
 }
 
-inline QString pitchLine(int pitch)
-{
-    return QStringLiteral(">Terrain N° ") + QString::number(pitch) + blanks(20);
-}
+inline QString pitchLine(int pitch) { return QStringLiteral(">Terrain N° ") + QString::number(pitch) + blanks(20); }
 
 inline QString teamsHeader(int team1, int team2)
 {
-    return padded(QStringLiteral("  Equipe ") + QString::number(team1), 30) + QStringLiteral("  Equipe ") +
-           QString::number(team2);
+    return padded(QStringLiteral("  Equipe ") + QString::number(team1), 30) + QStringLiteral("  Equipe ")
+           + QString::number(team2);
 }
 
-inline QString playerLine(const QString& left, const QString& right)
-{
-    return padded(left, 30) + right;
-}
+inline QString playerLine(const QString& left, const QString& right) { return padded(left, 30) + right; }
 
 // A player rank of a game between entries a and b, with made-up names.
 inline QString players(int a, int b)
@@ -61,9 +40,6 @@ inline QString players(int a, int b)
                       common::cadrezero(b, 3) + QStringLiteral("-JOUEUR ") + QString::number(b));
 }
 
-inline QString endMarker()
-{
-    return QStringLiteral(">>>>>>>>>><Fin du tableau><<<<<<<<<<");
-}
+inline QString endMarker() { return QStringLiteral(">>>>>>>>>><Fin du tableau><<<<<<<<<<"); }
 
 }  // namespace qv::printing::tablefixture

@@ -1,5 +1,5 @@
-#include "TableOfGamesFixture.h"
 #include "printing/TableOfGamesLines.h"
+#include "TableOfGamesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +65,12 @@ std::vector<int> unitsOf(const QStringList& lines)
 TEST(TableOfGamesLines, UnitsKeepAPitchLineWithItsGameAndAGameOrAByeWhole)
 {
     const QStringList lines{
-        roundTitle(1),
-        byesHeading(), byeLine(5, QStringLiteral("DUPONT")), byeLine(6, QString()), blanks(30),
-        pitchLine(1), teamsHeader(1, 7), players(1, 7), players(2, 8),
-        teamsHeader(3, 9), players(3, 9), players(4, 10),  // shares the pitch line above
-        separator(),
-        roundTitle(2),
-        pitchLine(2), teamsHeader(2, 9), players(2, 9), players(4, 10),
+        roundTitle(1),         byesHeading(), byeLine(5, QStringLiteral("DUPONT")),
+        byeLine(6, QString()), blanks(30),    pitchLine(1),
+        teamsHeader(1, 7),     players(1, 7), players(2, 8),
+        teamsHeader(3, 9),     players(3, 9), players(4, 10),  // shares the pitch line above
+        separator(),           roundTitle(2), pitchLine(2),
+        teamsHeader(2, 9),     players(2, 9), players(4, 10),
         endMarker(),
     };
     const std::vector<int> expected{0, 2, 0, 2, 0, 4, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 1};
@@ -81,9 +80,8 @@ TEST(TableOfGamesLines, UnitsKeepAPitchLineWithItsGameAndAGameOrAByeWhole)
 TEST(TableOfGamesLines, TeamsOfOneEntryMakeEveryPlayerLineAGame)
 {
     const QStringList lines{
-        roundTitle(1),
-        QStringLiteral(">"), players(1, 4),
-        QStringLiteral(">"), players(2, 5), players(3, 6),  // two games after one marker
+        roundTitle(1),       QStringLiteral(">"), players(1, 4),
+        QStringLiteral(">"), players(2, 5),       players(3, 6),  // two games after one marker
         endMarker(),
     };
     const std::vector<int> expected{0, 2, 0, 2, 0, 1, 1};

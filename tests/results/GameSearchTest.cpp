@@ -20,7 +20,8 @@ protected:
         team(3, 5, {5, 1}), game(3, 5, 7);
         (void)other;
         mixed = threeRounds();
-        bdd().Execute(Sql("update scores set score_1=-2, score_2=13 where concours=? and tour=1 and equipe_1=5"), {mixed});
+        bdd().Execute(Sql("update scores set score_1=-2, score_2=13 where concours=? and tour=1 and equipe_1=5"),
+                      {mixed});
         // Entry 9 came after the draw (code 0), and a stored draw's bye wrote a team 0 of code 0.
         test::addEntries(bdd(), mixed, 1, 9);
         team(2, 0, {0});
@@ -78,12 +79,12 @@ TEST_F(GameSearchTest, FindsTheGameOfATeamAnEntryOrAPlayer)
          std::nullopt},
         {"the prefix alone changes nothing", false, 3, "J", boxes("J", "6"), boxes("J", "6"), SearchFocus::Equipe1,
          true, std::nullopt},
-        {"a digit prefix: 12 is player 2", false, 1, "1", boxes("12"), boxes("1", "3", "13", "5"),
-         SearchFocus::Equipe1, false, ShownGame{1, 1, 3}},
+        {"a digit prefix: 12 is player 2", false, 1, "1", boxes("12"), boxes("1", "3", "13", "5"), SearchFocus::Equipe1,
+         false, ShownGame{1, 1, 3}},
         {"a player who sits out changes nothing", false, 2, "J", boxes("J8", "4"), boxes("J8", "4"),
          SearchFocus::Equipe1, true, std::nullopt},
-        {"an entry of after the draw is no player", false, 2, "J", boxes("J9"), boxes("J9"), SearchFocus::Equipe1,
-         true, std::nullopt},
+        {"an entry of after the draw is no player", false, 2, "J", boxes("J9"), boxes("J9"), SearchFocus::Equipe1, true,
+         std::nullopt},
         {"a number beyond team numbers is refused", false, 1, "", boxes("99999", "3"), boxes("99999", "3"),
          SearchFocus::Equipe1, true, std::nullopt},
         {"a number with a fraction is refused", false, 1, "", boxes("1.5"), boxes("1.5"), SearchFocus::Equipe1, true,

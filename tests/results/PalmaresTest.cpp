@@ -1,13 +1,13 @@
 // The ranking window on a real database copy, its scores seeded straight in the tables.
 
-#include "draws/TournamentRows.h"
+#include "results/Palmares.h"
 #include "common/LoadTournament.h"
 #include "common/ProgramFolder.h"
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
+#include "draws/TournamentRows.h"
 #include "platform/ui/Forms.h"
 #include "printing/PalmaresFile.h"
-#include "results/Palmares.h"
 #include "results/RankingCompletion.h"
 #include "results/ResultWindows.h"
 #include "support/FileContents.h"
@@ -176,8 +176,8 @@ TEST_F(PalmaresTest, ActivationResetsThreeSelectorsKeepsTheDifferenceAndRanksAga
     Palmares& window = opened();
     click(window.win(1));  // -> smaller first
     click(window.pp(1));
-    click(window.pp(2));   // -> off
-    click(window.ga(0));   // -> larger first
+    click(window.pp(2));  // -> off
+    click(window.ga(0));  // -> larger first
     EXPECT_EQ(states(window), QStringLiteral("2021"));
     EXPECT_EQ(grid(window).first().left(2), QStringLiteral("1 "));  // no change before "Calculer"
     click(window.trier);
@@ -204,7 +204,7 @@ TEST_F(PalmaresTest, ARightClickSortsTheColumnWithTheSharedOrderAndALeftClickNot
     EXPECT_EQ(window.Résultats.TextMatrix(4, 5), QStringLiteral("5"));
     EXPECT_EQ(window.Résultats.TextMatrix(2, 1), QStringLiteral("002-Joueur 2"));
     EXPECT_EQ(window.Résultats.TextMatrix(2, 0), QStringLiteral("3"));  // the rank moved with its row
-    clickCell(window.Résultats, 1, 7, Qt::RightButton);  // Dif., ascending
+    clickCell(window.Résultats, 1, 7, Qt::RightButton);                 // Dif., ascending
     EXPECT_EQ(common::ordretri(), common::sortGenericAscending);
     EXPECT_EQ(window.Résultats.TextMatrix(1, 7), QStringLiteral("-8"));
     clickCell(window.Résultats, 1, 2, Qt::RightButton);  // games as text, descending
@@ -230,7 +230,8 @@ TEST_F(PalmaresTest, CompletionCreditsTheMissingGamesAndTheTitleShowsTheAnswer)
     game(2, 2, 0, 13, 0);
     game(3, 3, 0, 13, 0);
     Palmares& window = opened();
-    ASSERT_EQ(window.Résultats.TextMatrix(3, 1), QStringLiteral("001-Joueur 1")) << grid(window).join("\n").toStdString();
+    ASSERT_EQ(window.Résultats.TextMatrix(3, 1), QStringLiteral("001-Joueur 1"))
+        << grid(window).join("\n").toStdString();
 
     boxes.expectInputBox(scorePrompt, completionTitle, QStringLiteral("9-5"))
         .expectMsgBox(scoreFormRefusal, vbOKOnly, programTitle())

@@ -13,8 +13,9 @@ constexpr bool points = false;
 GameSeen game(std::int32_t code, std::optional<std::int64_t> own, std::optional<std::int64_t> opponent,
               const QString& nom = QString(), std::int32_t numengag = 0)
 {
-    return {code, numengag ? numengag : code, nom.isNull() ? QStringLiteral("JOUEUR %1").arg(code) : nom, QString(),
-            own, opponent};
+    return {
+        code,    numengag ? numengag : code, nom.isNull() ? QStringLiteral("JOUEUR %1").arg(code) : nom, QString(), own,
+        opponent};
 }
 
 struct Totals {
@@ -85,9 +86,9 @@ TEST(RankingTotals, OneRowPerDrawCodeWhicheverSideAndWhateverItsText)
     const QString anonymous = QStringLiteral("0007");
     const auto entries = rankingTotals(
         {
-            game(7, 13, 2, anonymous, 7), game(3, 2, 13),      // side 1
-            game(3, 13, 12), game(7, 5, 13, anonymous, 7),     // side 2: the anonymous entry again
-            game(9, 13, 0, QStringLiteral("1007"), 1007),      // an anonymous entry showing "007-" too
+            game(7, 13, 2, anonymous, 7), game(3, 2, 13),   // side 1
+            game(3, 13, 12), game(7, 5, 13, anonymous, 7),  // side 2: the anonymous entry again
+            game(9, 13, 0, QStringLiteral("1007"), 1007),   // an anonymous entry showing "007-" too
         },
         parties);
     ASSERT_EQ(entries.size(), 3u);
@@ -122,10 +123,10 @@ TEST(RankingTotals, EntryTexts)
 
 TEST(RankingTotals, OrderedByEntryText)
 {
-    const auto entries = rankingTotals({game(1, 13, 0, QStringLiteral("MARTIN"), 10),
-                                        game(2, 13, 0, QStringLiteral("DURAND"), 9),
-                                        game(3, 13, 0, QStringLiteral("ARNAUD"), 10)},
-                                       parties);
+    const auto entries =
+        rankingTotals({game(1, 13, 0, QStringLiteral("MARTIN"), 10), game(2, 13, 0, QStringLiteral("DURAND"), 9),
+                       game(3, 13, 0, QStringLiteral("ARNAUD"), 10)},
+                      parties);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].text, QStringLiteral("009-DURAND"));
     EXPECT_EQ(entries[1].text, QStringLiteral("010-ARNAUD"));

@@ -14,8 +14,8 @@
 namespace qv::results {
 namespace {
 
-using db::Sql;
 using common::mes;
+using db::Sql;
 using namespace ui;
 using ui::testing::activate;
 using ui::testing::click;
@@ -32,7 +32,8 @@ protected:
         QStringList found;
         for (int r = 0; r < grid.Rows(); ++r) {
             QStringList cells;
-            for (int c = 0; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
+            for (int c = 0; c < grid.Cols(); ++c)
+                cells << grid.TextMatrix(r, c);
             found << cells.join(u'|');
         }
         return found;
@@ -81,8 +82,7 @@ TEST_F(ResultListsTest, FormedTeamsShowEntryNumbersAndPlayersTheirHeadings)
 
     auto& w = opened();
 
-    EXPECT_EQ(rows(missing().les_resultats),
-              (QStringList{"Joueur 1       |Joueur 2       |     |     ", "1|2||"}));
+    EXPECT_EQ(rows(missing().les_resultats), (QStringList{"Joueur 1       |Joueur 2       |     |     ", "1|2||"}));
     EXPECT_EQ(rows(recorded().les_resultats).mid(1), QStringList{"3||13|4"});  // entry 4 is gone
     EXPECT_EQ(w.Label4.Caption(), QStringLiteral("Joueur 1     -    Joueur 2"));
     EXPECT_FALSE(w.Label8.Visible());
@@ -196,7 +196,8 @@ TEST_F(ResultListsTest, AClickThatLeavesAChangedRoundBoxTakesNoGameFromTheRefill
 TEST_F(ResultListsTest, TheFirstVisibleRowOfTheMissingListIsKeptAcrossRefills)
 {
     drawnTournament({}, 60);
-    for (int t = 1; t <= 30; ++t) team(1, 2 * t - 1, {2 * t - 1}), game(1, 2 * t - 1, 2 * t);
+    for (int t = 1; t <= 30; ++t)
+        team(1, 2 * t - 1, {2 * t - 1}), game(1, 2 * t - 1, 2 * t);
     opened();
     auto& grid = missing().les_resultats;
     grid.TopRow(20);
@@ -221,7 +222,7 @@ TEST_F(ResultListsTest, PrintsTheListInItsOrderForItsRoundWithOrWithoutThePlayer
     EXPECT_TRUE(list.Detail.Visible());
     EXPECT_FALSE(list.TOTAL.Visible());
     clickCell(list.les_resultats, 1, 1, Qt::RightButton);  // by team 2: the bye first
-    w.Tour.Text(QStringLiteral("3"));  // typed, not yet left: the list is still round 2's
+    w.Tour.Text(QStringLiteral("3"));                      // typed, not yet left: the list is still round 2's
 
     click(list.imprime);
     ASSERT_EQ(printouts.count(), 1);

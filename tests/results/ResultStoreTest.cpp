@@ -1,7 +1,7 @@
 // The reads of the result windows on a real database copy.
 
-#include "draws/TournamentRows.h"
 #include "results/ResultStore.h"
+#include "draws/TournamentRows.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,9 @@ TEST(ResultStore, MissingResultsCountGamesOfTheRoundWithoutScoreAndNeverAByeOrAn
     const auto concours = test::addTournament(db, {});
     const auto other = test::addTournament(db, {});
     const auto game = [&](std::int32_t c, int tour, int one, int two, db::Value score) {
-        db.Execute(Sql("insert into scores (concours, tour, equipe_1, equipe_2, score_1, score_2) values (?, ?, ?, ?, ?, ?)"),
-                   {c, tour, one, two, score, score});
+        db.Execute(
+            Sql("insert into scores (concours, tour, equipe_1, equipe_2, score_1, score_2) values (?, ?, ?, ?, ?, ?)"),
+            {c, tour, one, two, score, score});
     };
     game(concours, 1, 1, 2, {}), game(concours, 1, 3, 4, 13), game(concours, 1, 5, 0, {});
     game(concours, 2, 1, 3, {}), game(concours, 2, 2, 4, {}), game(other, 1, 1, 2, {});

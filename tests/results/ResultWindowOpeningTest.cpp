@@ -13,8 +13,8 @@
 namespace qv::results {
 namespace {
 
-using db::Sql;
 using common::mes;
+using db::Sql;
 using namespace ui;
 using ui::testing::click;
 using ui::testing::focus;
@@ -31,7 +31,10 @@ protected:
         return QStringLiteral("Le tirage du concours ") + common::cadrezero(concours, 6)
                + QStringLiteral(" n'a pas été fait");
     }
-    void expectError(const QString& text) { boxes.expectMsgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Erreur")); }
+    void expectError(const QString& text)
+    {
+        boxes.expectMsgBox(text, vbOKOnly + vbExclamation, QStringLiteral("Erreur"));
+    }
 
     void choose(ResultWindow& w, std::int32_t concours)
     {

@@ -46,8 +46,9 @@ void ResultWindowTest::game(std::int16_t tour, std::int32_t equipe1, std::int32_
                             std::optional<int> score2)
 {
     const auto value = [](std::optional<int> v) { return v ? db::Value(*v) : db::Value(); };
-    bdd().Execute(Sql("insert into scores (concours, tour, equipe_1, equipe_2, score_1, score_2) values (?, ?, ?, ?, ?, ?)"),
-                  {concours_, tour, equipe1, equipe2, value(score1), value(score2)});
+    bdd().Execute(
+        Sql("insert into scores (concours, tour, equipe_1, equipe_2, score_1, score_2) values (?, ?, ?, ?, ?, ?)"),
+        {concours_, tour, equipe1, equipe2, value(score1), value(score2)});
 }
 
 std::int32_t ResultWindowTest::threeRounds(test::TournamentSettings settings)
@@ -68,7 +69,8 @@ ResultWindow& ResultWindowTest::opened(const QString& name)
     ui::forms().Show(name);
     settle();
     ResultWindow* shown = window(common::windowName(common::currentTournament().fresultats));
-    if (!shown) throw std::runtime_error("no result window open");
+    if (!shown)
+        throw std::runtime_error("no result window open");
     return *shown;
 }
 

@@ -1,8 +1,8 @@
 // The round box's list and default round, the count line and the fixed texts of the lists.
 
+#include "results/RoundList.h"
 #include "common/Messages.h"
 #include "results/ResultTexts.h"
-#include "results/RoundList.h"
 #include "support/windows/ConnectedWindowTest.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ TEST(RoundList, ShowsTheLowestRoundThatMissesAResult)
         std::map<std::int16_t, int> missing;
         QString shown;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"rounds 1 and 2 complete", 3, {{3, 2}}, QStringLiteral("003")},
-             {"the lowest of several", 4, {{2, 1}, {4, 3}}, QStringLiteral("002")},
-             {"every result recorded", 3, {}, QString()},
-             {"a missing result beyond the highest round", 2, {{3, 1}}, QString()},
-             {"no round drawn", 0, {{1, 1}}, QString()}}) {
+    for (const Case& c :
+         std::initializer_list<Case>{{"rounds 1 and 2 complete", 3, {{3, 2}}, QStringLiteral("003")},
+                                     {"the lowest of several", 4, {{2, 1}, {4, 3}}, QStringLiteral("002")},
+                                     {"every result recorded", 3, {}, QString()},
+                                     {"a missing result beyond the highest round", 2, {{3, 1}}, QString()},
+                                     {"no round drawn", 0, {{1, 1}}, QString()}}) {
         SCOPED_TRACE(c.what);
         const RoundList list = roundList(c.highest, [&](std::int16_t tour) {
             const auto found = c.missing.find(tour);
@@ -51,7 +51,8 @@ TEST_F(ResultTexts, CountLineHeadingsAndScoreWords)
     EXPECT_EQ(teamHeading(QStringLiteral("3 - Tête à tête"), 1), QStringLiteral("Joueur 1       "));
     EXPECT_EQ(scoreText(13), QStringLiteral("13"));
     EXPECT_EQ(scoreText(0), QStringLiteral("0"));
-    for (const int code : {1, 2, 3}) EXPECT_EQ(scoreText(static_cast<std::int16_t>(-code)), common::mes(42 + code));
+    for (const int code : {1, 2, 3})
+        EXPECT_EQ(scoreText(static_cast<std::int16_t>(-code)), common::mes(42 + code));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ protected:
     {
         QStringList found;
         auto rs = bdd().OpenSnapshot(
-            Sql("select equipe_1, score_1, score_2 from scores where concours=? and tour=3 order by equipe_1"), {concours_});
+            Sql("select equipe_1, score_1, score_2 from scores where concours=? and tour=3 order by equipe_1"),
+            {concours_});
         for (; !rs.EOF(); rs.MoveNext()) {
             const auto score = [&](const char* field) {
                 return rs[field].isNull() ? QStringLiteral("-") : QString::number(rs[field].toInt());
@@ -63,7 +64,8 @@ TEST_F(ScoreWindowTest, AtThirteenPointsTheLosersScoreIsStoredOnTheGameShownOnly
 
     enterScore(w.Score1, "5");
     EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:5/13"}));
-    for (TextBox* box : {&w.Equipe1, &w.Equipe2, &w.Score1, &w.Score2}) EXPECT_EQ(box->Text(), QString());
+    for (TextBox* box : {&w.Equipe1, &w.Equipe2, &w.Score1, &w.Score2})
+        EXPECT_EQ(box->Text(), QString());
     EXPECT_EQ(w.tour_P1.Caption(), countLine(1));
     EXPECT_EQ(forms().get<manqres>().les_resultats.Rows(), 2);  // heading and the game left
     EXPECT_EQ(forms().get<valresu>().les_resultats.TextMatrix(1, 2), QStringLiteral("5"));
@@ -87,7 +89,8 @@ TEST_F(ScoreWindowTest, BoxesThatNoLongerNameTheGameShownStoreNothing)
     w.Tour.Text(QStringLiteral("1"));
     enterScore(w.Score1, "5");
     EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:-/-"}));
-    auto fives = bdd().OpenSnapshot(Sql("select count(*) as n from scores where concours=? and score_1=5"), {concours_});
+    auto fives =
+        bdd().OpenSnapshot(Sql("select count(*) as n from scores where concours=? and score_1=5"), {concours_});
     EXPECT_EQ(fives["n"].toInt(), 0);
     EXPECT_EQ(w.Score2.Text(), QStringLiteral("13"));  // the boxes keep their texts
 
@@ -131,7 +134,8 @@ TEST_F(ScoreWindowTest, ByPointsBothScoresAreTypedAndEqualOnesStored)
 TEST_F(ScoreWindowTest, ARecordedResultIsCorrectedFromTheRecordedList)
 {
     threeRounds();
-    bdd().Execute(Sql("update scores set score_1=13, score_2=4 where concours=? and tour=3 and equipe_1=3"), {concours_});
+    bdd().Execute(Sql("update scores set score_1=13, score_2=4 where concours=? and tour=3 and equipe_1=3"),
+                  {concours_});
     auto& w = opened();
     auto& recorded = forms().get<valresu>();
     ASSERT_EQ(recorded.les_resultats.TextMatrix(1, 0), QStringLiteral("3"));

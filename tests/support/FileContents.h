@@ -8,13 +8,15 @@
 
 namespace qv::test {
 
-inline void writeFile(const QString& path, const QByteArray& content) {
+inline void writeFile(const QString& path, const QByteArray& content)
+{
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-inline QByteArray readFile(const QString& path) {  // empty when the file cannot be read
+inline QByteArray readFile(const QString& path)
+{  // empty when the file cannot be read
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

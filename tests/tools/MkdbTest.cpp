@@ -25,9 +25,11 @@ namespace {
 const QString sourceData = QStringLiteral(QV_SOURCE_DATA);
 
 // A usable language: the texts the rules look at, every other number empty.
-std::map<int, QString> usableMessages() {
+std::map<int, QString> usableMessages()
+{
     std::map<int, QString> mes;
-    for (int n = 0; n <= 180; ++n) mes[n] = QString();
+    for (int n = 0; n <= 180; ++n)
+        mes[n] = QString();
     mes[0] = "A propos";
     mes[1] = "Concours";
     mes[7] = "Date";
@@ -40,13 +42,16 @@ std::map<int, QString> usableMessages() {
     return mes;
 }
 
-std::vector<qv::mkdb::MessageRow> rowsOf(const std::map<int, QString>& mes) {
+std::vector<qv::mkdb::MessageRow> rowsOf(const std::map<int, QString>& mes)
+{
     std::vector<qv::mkdb::MessageRow> rows;
-    for (const auto& [n, text] : mes) rows.push_back({n, text});
+    for (const auto& [n, text] : mes)
+        rows.push_back({n, text});
     return rows;
 }
 
-TEST(MkdbTest, TheTemplateValidatesAndHoldsTheReferenceRows) {
+TEST(MkdbTest, TheTemplateValidatesAndHoldsTheReferenceRows)
+{
     qv::test::TempProgramFolder folder;
     Database db = folder.openDatabase();
     EXPECT_EQ(qv::mkdb::validateDatabase(db), QStringList());
@@ -61,8 +66,8 @@ TEST(MkdbTest, TheTemplateValidatesAndHoldsTheReferenceRows) {
          !rs.EOF(); rs.MoveNext())
         disciplines.push_back(rs[0].toText());
     EXPECT_EQ(disciplines, (std::vector<QString>{"1 Doublette", "2 Triplette", "3 Tête à tête"}));
-    for (const char* table : {"Concours", "Joueurs", "Engages", "Evolution", "scores", "tabexempts", "melee2", "melee3",
-                              "tbclass"})
+    for (const char* table :
+         {"Concours", "Joueurs", "Engages", "Evolution", "scores", "tabexempts", "melee2", "melee3", "tbclass"})
         EXPECT_EQ(db.OpenTable(table).RecordCount(), 0) << table;
     // A schedule for every number of games from 1 to 64 and every round from 1 to 10, each
     // key with its games; validateDatabase has checked their rules.
@@ -74,7 +79,8 @@ TEST(MkdbTest, TheTemplateValidatesAndHoldsTheReferenceRows) {
     }
 }
 
-TEST(MkdbTest, TheTemplateOpensOnlyWithItsPassword) {
+TEST(MkdbTest, TheTemplateOpensOnlyWithItsPassword)
+{
     qv::test::TempProgramFolder folder;
     EXPECT_FALSE(qv::test::readFile(folder.databasePath()).contains("CREATE TABLE"));
     EXPECT_THROW(Database::Open(folder.databasePath(), "another-password"), DbError);
@@ -82,7 +88,8 @@ TEST(MkdbTest, TheTemplateOpensOnlyWithItsPassword) {
     EXPECT_NO_THROW(folder.openDatabase());
 }
 
-TEST(MkdbTest, FillsTheProgramFolderOnceAndNeverReplacesTheDatabase) {
+TEST(MkdbTest, FillsTheProgramFolderOnceAndNeverReplacesTheDatabase)
+{
     QTemporaryDir dir;
     const QString folder = dir.filePath("bin");
     const auto first = qv::mkdb::installProgramFolder(sourceData, folder);
@@ -109,7 +116,8 @@ TEST(MkdbTest, FillsTheProgramFolderOnceAndNeverReplacesTheDatabase) {
     EXPECT_EQ(qv::test::readFile(database), userData);
 }
 
-TEST(MkdbTest, ADatabaseWhoseSettingsAreLostStopsTheBuildAndNothingIsWritten) {
+TEST(MkdbTest, ADatabaseWhoseSettingsAreLostStopsTheBuildAndNothingIsWritten)
+{
     QTemporaryDir dir;
     const QString folder = dir.filePath("bin");
     qv::mkdb::installProgramFolder(sourceData, folder);
@@ -129,11 +137,13 @@ TEST(MkdbTest, ADatabaseWhoseSettingsAreLostStopsTheBuildAndNothingIsWritten) {
     EXPECT_EQ(qv::test::readFile(QDir(folder).filePath("melees.mde")), userData);
 }
 
-TEST(MkdbTest, MessageRulesAcceptAUsableLanguage) {
+TEST(MkdbTest, MessageRulesAcceptAUsableLanguage)
+{
     EXPECT_EQ(qv::mkdb::checkMessages(1, rowsOf(usableMessages())), QStringList());
 }
 
-TEST(MkdbTest, MessageRulesRefuseWhatTheProgramCannotUse) {
+TEST(MkdbTest, MessageRulesRefuseWhatTheProgramCannotUse)
+{
     using Change = std::function<void(std::map<int, QString>&)>;
     const std::pair<const char*, Change> cases[] = {
         {"special score words alike", [](auto& m) { m[44] = "forfait"; }},
@@ -169,19 +179,25 @@ protected:
     const QString target = dir.filePath("melees.mde");
 
     // A data folder of the repository's schema and disciplines with these languages.
-    void writeData(const std::map<int, QString>& mes, const QByteArray& traduc) {
+    void writeData(const std::map<int, QString>& mes, const QByteArray& traduc)
+    {
         QDir().mkpath(data);
         for (const char* name : {"schema.sql", "typconcours.tsv"})
             ASSERT_TRUE(QFile::copy(QDir(sourceData).filePath(name), QDir(data).filePath(name)));
         QByteArray langues = "lang\tnum\tmes\n";
-        for (const auto& [n, text] : mes) langues += "1\t" + QByteArray::number(n) + "\t" + text.toUtf8() + "\n";
+        for (const auto& [n, text] : mes)
+            langues += "1\t" + QByteArray::number(n) + "\t" + text.toUtf8() + "\n";
         qv::test::writeFile(QDir(data).filePath("langues.tsv"), langues);
         qv::test::writeFile(QDir(data).filePath("traduc.tsv"), traduc);
     }
-    static QByteArray oneLanguage() { return "numero\tdesignation\ttraducteur\ticone\tactif\n1\tFrançais\t\t1.ico\t1\n"; }
+    static QByteArray oneLanguage()
+    {
+        return "numero\tdesignation\ttraducteur\ticone\tactif\n1\tFrançais\t\t1.ico\t1\n";
+    }
 };
 
-TEST_F(MkdbBuildTest, BuildsFromAMinimalLanguage) {
+TEST_F(MkdbBuildTest, BuildsFromAMinimalLanguage)
+{
     writeData(usableMessages(), oneLanguage());
     qv::mkdb::buildDatabase(data, target, "build-test-password");
     Database db = Database::Open(target, "build-test-password");
@@ -189,23 +205,27 @@ TEST_F(MkdbBuildTest, BuildsFromAMinimalLanguage) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"melees.mde"});
 }
 
-TEST_F(MkdbBuildTest, RefusesABadDataFolderAndLeavesNoFile) {
+TEST_F(MkdbBuildTest, RefusesABadDataFolderAndLeavesNoFile)
+{
     struct Case {
         const char* reason;  // found in the error
         std::function<void()> prepare;
     };
     const Case cases[] = {
-        {"messages 43 and 44", [&] {
+        {"messages 43 and 44",
+         [&] {
              auto mes = usableMessages();
              mes[43] = mes[44];
              writeData(mes, oneLanguage());
          }},
         {"2 active languages", [&] { writeData(usableMessages(), oneLanguage() + "2\tAutre\t\t1.ico\t1\n"); }},
-        {"numero", [&] {
+        {"numero",
+         [&] {
              writeData(usableMessages(), "numero\tdesignation\ttraducteur\ticone\tactif\nun\tFrançais\t\t1.ico\t1\n");
          }},
         {"2 cells for 5 columns", [&] { writeData(usableMessages(), oneLanguage() + "2\tAutre\n"); }},
-        {"langues.tsv is missing", [&] {
+        {"langues.tsv is missing",
+         [&] {
              writeData(usableMessages(), oneLanguage());
              QFile::remove(QDir(data).filePath("langues.tsv"));
          }},
@@ -226,11 +246,11 @@ TEST_F(MkdbBuildTest, RefusesABadDataFolderAndLeavesNoFile) {
 // Schedules of two games of teams of two, round 1: codes 1 to 4 lead, 5 to 8 follow.
 QByteArray scheduleOf(const QByteArray& games) { return "G\tt\tpartie\tc1\tc2\tc4\tc5\n" + games; }
 
-TEST_F(MkdbBuildTest, PacksTheSchedulesThroughBoundValues) {
+TEST_F(MkdbBuildTest, PacksTheSchedulesThroughBoundValues)
+{
     writeData(usableMessages(), oneLanguage());
     // Stored in game order whatever the file's; every packed character a control character.
-    qv::test::writeFile(QDir(data).filePath("usys_t2.tsv"),
-                        scheduleOf("2\t1\t2\t2\t6\t4\t8\n2\t1\t1\t1\t5\t3\t7\n"));
+    qv::test::writeFile(QDir(data).filePath("usys_t2.tsv"), scheduleOf("2\t1\t2\t2\t6\t4\t8\n2\t1\t1\t1\t5\t3\t7\n"));
     qv::mkdb::buildDatabase(data, target, "build-test-password");
     Database db = Database::Open(target, "build-test-password");
     EXPECT_EQ(qv::mkdb::validateDatabase(db), QStringList());
@@ -244,7 +264,8 @@ TEST_F(MkdbBuildTest, PacksTheSchedulesThroughBoundValues) {
     EXPECT_EQ(rs["premier"].toText(), QString::fromLatin1("\x12\x12"));
 }
 
-TEST_F(MkdbBuildTest, RefusesBrokenSchedules) {
+TEST_F(MkdbBuildTest, RefusesBrokenSchedules)
+{
     const struct {
         const char* reason;
         QByteArray games;

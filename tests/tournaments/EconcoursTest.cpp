@@ -43,7 +43,7 @@ protected:
     QString startedDrawQuestion(std::int32_t n)
     {
         return QStringLiteral("Un tirage a été commencé pour le concours ") + common::cadrezero(n, 6)
-            + QStringLiteral("\r\nVoulez-vous le supprimer?");
+               + QStringLiteral("\r\nVoulez-vous le supprimer?");
     }
 };
 
@@ -118,7 +118,7 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
         const char* date;
         const char* parties;
         const char* discipline;
-        int message;       // -1: the games message; 0: none
+        int message;  // -1: the games message; 0: none
         const char* focus;
     } cases[] = {
         {"", "4", "1 - Doublette", 0, "Text2"},
@@ -294,8 +294,7 @@ TEST_F(EconcoursTest, StartedDrawIsDroppedOnlyOnYes)
         EXPECT_EQ(count(db::Sql("select count(*) from Evolution where concours=") << n), left);
         EXPECT_EQ(count(db::Sql("select count(*) from scores where concours=") << n), left);
         EXPECT_EQ(count(db::Sql("select count(*) from tabexempts where concours=") << n), left);
-        EXPECT_EQ(count(db::Sql("select avancement from Concours where concours=") << n),
-                  c.dropped ? 0 : c.avancement);
+        EXPECT_EQ(count(db::Sql("select avancement from Concours where concours=") << n), c.dropped ? 0 : c.avancement);
         EXPECT_EQ(count(db::Sql("select nbparties from Concours where concours=") << n), 5);
         EXPECT_EQ(count(db::Sql("select count(*) from Evolution where concours=") << other), 1);
         EXPECT_EQ(count(db::Sql("select avancement from Concours where concours=") << other), 3);

@@ -27,9 +27,10 @@ protected:
         const auto n = addTournament();
         for (int i = 1; i <= 12; ++i)
             if (i != 5)
-                addEntry(n, i, addPlayer(QStringLiteral("Joueur %1").arg(i), QStringLiteral("L%1").arg(i),
-                                         QStringLiteral("Club")),
-                         i == 7);
+                addEntry(
+                    n, i,
+                    addPlayer(QStringLiteral("Joueur %1").arg(i), QStringLiteral("L%1").arg(i), QStringLiteral("Club")),
+                    i == 7);
         return n;
     }
 
@@ -98,15 +99,11 @@ TEST_F(EjoueursTest, EntryNumberIsLoadedProposedOrRefused)
         const char* shown;
         const char* name;  // the name box afterwards
     } cases[] = {
-        {"5", false, "0013", ""},           // freed below the highest: the proposal
-        {"7", false, "0007", "Joueur 7"},
-        {"0007", false, "0007", "Joueur 7"},
-        {"2", false, "0002", "Joueur 2"},
-        {"13", false, "0013", ""},
-        {"14", true, "0012", ""},
-        {"0", true, "0012", ""},
-        {"abc", true, "0012", ""},
-        {"99999999999", true, "0012", ""},  // too large: as out of range
+        {"5", false, "0013", ""},  // freed below the highest: the proposal
+        {"7", false, "0007", "Joueur 7"}, {"0007", false, "0007", "Joueur 7"},
+        {"2", false, "0002", "Joueur 2"}, {"13", false, "0013", ""},
+        {"14", true, "0012", ""},         {"0", true, "0012", ""},
+        {"abc", true, "0012", ""},        {"99999999999", true, "0012", ""},  // too large: as out of range
         {"32768", true, "0012", ""},
     };
     for (const auto& c : cases) {
@@ -180,7 +177,7 @@ TEST_F(EjoueursTest, AFailureWhileAnEntryLoadsOrATournamentIsChosenLeavesTheWind
     const auto n = twelveEntries();
     auto& w = showWindow<Ejoueurs>();
     // The table is out of the way while the action runs.
-    const auto failing = [&]<std::size_t N>(const char (&table)[N], const std::function<void()>& action) {
+    const auto failing = [&]<std::size_t N>(const char(&table)[N], const std::function<void()>& action) {
         SCOPED_TRACE(table);
         bdd().Execute(db::Sql("alter table ") << table << " rename to Absente");
         boxes.expectMsgBox(QStringLiteral("Erreur de la base de données :\r\nno such table: %1").arg(table),

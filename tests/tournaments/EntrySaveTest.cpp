@@ -51,10 +51,14 @@ protected:
     }
 
     int players() { return count("select count(*) from Joueurs"); }
-    int entriesOf(std::int32_t concours) { return count(db::Sql("select count(*) from Engages where concours=") << concours); }
+    int entriesOf(std::int32_t concours)
+    {
+        return count(db::Sql("select count(*) from Engages where concours=") << concours);
+    }
     int playerOfEntry(int numengag)
     {
-        return count(db::Sql("select codjoueur from Engages where concours=") << current << " and numengag=" << numengag);
+        return count(db::Sql("select codjoueur from Engages where concours=")
+                     << current << " and numengag=" << numengag);
     }
 
     std::int32_t other = 0, current = 0, known = 0;
@@ -67,7 +71,8 @@ TEST_F(EntrySaveTest, NewPlayerIsStoredTrimmedWithItsEntry)
     click(w.Okc);
 
     auto row = bdd().OpenSnapshot(db::Sql("select * from Joueurs j inner join Engages e on e.codjoueur=j.codeJ"
-                                          " where e.concours=") << current);
+                                          " where e.concours=")
+                                  << current);
     ASSERT_FALSE(row.EOF());
     EXPECT_EQ(row["Nom"].toText(), "Durand Paul");
     EXPECT_EQ(row["licence"].toText(), "77");
@@ -163,7 +168,8 @@ TEST_F(EntrySaveTest, NamelessEntryGetsAnAnonymousPlayerSharedAcrossTournaments)
     w.Okc_Click();
     EXPECT_EQ(count("select count(*) from Joueurs where Nom='0005'"), 1);
     EXPECT_EQ(count(db::Sql("select count(*) from Engages e inner join Joueurs j on j.codeJ=e.codjoueur"
-                            " where j.Nom='0005' and e.concours=") << current),
+                            " where j.Nom='0005' and e.concours=")
+                    << current),
               1);
 
     // Another licence: another anonymous player of the same name.
@@ -266,13 +272,8 @@ TEST_F(EntrySaveTest, LabelRangeSelectsTheEntriesPrinted)
         QStringList answers;
         const char* printed;  // nullptr: no printout at all
     } cases[] = {
-        {{"3-5"}, "003,004,005"},
-        {{"-2"}, "001,* 002"},
-        {{"5-"}, "005,006"},
-        {{"-"}, "001,* 002,003,004,005,006"},
-        {{"1-2-3"}, "001,* 002"},
-        {{"4", "4-4"}, "004"},
-        {{""}, nullptr},
+        {{"3-5"}, "003,004,005"}, {{"-2"}, "001,* 002"}, {{"5-"}, "005,006"}, {{"-"}, "001,* 002,003,004,005,006"},
+        {{"1-2-3"}, "001,* 002"}, {{"4", "4-4"}, "004"}, {{""}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers.join(QLatin1Char('|')).toStdString());

@@ -46,8 +46,8 @@ TEST(TournamentRules, SaveRefusalsComeInCheckOrder)
         {{"01/01/2031", "1", "1 - D"}, SaveRefusal::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(firstSaveRefusal(c.boxes, today, known), c.expected) << c.boxes.date.toStdString() << " / "
-                                                                        << c.boxes.games.toStdString();
+        EXPECT_EQ(firstSaveRefusal(c.boxes, today, known), c.expected)
+            << c.boxes.date.toStdString() << " / " << c.boxes.games.toStdString();
 }
 
 TEST(TournamentRules, ListColumnJoinsGamesAndFormatWord)

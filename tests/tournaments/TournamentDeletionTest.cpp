@@ -34,7 +34,10 @@ protected:
     }
 
     static QString question() { return mes(54) + " " + mes(55) + "\r\n" + mes(96); }
-    bool playerExists(std::int32_t codeJ) { return count(db::Sql("select count(*) from Joueurs where codeJ=") << codeJ) == 1; }
+    bool playerExists(std::int32_t codeJ)
+    {
+        return count(db::Sql("select count(*) from Joueurs where codeJ=") << codeJ) == 1;
+    }
 };
 
 TEST_F(TournamentDeletionTest, DeletesEverythingOfTheTournamentAndTheAnonymousPlayersNobodyUses)
@@ -137,7 +140,8 @@ TEST_F(TournamentDeletionTest, FailedDeletionLeavesEverything)
     addEntry(n, 1, addPlayer(QStringLiteral("0001")));
     addPlayer(QStringLiteral("0009"));
     addDrawRows(n);
-    bdd().Execute("create temp trigger keep_tournaments before delete on Concours begin select raise(abort, 'refus'); end");
+    bdd().Execute(
+        "create temp trigger keep_tournaments before delete on Concours begin select raise(abort, 'refus'); end");
     EXPECT_THROW(deleteTournament(bdd(), n), db::DbError);
     EXPECT_EQ(count("select count(*) from Joueurs"), 2);
     EXPECT_EQ(count("select count(*) from Engages"), 1);

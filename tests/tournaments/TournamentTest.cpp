@@ -12,7 +12,8 @@ void TournamentTest::SetUp()
     registerTournamentWindows();
 }
 
-std::int32_t TournamentTest::addTournament(std::int16_t tirage, const QString& type, std::int16_t avancement, QDate date)
+std::int32_t TournamentTest::addTournament(std::int16_t tirage, const QString& type, std::int16_t avancement,
+                                           QDate date)
 {
     auto table = bdd().OpenTable("Concours");
     table.AddNew();
@@ -57,10 +58,10 @@ void TournamentTest::addEntry(std::int32_t concours, int numengag, std::int32_t 
 
 void TournamentTest::addDrawRows(std::int32_t concours)
 {
-    bdd().Execute(db::Sql("insert into Evolution (concours, tour, equipe, joueur, terrain) values (") << concours
-                  << ", 1, 1, 1, 1)");
-    bdd().Execute(db::Sql("insert into scores (concours, tour, equipe_1, equipe_2) values (") << concours
-                  << ", 1, 1, 3)");
+    bdd().Execute(db::Sql("insert into Evolution (concours, tour, equipe, joueur, terrain) values (")
+                  << concours << ", 1, 1, 1, 1)");
+    bdd().Execute(db::Sql("insert into scores (concours, tour, equipe_1, equipe_2) values (")
+                  << concours << ", 1, 1, 3)");
     bdd().Execute(db::Sql("insert into tabexempts (concours, tour, exempt) values (") << concours << ", 1, 5)");
 }
 

@@ -37,12 +37,13 @@ protected:
     static QString playerQuestion(const QString& nom, const QString& licence, const QString& societe)
     {
         return QStringLiteral("Vous allez supprimer de la liste des joueurs\r\n\r\n") + nom
-            + QStringLiteral(" \r\nlicence : ") + licence + QStringLiteral("\r\nSociété : ") + societe;
+               + QStringLiteral(" \r\nlicence : ") + licence + QStringLiteral("\r\nSociété : ") + societe;
     }
 
     static QString rangeQuestion(const QString& first, const QString& last)
     {
-        return QStringLiteral("Vous allez supprimer les joueurs de \r\n") + first + QStringLiteral("\r\n à \r\n") + last;
+        return QStringLiteral("Vous allez supprimer les joueurs de \r\n") + first + QStringLiteral("\r\n à \r\n")
+               + last;
     }
 
     void expectEnd() { boxes.expectMsgBox(QStringLiteral("Suppression terminée"), vbOKOnly, listTitle); }
@@ -311,8 +312,7 @@ class ActivatingBoxes final : public Dialogs {
 public:
     ActivatingBoxes(std::deque<int> answers, int activatingBox)
         : answers_(std::move(answers)), activatingBox_(activatingBox), previous_(setDialogs(this))
-    {
-    }
+    {}
     ~ActivatingBoxes() override { setDialogs(previous_); }
     int msgBox(const QString&, int, const QString&) override
     {

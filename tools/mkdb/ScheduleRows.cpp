@@ -14,7 +14,10 @@ using db::DbError;
 using db::Recordset;
 
 std::string bytesOf(const QString& packed) { return packed.toLatin1().toStdString(); }
-QString textOf(const std::string& packed) { return QString::fromLatin1(packed.data(), static_cast<qsizetype>(packed.size())); }
+QString textOf(const std::string& packed)
+{
+    return QString::fromLatin1(packed.data(), static_cast<qsizetype>(packed.size()));
+}
 
 // The round-table columns of each team size, in the order of the file.
 std::vector<QString> codeColumns(int nbparequipe)
@@ -37,15 +40,24 @@ QString describe(const draws::ScheduleProblem& problem, int games)
 {
     using Kind = draws::ScheduleProblem::Kind;
     switch (problem.kind) {
-    case Kind::GameCount: return QStringLiteral("%1 games instead of %2").arg(problem.value).arg(games);
-    case Kind::BadField: return QStringLiteral("game %1 is badly packed").arg(problem.value);
-    case Kind::OutOfOrder: return QStringLiteral("its games are not numbered 1 on");
-    case Kind::CodeOutOfRange: return QStringLiteral("code %1 is not a player of the round").arg(problem.value);
-    case Kind::CodeTwice: return QStringLiteral("code %1 is placed twice").arg(problem.value);
-    case Kind::PointerLeads: return QStringLiteral("code %1 leads a team").arg(problem.value);
-    case Kind::ShooterBehind: return QStringLiteral("code %1 does not lead its team").arg(problem.value);
-    case Kind::ExtraPlayer: return QStringLiteral("a player beyond the team size");
-    case Kind::None: break;
+    case Kind::GameCount:
+        return QStringLiteral("%1 games instead of %2").arg(problem.value).arg(games);
+    case Kind::BadField:
+        return QStringLiteral("game %1 is badly packed").arg(problem.value);
+    case Kind::OutOfOrder:
+        return QStringLiteral("its games are not numbered 1 on");
+    case Kind::CodeOutOfRange:
+        return QStringLiteral("code %1 is not a player of the round").arg(problem.value);
+    case Kind::CodeTwice:
+        return QStringLiteral("code %1 is placed twice").arg(problem.value);
+    case Kind::PointerLeads:
+        return QStringLiteral("code %1 leads a team").arg(problem.value);
+    case Kind::ShooterBehind:
+        return QStringLiteral("code %1 does not lead its team").arg(problem.value);
+    case Kind::ExtraPlayer:
+        return QStringLiteral("a player beyond the team size");
+    case Kind::None:
+        break;
     }
     return {};
 }
@@ -53,8 +65,9 @@ QString describe(const draws::ScheduleProblem& problem, int games)
 void checkTable(db::Database& db, int nbparequipe, QStringList& problems)
 {
     const QString table = nbparequipe == 2 ? QStringLiteral("usys_t2") : QStringLiteral("usys_t3");
-    Recordset rs = nbparequipe == 2 ? db.OpenSnapshot("SELECT cle, premier, suite, partie FROM usys_t2 ORDER BY cle, partie")
-                                    : db.OpenSnapshot("SELECT cle, premier, suite, partie FROM usys_t3 ORDER BY cle, partie");
+    Recordset rs = nbparequipe == 2
+                       ? db.OpenSnapshot("SELECT cle, premier, suite, partie FROM usys_t2 ORDER BY cle, partie")
+                       : db.OpenSnapshot("SELECT cle, premier, suite, partie FROM usys_t3 ORDER BY cle, partie");
     std::map<std::string, std::vector<draws::StoredGame>> keys;
     for (; !rs.EOF(); rs.MoveNext())
         keys[bytesOf(rs["cle"].toText())].push_back(
@@ -68,7 +81,8 @@ void checkTable(db::Database& db, int nbparequipe, QStringList& problems)
         const int t = draws::decodenum(key.substr(2, 2));
         const draws::ScheduleProblem problem = draws::unpackScheduleRound(rows, games, nbparequipe).problem;
         if (problem.kind != draws::ScheduleProblem::Kind::None)
-            problems << QStringLiteral("%1 key G=%2 t=%3: %4").arg(table).arg(games).arg(t).arg(describe(problem, games));
+            problems
+                << QStringLiteral("%1 key G=%2 t=%3: %4").arg(table).arg(games).arg(t).arg(describe(problem, games));
     }
 }
 

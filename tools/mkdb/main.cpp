@@ -7,7 +7,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
@@ -17,9 +18,12 @@ int main(int argc, char** argv) {
     try {
         const qv::mkdb::InstallReport report = qv::mkdb::installProgramFolder(args[1], args[2]);
         const QByteArray folder = args[2].toUtf8();
-        if (report.settingsCreated) std::printf("mkdb: wrote the installation settings into %s\n", folder.constData());
-        if (report.databaseBuilt) std::printf("mkdb: built %s in %s\n", qv::mkdb::databaseFileName, folder.constData());
-        if (report.iconCopied) std::printf("mkdb: copied %s into %s\n", qv::mkdb::iconFileName, folder.constData());
+        if (report.settingsCreated)
+            std::printf("mkdb: wrote the installation settings into %s\n", folder.constData());
+        if (report.databaseBuilt)
+            std::printf("mkdb: built %s in %s\n", qv::mkdb::databaseFileName, folder.constData());
+        if (report.iconCopied)
+            std::printf("mkdb: copied %s into %s\n", qv::mkdb::iconFileName, folder.constData());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdb: %s\n", e.what());
         return 1;

@@ -20,12 +20,12 @@ public:
         : games_(games), size_(nbparequipe), players_(2 * nbparequipe * games),
           mateWeight_(nbparequipe * nbparequipe * games + 1), mates_(mates), opponents_(opponents),
           places_(static_cast<std::size_t>(players_)), placeOf_(static_cast<std::size_t>(players_) + 1)
-    {
-    }
+    {}
 
     void shuffle(std::mt19937_64& random)
     {
-        std::vector<int> leaders(static_cast<std::size_t>(2 * games_)), others(static_cast<std::size_t>(players_ - 2 * games_));
+        std::vector<int> leaders(static_cast<std::size_t>(2 * games_)),
+            others(static_cast<std::size_t>(players_ - 2 * games_));
         std::iota(leaders.begin(), leaders.end(), 1);
         std::iota(others.begin(), others.end(), 2 * games_ + 1);
         std::shuffle(leaders.begin(), leaders.end(), random);
@@ -70,8 +70,10 @@ public:
         draws::Rencontres round(static_cast<std::size_t>(games_));
         for (int g = 0; g < games_; ++g)
             for (int k = 0; k < size_; ++k) {
-                round[static_cast<std::size_t>(g)].team1[static_cast<std::size_t>(k)] = places_[static_cast<std::size_t>(place(2 * g, k))];
-                round[static_cast<std::size_t>(g)].team2[static_cast<std::size_t>(k)] = places_[static_cast<std::size_t>(place(2 * g + 1, k))];
+                round[static_cast<std::size_t>(g)].team1[static_cast<std::size_t>(k)] =
+                    places_[static_cast<std::size_t>(place(2 * g, k))];
+                round[static_cast<std::size_t>(g)].team2[static_cast<std::size_t>(k)] =
+                    places_[static_cast<std::size_t>(place(2 * g + 1, k))];
             }
         return round;
     }
@@ -88,7 +90,9 @@ private:
 
     bool met(const std::vector<std::uint8_t>& counts, int a, int b) const
     {
-        return counts[static_cast<std::size_t>(a) * static_cast<std::size_t>(players_ + 1) + static_cast<std::size_t>(b)] > 0;
+        return counts[static_cast<std::size_t>(a) * static_cast<std::size_t>(players_ + 1)
+                      + static_cast<std::size_t>(b)]
+               > 0;
     }
 
     // The repeats `code` would make in `team`, leaving `apart` out.
@@ -152,7 +156,7 @@ void record(const draws::Rencontres& round, int players, std::vector<std::uint8_
 struct Partial {
     std::vector<draws::Rencontres> rounds;
     std::vector<std::uint8_t> mates, opponents;
-    long long cost = 0;  // repeats so far, a team-mate counting above every opponent of a round
+    long long cost = 0;   // repeats so far, a team-mate counting above every opponent of a round
     long long costs = 0;  // the same summed over every prefix of rounds
 };
 

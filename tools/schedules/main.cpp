@@ -40,7 +40,8 @@ std::string repeatsLine(const char* what, const std::vector<schedules::Repeats>&
 
 void run(Job& job, int rounds)
 {
-    const std::uint64_t seed = 1000003ULL * static_cast<std::uint64_t>(job.nbparequipe) + static_cast<std::uint64_t>(job.games);
+    const std::uint64_t seed =
+        1000003ULL * static_cast<std::uint64_t>(job.nbparequipe) + static_cast<std::uint64_t>(job.games);
     job.rounds = schedules::searchSchedule(job.games, job.nbparequipe, rounds, seed);
     std::vector<draws::Rencontres> formula;
     for (int t = 1; t <= rounds; ++t)

@@ -21,7 +21,7 @@ void tradaccueil(ui::Form& Accueil);
 void tradlangues(ui::Form& langues);
 
 void tradconcours(ui::Form& Econcours);
-void tradlistco(ui::Form& Listco);        // also resets ordretri
+void tradlistco(ui::Form& Listco);  // also resets ordretri
 void tradjoueurs(ui::Form& Ejoueurs);
 void tradlistengag(ui::Form& listengag);  // also resets ordretri
 void tradlistjo(ui::Form& listjo);        // also resets ordretri
@@ -36,8 +36,8 @@ void tradmanqres();  // the missing-results window keeps its design caption
 void tradvalresu();  // the recorded-results window keeps its design caption
 
 // The texts some procedures build, for the windows' tests.
-QString listcoFormatString();     // the header of the grid Liste_c of Listco
-QString resultTeamsHeader();      // Label4 of the result windows
+QString listcoFormatString();            // the header of the grid Liste_c of Listco
+QString resultTeamsHeader();             // Label4 of the result windows
 QString listCaption(int prefixMessage);  // listjo (124) and listengag (123)
 
 }  // namespace qv::common

@@ -12,7 +12,8 @@ namespace {
 void reportUnreadable(const QString& file)
 {
     static QSet<QString> reported;
-    if (reported.contains(file)) return;
+    if (reported.contains(file))
+        return;
     reported.insert(file);
     ui::MsgBox(QStringLiteral("L'image %1 est introuvable ou illisible.").arg(file), ui::vbExclamation);
 }
@@ -21,12 +22,14 @@ void reportUnreadable(const QString& file)
 
 void loadButtonPicture(ui::PictureButton& button, const QString& file)
 {
-    if (!button.Picture(file)) reportUnreadable(file);
+    if (!button.Picture(file))
+        reportUnreadable(file);
 }
 
 void loadWindowIcon(ui::Form& window, const QString& file)
 {
-    if (!window.Icon(file)) reportUnreadable(file);
+    if (!window.Icon(file))
+        reportUnreadable(file);
 }
 
 }  // namespace qv::common

@@ -7,7 +7,7 @@
 namespace qv::ui {
 class Form;
 class PictureButton;
-}
+}  // namespace qv::ui
 
 namespace qv::common {
 

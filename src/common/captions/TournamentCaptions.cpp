@@ -35,14 +35,14 @@ void toolTip(ui::Form& window, const char* name, int message)
 QString listcoFormatString()
 {
     return fixedWidth(mes(1), 10) + QStringLiteral("|<") + fixedWidth(mes(7), 18) + QStringLiteral("|<")
-        + fixedWidth(mes(8), 40) + QStringLiteral("|<") + fixedWidth(mes(10), 25) + QStringLiteral("|<")
-        + vb::Space(15) + vb::Space(15);
+           + fixedWidth(mes(8), 40) + QStringLiteral("|<") + fixedWidth(mes(10), 25) + QStringLiteral("|<")
+           + vb::Space(15) + vb::Space(15);
 }
 
 QString listCaption(int prefixMessage)
 {
     return mes(prefixMessage) + QStringLiteral(" - ") + mes(1) + QStringLiteral(" ")
-        + cadrezero(currentTournament().numconcours, 6);
+           + cadrezero(currentTournament().numconcours, 6);
 }
 
 void tradconcours(ui::Form& Econcours)

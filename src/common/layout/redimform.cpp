@@ -54,7 +54,8 @@ int chercheform(const ui::Form& window)
 {
     const auto& formes = records().formes;
     for (std::size_t i = 0; i < formes.size(); ++i)
-        if (formes[i].Name == window.Name()) return static_cast<int>(i);
+        if (formes[i].Name == window.Name())
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -63,8 +64,7 @@ int chercheobjet(const ui::Control& control, const QString& formName)
     const auto& objets = records().objets;
     for (std::size_t i = 0; i < objets.size(); ++i) {
         const posobjet& o = objets[i];
-        if (o.FormName == formName && o.Name == control.Name()
-            && (control.Index() < 0 || o.Index == control.Index()))
+        if (o.FormName == formName && o.Name == control.Name() && (control.Index() < 0 || o.Index == control.Index()))
             return static_cast<int>(i);
     }
     return -1;
@@ -97,21 +97,24 @@ int memoform(const ui::Form& window)
     records().formes.push_back(f);
     const int index = static_cast<int>(records().formes.size()) - 1;
     for (const ui::Control* control : window.Controls())
-        if (control->HasPlace() && chercheobjet(*control, window.Name()) < 0) memoobjet(*control, window.Name());
+        if (control->HasPlace() && chercheobjet(*control, window.Name()) < 0)
+            memoobjet(*control, window.Name());
     return index;
 }
 
 const posobjet& windowRecord(const ui::Form& window)
 {
     int index = chercheform(window);
-    if (index < 0) index = memoform(window);
+    if (index < 0)
+        index = memoform(window);
     return records().formes[static_cast<std::size_t>(index)];
 }
 
 // Whole percents of the first layout's inner size; none when that size was 0.
 std::optional<std::int64_t> ratio(double current, std::int32_t recorded)
 {
-    if (recorded == 0) return std::nullopt;
+    if (recorded == 0)
+        return std::nullopt;
     return static_cast<std::int64_t>(whole(current * 100)) / recorded;
 }
 
@@ -141,11 +144,13 @@ void replaceobjet(ui::Control& control, const ui::Form& window)
     const auto rh = ratiohauteur(window);
     const auto rl = ratiolargeur(window);
     const int i = chercheobjet(control, window.Name());
-    if (i < 0 || !rh || !rl) return;
+    if (i < 0 || !rh || !rl)
+        return;
     const posobjet o = records().objets[static_cast<std::size_t>(i)];
 
     std::int64_t L = *rl * o.Left / 100;
-    if (control.Left() < 0) L -= parkingOffset;
+    if (control.Left() < 0)
+        L -= parkingOffset;
     const std::int64_t T = *rh * o.Top / 100;
     const std::int64_t W = *rl * o.Width / 100;
     const std::int64_t H = *rh * o.Height / 100;
@@ -169,14 +174,18 @@ public:
 
 void redimform(ui::Form& window)
 {
-    if (records().enredim) return;  // a layout of some window is running
+    if (records().enredim)
+        return;  // a layout of some window is running
     LayoutRunning running;
-    if (window.Top() >= notLaidOutFromTop || window.WindowState() == ui::vbMinimized) return;
+    if (window.Top() >= notLaidOutFromTop || window.WindowState() == ui::vbMinimized)
+        return;
 
     const bool wasVisible = window.Visible();
     for (ui::Control* control : window.Controls())
-        if (control->HasPlace()) ignoringErrors([&] { replaceobjet(*control, window); });
-    if (window.Visible() != wasVisible) window.Visible(wasVisible);
+        if (control->HasPlace())
+            ignoringErrors([&] { replaceobjet(*control, window); });
+    if (window.Visible() != wasVisible)
+        window.Visible(wasVisible);
 }
 
 void forgetLayoutRecords()

@@ -2,10 +2,7 @@
 
 namespace qv::draws {
 
-std::string codenum(int n)
-{
-    return {static_cast<char>(n / 112 + 18), static_cast<char>(n % 112 + 16)};
-}
+std::string codenum(int n) { return {static_cast<char>(n / 112 + 18), static_cast<char>(n % 112 + 16)}; }
 
 int decodenum(std::string_view packed)
 {

@@ -13,7 +13,7 @@ enum class DrawStyle : int {
     tirageequipes = 0,  // formed teams: one entry is one team
     tiragemelee = 1,
     tiragesuper = 2,
-    tirageperso = 3,    // rounds taken from the stored draws
+    tirageperso = 3,  // rounds taken from the stored draws
 };
 
 // `gererompus`: what becomes of the players left over when the entries do not fill whole games.
@@ -32,11 +32,11 @@ struct DrawInput {
     int nbparequipe = 1;             // players per team: 1 for formed teams
     DrawStyle tirage = DrawStyle::tiragemelee;
     ByesOption gererompus = ByesOption::rompustours;
-    int nbparties = 0;   // rounds
-    int nbterrains = 0;  // pitches, 0 when they are not numbered
-    bool tourcompl = false;  // an extra round gathers the players who sat out
+    int nbparties = 0;                  // rounds
+    int nbterrains = 0;                 // pitches, 0 when they are not numbered
+    bool tourcompl = false;             // an extra round gathers the players who sat out
     std::vector<StoredRow> storedRows;  // tirageperso: the stored rows for this number of entries, in stored order
-    SuperSchedules superSchedules;  // super mêlée: the stored rounds of its number of games
+    SuperSchedules superSchedules;      // super mêlée: the stored rounds of its number of games
 };
 
 }  // namespace qv::draws

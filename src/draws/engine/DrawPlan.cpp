@@ -4,8 +4,8 @@
 #include "draws/engine/ExtraRound.h"
 #include "draws/engine/FixedTeams.h"
 #include "draws/engine/StoredRounds.h"
-#include "draws/engine/VaryingTeams.h"
 #include "draws/engine/SuperMeleePlan.h"
+#include "draws/engine/VaryingTeams.h"
 
 namespace qv::draws {
 

@@ -37,8 +37,8 @@ bool isValidTeamSize(const DrawInput& input)
 
 DrawSizes drawSizes(const DrawInput& input)
 {
-    const auto shooters = std::count_if(input.entries.begin(), input.entries.end(),
-                                        [](const DrawEntry& entry) { return entry.tireur; });
+    const auto shooters =
+        std::count_if(input.entries.begin(), input.entries.end(), [](const DrawEntry& entry) { return entry.tireur; });
     return drawSizes(static_cast<int>(input.entries.size()), static_cast<int>(shooters), input.nbparequipe);
 }
 

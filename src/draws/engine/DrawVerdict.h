@@ -8,13 +8,13 @@ namespace qv::draws {
 
 enum class Refusal {
     None,
-    NoEntries,            // nothing to draw; nothing is asked
-    BadTeamSize,          // players per team outside 1 to 3, not 1 for formed teams, not 2 or 3 for super mêlée
-    NoGame,               // fewer entries than two teams
-    TooManyPointersOut,   // super mêlée whose byes would need more pointers than there are
-    TooManyShootersOut,   // super mêlée whose byes would need more shooters than there are
-    StoredRoundMissing,   // a round of the stored draw has no row
-    StoredRoundBroken,    // a round of the stored draw does not place every entry once
+    NoEntries,              // nothing to draw; nothing is asked
+    BadTeamSize,            // players per team outside 1 to 3, not 1 for formed teams, not 2 or 3 for super mêlée
+    NoGame,                 // fewer entries than two teams
+    TooManyPointersOut,     // super mêlée whose byes would need more pointers than there are
+    TooManyShootersOut,     // super mêlée whose byes would need more shooters than there are
+    StoredRoundMissing,     // a round of the stored draw has no row
+    StoredRoundBroken,      // a round of the stored draw does not place every entry once
     LeftoversWithoutPlace,  // teams of varying size that would leave a player out or a side short
 };
 
@@ -31,7 +31,12 @@ enum class Failure {
 };
 
 struct DrawVerdict {
-    enum class Kind { Ok, Refused, NotSupported, Failed };
+    enum class Kind {
+        Ok,
+        Refused,
+        NotSupported,
+        Failed
+    };
     Kind kind = Kind::Ok;
     Refusal refusal = Refusal::None;
     Unsupported unsupported = Unsupported::None;

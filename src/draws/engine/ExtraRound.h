@@ -10,15 +10,15 @@
 namespace qv::draws {
 
 struct ExtraRoundInput {
-    int tour = 0;                 // the extra round's number, nbparties + 1
-    int nbparequipe = 1;          // 1: formed teams, both teams of a game made in one pass
-    int lastPitch = 0;            // the games after it have no pitch of their own (-1)
-    std::vector<bool> tireur;     // designated shooter, by draw code
+    int tour = 0;              // the extra round's number, nbparties + 1
+    int nbparequipe = 1;       // 1: formed teams, both teams of a game made in one pass
+    int lastPitch = 0;         // the games after it have no pitch of their own (-1)
+    std::vector<bool> tireur;  // designated shooter, by draw code
 };
 
 struct ExtraRound {
-    DrawnRound round;           // its teams numbered 1, 2, 3 ... in the order they are made
-    std::vector<int> placed;    // the codes placed, in that order: their byes are marked `aparié`
+    DrawnRound round;         // its teams numbered 1, 2, 3 ... in the order they are made
+    std::vector<int> placed;  // the codes placed, in that order: their byes are marked `aparié`
 };
 
 // From the byes of `rounds`, candidates in order of their bye (round, then the higher code

@@ -20,8 +20,8 @@ struct StoredRow {
 };
 
 struct StoredFileLine {
-    int number = 0;          // the line's number in the file, from 1
-    std::string roundText;   // the second field as written: it tells one group of lines from the next
+    int number = 0;         // the line's number in the file, from 1
+    std::string roundText;  // the second field as written: it tells one group of lines from the next
     StoredRow row;
 };
 

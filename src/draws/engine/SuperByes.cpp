@@ -42,8 +42,7 @@ public:
     ByesSearch(std::vector<DrawnRound>& rounds, const std::vector<bool>& tireur, int nbj, int r)
         : rounds_(rounds), tireur_(tireur), firstLeftover_(nbj - r + 1), flags_(static_cast<std::size_t>(nbj) + 1),
           satOut_(static_cast<std::size_t>(nbj) + 1)
-    {
-    }
+    {}
 
     bool satOut(int code) const { return satOut_[static_cast<std::size_t>(code)]; }
 
@@ -64,9 +63,7 @@ public:
     bool passesChecks(int c, int k, int t)
     {
         std::fill(flags_.begin(), flags_.end(), 0);
-        forEachRoundUpTo(t, c, [&](const Place& at) {
-            forEachPlayer(*at.team, c, [&](int mate) { flag(mate) = 1; });
-        });
+        forEachRoundUpTo(t, c, [&](const Place& at) { forEachPlayer(*at.team, c, [&](int mate) { flag(mate) = 1; }); });
         bool clash = false;
         forEachRoundUpTo(t, k, [&](const Place& at) {
             forEachPlayer(*at.team, k, [&](int mate) { clash = clash || flag(mate) == 1; });

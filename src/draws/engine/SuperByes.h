@@ -19,14 +19,17 @@ struct SuperByes {
     // Round 1's byes from the highest code down, then for each leftover code from the highest
     // down its byes of rounds 2 onwards. Empty after a failure.
     std::vector<SuperBye> byes;
-    int failedCode = 0;        // the leftover code no player of his kind was left for, or 0
+    int failedCode = 0;  // the leftover code no player of his kind was left for, or 0
     bool failedShooter = false;
 
     bool failed() const { return failedCode != 0; }
 };
 
 // Whether a leftover code whose forward search runs out is searched on for.
-enum class ByesFallback { Off, On };
+enum class ByesFallback {
+    Off,
+    On
+};
 
 // `rounds` are the tournament's rounds 1 to R, each placing the codes 1 to nbj - r once;
 // `tireur` tells by code (1 to nbj) who is a shooter. Each leftover code is first served

@@ -9,8 +9,8 @@ void planSuperMelee(DrawPlan& plan, const DrawInput& input, const std::vector<bo
 {
     const DrawSizes& sizes = plan.sizes;
     for (int t = 1; t <= input.nbparties; ++t)
-        plan.rounds.push_back({t, tirsuper(t, sizes.nbrencontres, sizes.nbparequipe, input.nbterrains,
-                                           input.superSchedules), {}});
+        plan.rounds.push_back(
+            {t, tirsuper(t, sizes.nbrencontres, sizes.nbparequipe, input.nbterrains, input.superSchedules), {}});
 
     const SuperByes byes = exemptsuper(plan.rounds, tireur, sizes.nbj, sizes.r);
     if (byes.failed()) {

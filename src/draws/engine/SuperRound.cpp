@@ -13,7 +13,8 @@ int* slotPlace(Game& game, int slot, int nbparequipe)
     static constexpr int doublettes[] = {0, 3, 1, 4};
     static constexpr int triplettes[] = {0, 3, 1, 2, 4, 5};
     const int column = (nbparequipe == 2 ? doublettes : triplettes)[slot - 1];
-    return column < 3 ? &game.team1[static_cast<std::size_t>(column)] : &game.team2[static_cast<std::size_t>(column - 3)];
+    return column < 3 ? &game.team1[static_cast<std::size_t>(column)]
+                      : &game.team2[static_cast<std::size_t>(column - 3)];
 }
 
 void setPitches(Rencontres& round, int t, int nbterrains)
@@ -31,8 +32,8 @@ Rencontres superFormulaRound(int t, int games, int nbparequipe)
     Rencontres round(static_cast<std::size_t>(std::max(games, 0)));
     for (int g = 1; g <= games; ++g)
         for (int j = 1; j <= 2 * nbparequipe; ++j)
-            *slotPlace(round[static_cast<std::size_t>(g - 1)], j, nbparequipe)
-                = (j - 1) * games + ((g - 1 + (t - 1) * j) % games) + 1;
+            *slotPlace(round[static_cast<std::size_t>(g - 1)], j, nbparequipe) =
+                (j - 1) * games + ((g - 1 + (t - 1) * j) % games) + 1;
     return round;
 }
 

@@ -10,7 +10,16 @@
 
 namespace qv::db {
 
-enum class ColumnKind { Any, Int16, Int32, AutoNumber, Double, Text, Date, Boolean };
+enum class ColumnKind {
+    Any,
+    Int16,
+    Int32,
+    AutoNumber,
+    Double,
+    Text,
+    Date,
+    Boolean
+};
 
 struct ColumnInfo {
     QString name;
@@ -24,7 +33,7 @@ struct TableInfo {
     QString name;  // as the database spells it
     std::vector<ColumnInfo> columns;
     int autoNumberColumn = -1;
-    bool autoIncrement = false;  // numbers are never reused
+    bool autoIncrement = false;                  // numbers are never reused
     int columnIndex(const QString& name) const;  // case-insensitive; -1 when absent
 };
 

@@ -17,12 +17,14 @@ struct Contents {
     bool operator==(const Contents&) const = default;
 };
 
-Contents contentsOf(Connection& conn) {
+Contents contentsOf(Connection& conn)
+{
     Contents contents;
     std::vector<QString> tables;
     {
         Statement list(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-        while (list.step()) tables.push_back(list.column(0).toText());
+        while (list.step())
+            tables.push_back(list.column(0).toText());
     }
     for (const QString& table : tables) {
         Statement count(conn, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
@@ -35,7 +37,8 @@ Contents contentsOf(Connection& conn) {
     return contents;
 }
 
-void checkIntegrity(Connection& conn, const QString& path) {
+void checkIntegrity(Connection& conn, const QString& path)
+{
     Statement check(conn, QStringLiteral("PRAGMA integrity_check"));
     if (!check.step() || check.column(0).toText() != u"ok")
         throw DbError(engineFailureText(SQLITE_CORRUPT, path, QString()));
@@ -43,12 +46,14 @@ void checkIntegrity(Connection& conn, const QString& path) {
 
 }  // namespace
 
-void CompactDatabase(const QString& src, const QString& dst, const QString& password) {
+void CompactDatabase(const QString& src, const QString& dst, const QString& password)
+{
     const QString tmp = dst + QStringLiteral(".compact");
     DeleteFile(tmp);
     try {
         // Connections never create files: the copy is attached as an empty file made here.
-        if (QFile empty(tmp); !empty.open(QIODevice::WriteOnly)) throw DbError(fileFailureText(errno, tmp));
+        if (QFile empty(tmp); !empty.open(QIODevice::WriteOnly))
+            throw DbError(fileFailureText(errno, tmp));
         Contents expected;
         {
             Connection source(src, password, Connection::Mode::OpenExisting);
@@ -76,7 +81,8 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
     }
 }
 
-void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected) {
+void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected)
+{
     Database db = Database::Open(path, password);
     checkIntegrity(db.connection(), path);
     db.CheckTables(expected);

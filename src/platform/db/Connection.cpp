@@ -12,14 +12,16 @@
 namespace qv::db {
 
 Connection::Connection(const QString& path, const QString& password, Mode mode)
-    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path) {
+    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path)
+{
     frenchNoCase.setCaseSensitivity(Qt::CaseInsensitive);
     const bool exists = QFileInfo::exists(path);
     if (mode == Mode::OpenExisting && !exists)
         throw DbError(QStringLiteral("Base de données introuvable : %1").arg(path));
     if (mode == Mode::CreateNew && exists)
         throw DbError(QStringLiteral("La base de données existe déjà : %1").arg(path));
-    if (password.isEmpty()) throw DbError(QStringLiteral("Le mot de passe de la base de données est vide"));
+    if (password.isEmpty())
+        throw DbError(QStringLiteral("Le mot de passe de la base de données est vide"));
 
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateNew ? SQLITE_OPEN_CREATE : 0);
     // An empty file would read as a database without tables.
@@ -39,7 +41,8 @@ Connection::Connection(const QString& path, const QString& password, Mode mode)
         QByteArray key = password.toUtf8();
         const int keyed = sqlite3_key(db_, key.constData(), static_cast<int>(key.size()));
         key.fill('\0');
-        if (keyed != SQLITE_OK) fail(keyed);
+        if (keyed != SQLITE_OK)
+            fail(keyed);
         pinCipherProfile();
         sqlite3_busy_timeout(db_, 5000);
         // The first read decides whether the password opens the file.
@@ -57,27 +60,35 @@ Connection::Connection(const QString& path, const QString& password, Mode mode)
 
 Connection::~Connection() { close(); }
 
-sqlite3* Connection::handle() const {
-    if (!db_) throw DbError(QStringLiteral("La base de données est fermée"));
+sqlite3* Connection::handle() const
+{
+    if (!db_)
+        throw DbError(QStringLiteral("La base de données est fermée"));
     return db_;
 }
 
-void Connection::close() {
-    if (!db_) return;
-    for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+void Connection::close()
+{
+    if (!db_)
+        return;
+    for (auto& [sql, stmt] : cache_)
+        sqlite3_finalize(stmt);
     cache_.clear();
     tables_.clear();
     reserved_.clear();
-    if (sqlite3_close(db_) != SQLITE_OK) sqlite3_close_v2(db_);
+    if (sqlite3_close(db_) != SQLITE_OK)
+        sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
-void Connection::fail(int rc) const {
+void Connection::fail(int rc) const
+{
     const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     throw DbError(engineFailureText(rc, path_, QString::fromUtf8(message)));
 }
 
-void Connection::execute(const QString& sql) {
+void Connection::execute(const QString& sql)
+{
     char* error = nullptr;
     const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
@@ -87,47 +98,56 @@ void Connection::execute(const QString& sql) {
     }
 }
 
-sqlite3_stmt* Connection::cached(const QString& sql) {
-    if (const auto it = cache_.find(sql); it != cache_.end()) return it->second;
+sqlite3_stmt* Connection::cached(const QString& sql)
+{
+    if (const auto it = cache_.find(sql); it != cache_.end())
+        return it->second;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(handle(), text.constData(), static_cast<int>(text.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_OK)
+        fail(rc);
     cache_.emplace(sql, stmt);
     return stmt;
 }
 
-void Connection::pinCipherProfile() {
+void Connection::pinCipherProfile()
+{
     // The files are written with SQLCipher 3's settings; a later SQLCipher must keep reading them.
     QString version;
     {
         Statement s(*this, QStringLiteral("PRAGMA cipher_version"));
-        if (s.step()) version = s.column(0).toText();
+        if (s.step())
+            version = s.column(0).toText();
     }
     if (version.section(u'.', 0, 0).toInt() >= 4) {
         execute(QStringLiteral("PRAGMA cipher_compatibility = 3"));
     } else {
-        execute(QStringLiteral(
-            "PRAGMA cipher_page_size = 1024; PRAGMA kdf_iter = 64000; PRAGMA cipher_use_hmac = ON"));
+        execute(QStringLiteral("PRAGMA cipher_page_size = 1024; PRAGMA kdf_iter = 64000; PRAGMA cipher_use_hmac = ON"));
     }
 }
 
-const TableInfo& Connection::table(const QString& name) {
+const TableInfo& Connection::table(const QString& name)
+{
     const QString key = name.toLower();
-    if (const auto it = tables_.find(key); it != tables_.end()) return *it->second;
+    if (const auto it = tables_.find(key); it != tables_.end())
+        return *it->second;
     auto info = loadTable(name);
     const TableInfo& ref = *info;
     tables_.emplace(key, std::move(info));
     return ref;
 }
 
-std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
+std::unique_ptr<TableInfo> Connection::loadTable(const QString& name)
+{
     auto info = std::make_unique<TableInfo>();
     {
-        Statement find(*this, QStringLiteral(
-            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+        Statement find(
+            *this,
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
         find.bind(1, name);
-        if (!find.step()) throw DbError(QStringLiteral("Table inconnue : %1").arg(name));
+        if (!find.step())
+            throw DbError(QStringLiteral("Table inconnue : %1").arg(name));
         info->name = find.column(0).toText();
         info->autoIncrement = find.column(1).toText().contains(QStringLiteral("AUTOINCREMENT"), Qt::CaseInsensitive);
     }
@@ -160,12 +180,14 @@ std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
     return info;
 }
 
-std::vector<int> Connection::indexColumns(const TableInfo& table, const QString& index) {
-    Statement find(*this, QStringLiteral(
-        "SELECT columns FROM index_catalogue WHERE table_name = ?1 AND index_name = ?2"));
+std::vector<int> Connection::indexColumns(const TableInfo& table, const QString& index)
+{
+    Statement find(*this,
+                   QStringLiteral("SELECT columns FROM index_catalogue WHERE table_name = ?1 AND index_name = ?2"));
     find.bind(1, table.name);
     find.bind(2, index);
-    if (!find.step()) throw DbError(QStringLiteral("Index inconnu : %1 de la table %2").arg(index, table.name));
+    if (!find.step())
+        throw DbError(QStringLiteral("Index inconnu : %1 de la table %2").arg(index, table.name));
     std::vector<int> positions;
     for (const QString& column : find.column(0).toText().split(u',')) {
         const int p = table.columnIndex(column.trimmed());
@@ -176,16 +198,19 @@ std::vector<int> Connection::indexColumns(const TableInfo& table, const QString&
     return positions;
 }
 
-std::int64_t Connection::reserveAutoNumber(const TableInfo& table) {
+std::int64_t Connection::reserveAutoNumber(const TableInfo& table)
+{
     std::int64_t highest = 0;
     {
         Statement s(*this, cached(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table.name))));
-        if (s.step() && !s.column(0).isNull()) highest = s.column(0).toLong();
+        if (s.step() && !s.column(0).isNull())
+            highest = s.column(0).toLong();
     }
     if (table.autoIncrement) {
         Statement s(*this, cached(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?1")));
         s.bind(1, table.name);
-        if (s.step() && !s.column(0).isNull()) highest = std::max(highest, s.column(0).toLong());
+        if (s.step() && !s.column(0).isNull())
+            highest = std::max(highest, s.column(0).toLong());
     }
     std::int64_t& last = reserved_[table.name.toLower()];
     last = std::max(highest, last) + 1;
@@ -196,8 +221,6 @@ void Connection::begin() { execute(QStringLiteral("SAVEPOINT qv_transaction")); 
 
 void Connection::commit() { execute(QStringLiteral("RELEASE qv_transaction")); }
 
-void Connection::rollback() {
-    execute(QStringLiteral("ROLLBACK TO qv_transaction; RELEASE qv_transaction"));
-}
+void Connection::rollback() { execute(QStringLiteral("ROLLBACK TO qv_transaction; RELEASE qv_transaction")); }
 
 }  // namespace qv::db

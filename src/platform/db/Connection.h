@@ -15,7 +15,10 @@ namespace qv::db {
 
 class Connection {
 public:
-    enum class Mode { OpenExisting, CreateNew };
+    enum class Mode {
+        OpenExisting,
+        CreateNew
+    };
     Connection(const QString& path, const QString& password, Mode mode);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -27,10 +30,10 @@ public:
     void close();
     [[noreturn]] void fail(int rc) const;
 
-    void execute(const QString& sql);            // internal statements, possibly several
-    sqlite3_stmt* cached(const QString& sql);    // prepared once, kept until close
+    void execute(const QString& sql);          // internal statements, possibly several
+    sqlite3_stmt* cached(const QString& sql);  // prepared once, kept until close
 
-    const TableInfo& table(const QString& name);                              // raises when absent
+    const TableInfo& table(const QString& name);                                  // raises when absent
     std::vector<int> indexColumns(const TableInfo& table, const QString& index);  // raises when absent
     std::int64_t reserveAutoNumber(const TableInfo& table);
 
@@ -51,7 +54,7 @@ private:
     sqlite3* db_ = nullptr;
     std::map<QString, sqlite3_stmt*> cache_;
     std::map<QString, std::unique_ptr<TableInfo>> tables_;  // by lower-case name
-    std::map<QString, std::int64_t> reserved_;             // last auto-number handed out per table
+    std::map<QString, std::int64_t> reserved_;              // last auto-number handed out per table
 };
 
 }  // namespace qv::db

@@ -71,7 +71,7 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     // Table recordsets only.
-    void Index(const QString& name);                         // a logical index of this table
+    void Index(const QString& name);                                  // a logical index of this table
     void Seek(const QString& op, std::initializer_list<Value> keys);  // "=" or ">="; a key prefix is fine
     void Seek(const QString& op, const std::vector<Value>& keys);
     bool NoMatch() const;
@@ -82,7 +82,7 @@ public:
     bool EOF() const;
     void MoveFirst();
     void MoveNext();
-    int RecordCount();          // rows of the recordset (tables: of the table now)
+    int RecordCount();  // rows of the recordset (tables: of the table now)
 
     // Fields by name (case-insensitive; "table.column" in a join) or by position.
     FieldRef operator[](const QString& name);
@@ -143,9 +143,9 @@ public:
     static Database Create(const QString& path, const QString& password, const QString& schemaScript);
 
     Recordset OpenTable(const QString& table);
-    Recordset OpenSnapshot(const Sql& sql, const Params& params = {});   // read-only, materialised now
-    Recordset OpenDynaset(const Sql& sql, const Params& params = {});    // updatable, "select ... from" one table
-    int Execute(const Sql& sql, const Params& params = {});              // rows affected
+    Recordset OpenSnapshot(const Sql& sql, const Params& params = {});  // read-only, materialised now
+    Recordset OpenDynaset(const Sql& sql, const Params& params = {});   // updatable, "select ... from" one table
+    int Execute(const Sql& sql, const Params& params = {});             // rows affected
 
     // Query definitions of this session (temporary views). Creating an existing name raises;
     // deleting drops the session's definition of that name when there is one.
@@ -189,10 +189,10 @@ void VerifyDatabase(const QString& path, const QString& password, const std::vec
 // DbError with a French text naming the file.
 bool FileExists(const QString& path);
 void CopyFile(const QString& src, const QString& dst);        // raises on failure
-void DeleteFile(const QString& path);                          // missing file is fine
-void ReplaceFile(const QString& tmp, const QString& target);   // atomic rename over target, flushed
-void FlushFile(const QString& path);                           // its contents on the disk
-void FlushFolderOf(const QString& path);                       // its name in its folder on the disk
+void DeleteFile(const QString& path);                         // missing file is fine
+void ReplaceFile(const QString& tmp, const QString& target);  // atomic rename over target, flushed
+void FlushFile(const QString& path);                          // its contents on the disk
+void FlushFolderOf(const QString& path);                      // its name in its folder on the disk
 // The temporary files that a copy or a compaction into target leaves when it is stopped.
 void DeleteLeftoversOf(const QString& target);
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <stdexcept>
 #include <QString>
+#include <stdexcept>
 
 namespace qv::db {
 

@@ -46,19 +46,24 @@ QString diskError(const QString& path)
 QString engineFailureText(int resultCode, const QString& path, const QString& engineText)
 {
     switch (resultCode & 0xff) {
-    case SQLITE_NOTADB: return notOpened(path);
+    case SQLITE_NOTADB:
+        return notOpened(path);
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT: return damaged(path);
-    case SQLITE_FULL: return diskFull(path);
+    case SQLITE_FORMAT:
+        return damaged(path);
+    case SQLITE_FULL:
+        return diskFull(path);
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH: return readOnly(path);
+    case SQLITE_AUTH:
+        return readOnly(path);
     case SQLITE_CANTOPEN:
         return QStringLiteral("Le fichier %1 ne peut pas être ouvert ou son dossier n'accepte pas d'écriture.\r\n"
                               "Vérifiez que le fichier existe et que son dossier est accessible en écriture, puis "
                               "recommencez.")
             .arg(path);
-    case SQLITE_IOERR: return diskError(path);
+    case SQLITE_IOERR:
+        return diskError(path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("Le fichier %1 est utilisé par un autre programme.\r\nFermez cet autre programme, "
@@ -68,7 +73,8 @@ QString engineFailureText(int resultCode, const QString& path, const QString& en
         return QStringLiteral("Mémoire insuffisante pour travailler sur %1.\r\nFermez d'autres programmes, puis "
                               "recommencez.")
             .arg(path);
-    default: return engineText;
+    default:
+        return engineText;
     }
 }
 
@@ -77,13 +83,17 @@ QString fileFailureText(int error, const QString& path)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return diskFull(path);
+    case EFBIG:
+        return diskFull(path);
     case EROFS:
     case EACCES:
-    case EPERM: return readOnly(path);
+    case EPERM:
+        return readOnly(path);
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("Le fichier %1 est introuvable.").arg(path);
-    case EIO: return diskError(path);
+    case ENOTDIR:
+        return QStringLiteral("Le fichier %1 est introuvable.").arg(path);
+    case EIO:
+        return diskError(path);
     case EISDIR:
     case ENOTEMPTY:
         return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis "

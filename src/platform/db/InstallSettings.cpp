@@ -13,13 +13,16 @@
 namespace qv::db {
 namespace {
 
-QString randomPassword() {
+QString randomPassword()
+{
     unsigned char bytes[16];
     std::size_t filled = 0;
     while (filled < sizeof bytes) {
         const ssize_t n = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw DbError(QStringLiteral("Source aléatoire du système indisponible"));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw DbError(QStringLiteral("Source aléatoire du système indisponible"));
         filled += static_cast<std::size_t>(n);
     }
     const QString hex = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes).toHex());
@@ -28,7 +31,8 @@ QString randomPassword() {
 }
 
 // The password is a secret: a file others can read goes back to its owner alone.
-void keepPrivate(const QString& path) {
+void keepPrivate(const QString& path)
+{
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
@@ -39,21 +43,26 @@ void keepPrivate(const QString& path) {
 
 QString InstallSettings::pathIn(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(FileName)); }
 
-InstallSettings InstallSettings::read(const QString& folder) {
+InstallSettings InstallSettings::read(const QString& folder)
+{
     const QString path = pathIn(folder);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Paramètres d'installation illisibles : %1 (%2)").arg(path, file.errorString()));
     keepPrivate(path);
     QByteArray content = file.readAll();
-    if (content.startsWith("\xEF\xBB\xBF")) content.remove(0, 3);  // a byte-order mark left by an editor
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content.remove(0, 3);  // a byte-order mark left by an editor
     InstallSettings settings;
     bool hasPassword = false;
     for (QByteArray line : content.split('\n')) {
-        if (line.endsWith('\r')) line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
         const int eq = line.indexOf('=');
-        if (eq < 0) continue;
+        if (eq < 0)
+            continue;
         const QByteArray key = line.left(eq).trimmed();
         const QString value = QString::fromUtf8(line.mid(eq + 1));
         if (key == "password") {
@@ -64,20 +73,24 @@ InstallSettings InstallSettings::read(const QString& folder) {
             settings.footer = value;
         }
     }
-    if (!hasPassword) throw DbError(QStringLiteral("Paramètres d'installation sans mot de passe : %1").arg(path));
+    if (!hasPassword)
+        throw DbError(QStringLiteral("Paramètres d'installation sans mot de passe : %1").arg(path));
     return settings;
 }
 
-bool InstallSettings::createIfMissing(const QString& folder, const std::optional<QString>& password) {
+bool InstallSettings::createIfMissing(const QString& folder, const std::optional<QString>& password)
+{
     const QString path = pathIn(folder);
-    if (QFile::exists(path)) return false;
+    if (QFile::exists(path))
+        return false;
     const QString secret = password ? *password : randomPassword();
     if (secret.isEmpty() || secret.contains(u'\n') || secret.contains(u'\r'))
         throw DbError(QStringLiteral("Mot de passe d'installation invalide"));
     QByteArray content = "password=" + secret.toUtf8() + "\nfooter=\n";
     // Created 0600 from the start, and never over an existing file.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) throw DbError(QStringLiteral("Écriture de %1 impossible").arg(path));
+    if (fd < 0)
+        throw DbError(QStringLiteral("Écriture de %1 impossible").arg(path));
     const bool written = ::write(fd, content.constData(), content.size()) == content.size() && ::fsync(fd) == 0;
     ::close(fd);
     content.fill('\0');

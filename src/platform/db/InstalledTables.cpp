@@ -2,12 +2,14 @@
 
 namespace qv::db {
 
-const std::vector<TableColumns>& installedTables() {
+const std::vector<TableColumns>& installedTables()
+{
     static const QStringList meleeColumns = {"njoueurs", "notour", "J1", "J2", "J3", "J4", "J5", "J6", "t"};
     static const QStringList usysColumns = {"cle", "premier", "suite", "partie"};
     static const std::vector<TableColumns> tables = {
-        {"Concours", {"concours", "date", "lieu", "organisateur", "type", "nbparties", "nbterrains", "resultats_13",
-                      "tour_complementaire", "tirage", "avancement"}},
+        {"Concours",
+         {"concours", "date", "lieu", "organisateur", "type", "nbparties", "nbterrains", "resultats_13",
+          "tour_complementaire", "tirage", "avancement"}},
         {"typconcours", {"type", "Libelle", "lang"}},
         {"Joueurs", {"codeJ", "Nom", "Prenom", "licence", "societe", "tireur"}},
         {"Engages", {"codeeng", "concours", "numengag", "codjoueur", "tireur", "codtirage"}},

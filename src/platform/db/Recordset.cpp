@@ -3,12 +3,16 @@
 
 namespace qv::db {
 
-void RecordsetImpl::checkUsable() const {
-    if (closed) throw DbError(QStringLiteral("Le recordset est fermé"));
-    if (!conn->isOpen()) throw DbError(QStringLiteral("La base de données est fermée"));
+void RecordsetImpl::checkUsable() const
+{
+    if (closed)
+        throw DbError(QStringLiteral("Le recordset est fermé"));
+    if (!conn->isOpen())
+        throw DbError(QStringLiteral("La base de données est fermée"));
 }
 
-void RecordsetImpl::unsupported(const char* what) {
+void RecordsetImpl::unsupported(const char* what)
+{
     throw DbError(QStringLiteral("Opération non prise en charge par ce recordset : %1").arg(QString::fromUtf8(what)));
 }
 
@@ -16,7 +20,8 @@ void RecordsetImpl::noCurrentRow() { throw DbError(QStringLiteral("Aucun enregis
 
 Value FieldRef::value() const { return rs_->field(position_); }
 
-FieldRef& FieldRef::operator=(const Value& v) {
+FieldRef& FieldRef::operator=(const Value& v)
+{
     rs_->setField(position_, v);
     return *this;
 }
@@ -27,14 +32,19 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::Recordset(std::unique_ptr<RecordsetImpl> impl) : impl_(std::move(impl)) {}
 
-RecordsetImpl& Recordset::impl() const {
-    if (!impl_) throw DbError(QStringLiteral("Le recordset est fermé"));
+RecordsetImpl& Recordset::impl() const
+{
+    if (!impl_)
+        throw DbError(QStringLiteral("Le recordset est fermé"));
     impl_->checkUsable();
     return *impl_;
 }
 
 void Recordset::Index(const QString& name) { impl().index(name); }
-void Recordset::Seek(const QString& op, std::initializer_list<Value> keys) { impl().seek(op, std::vector<Value>(keys)); }
+void Recordset::Seek(const QString& op, std::initializer_list<Value> keys)
+{
+    impl().seek(op, std::vector<Value>(keys));
+}
 void Recordset::Seek(const QString& op, const std::vector<Value>& keys) { impl().seek(op, keys); }
 bool Recordset::NoMatch() const { return impl().noMatch(); }
 bool Recordset::EOF() const { return impl().eof(); }
@@ -42,13 +52,16 @@ void Recordset::MoveFirst() { impl().moveFirst(); }
 void Recordset::MoveNext() { impl().moveNext(); }
 int Recordset::RecordCount() { return impl().recordCount(); }
 
-FieldRef Recordset::operator[](const QString& name) {
+FieldRef Recordset::operator[](const QString& name)
+{
     const int position = impl().fieldIndex(name);
-    if (position < 0) throw DbError(QStringLiteral("Champ inconnu : %1").arg(name));
+    if (position < 0)
+        throw DbError(QStringLiteral("Champ inconnu : %1").arg(name));
     return FieldRef(impl_.get(), position);
 }
 
-FieldRef Recordset::operator[](int position) {
+FieldRef Recordset::operator[](int position)
+{
     if (position < 0 || position >= impl().fieldCount())
         throw DbError(QStringLiteral("Champ inconnu : position %1").arg(position));
     return FieldRef(impl_.get(), position);
@@ -62,8 +75,10 @@ void Recordset::Update() { impl().update(); }
 void Recordset::CancelUpdate() { impl().cancelUpdate(); }
 void Recordset::Delete() { impl().deleteRow(); }
 
-void Recordset::Close() {
-    if (impl_) impl_->closed = true;
+void Recordset::Close()
+{
+    if (impl_)
+        impl_->closed = true;
 }
 
 bool Recordset::isOpen() const { return impl_ && !impl_->closed && impl_->conn->isOpen(); }

@@ -11,7 +11,11 @@ namespace qv::db {
 
 class RowEditor {
 public:
-    enum class Mode { None, Adding, Editing };
+    enum class Mode {
+        None,
+        Adding,
+        Editing
+    };
 
     bool active() const { return mode_ != Mode::None; }
     Mode mode() const { return mode_; }
@@ -21,7 +25,7 @@ public:
     // Starts changing the row with these stored values.
     void startEditing(std::int64_t rowid, std::vector<Value> stored);
     void set(const TableInfo& table, int column, const Value& value);  // checked
-    Value get(const TableInfo& table, int column) const;                // as the program reads it
+    Value get(const TableInfo& table, int column) const;               // as the program reads it
     // Writes the change; returns the row's rowid.
     std::int64_t store(Connection& conn, const TableInfo& table);
     void cancel();

@@ -15,18 +15,26 @@ namespace qv::db {
 class Sql {
 public:
     template <std::size_t N>
-    Sql(const char (&literal)[N]) : text_(QString::fromUtf8(literal, N - 1)) {}  // NOLINT: implicit on purpose
+    Sql(const char (&literal)[N]) : text_(QString::fromUtf8(literal, N - 1))
+    {}  // NOLINT: implicit on purpose
     template <std::size_t N>
     Sql(char (&)[N]) = delete;  // a writable buffer is runtime text
 
     template <std::size_t N>
-    Sql& operator<<(const char (&literal)[N]) { text_ += QString::fromUtf8(literal, N - 1); return *this; }
+    Sql& operator<<(const char (&literal)[N])
+    {
+        text_ += QString::fromUtf8(literal, N - 1);
+        return *this;
+    }
     template <std::size_t N>
     Sql& operator<<(char (&)[N]) = delete;
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Sql& operator<<(T number) { text_ += QString::number(static_cast<long long>(number)); return *this; }
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Sql& operator<<(T number)
+    {
+        text_ += QString::number(static_cast<long long>(number));
+        return *this;
+    }
     Sql& operator<<(double) = delete;  // numbers spliced into SQL are whole numbers
 
     const QString& text() const { return text_; }

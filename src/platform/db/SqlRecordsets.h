@@ -66,12 +66,12 @@ private:
     int baseColumn(int position) const;  // raises for a computed field
 
     const TableInfo* info_ = nullptr;
-    std::vector<int> base_;                     // per field: its base-table column, or -1
+    std::vector<int> base_;  // per field: its base-table column, or -1
     std::vector<std::int64_t> rowids_;
     std::vector<std::vector<Value>> computed_;  // the fields of no base column, as opened
     std::size_t current_ = 0;
     bool deleted_ = false;
-    std::vector<Value> row_;                    // stored values of the current base row
+    std::vector<Value> row_;  // stored values of the current base row
     RowEditor editor_;
 };
 

@@ -14,16 +14,16 @@ class Connection;
 
 class Statement {
 public:
-    Statement(Connection& conn, const QString& sql);       // one-off, finalised at the end
-    Statement(Connection& conn, sqlite3_stmt* cached);      // borrowed from the cache
+    Statement(Connection& conn, const QString& sql);    // one-off, finalised at the end
+    Statement(Connection& conn, sqlite3_stmt* cached);  // borrowed from the cache
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     void bind(int position, const Value& value);  // position from 1
     void bindAll(const std::vector<Value>& values, int first = 1);
-    bool step();        // true while a row is there; raises on failure
-    int run();          // steps to the end; returns the rows changed
+    bool step();  // true while a row is there; raises on failure
+    int run();    // steps to the end; returns the rows changed
 
     int columnCount() const;
     QString columnName(int i) const;

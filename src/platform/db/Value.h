@@ -11,7 +11,14 @@ namespace qv::db {
 
 class Value {
 public:
-    enum class Type { Null, Integer, Double, Text, Date, Boolean };
+    enum class Type {
+        Null,
+        Integer,
+        Double,
+        Text,
+        Date,
+        Boolean
+    };
 
     Value() = default;  // Null
     Value(int v) : data_(static_cast<std::int64_t>(v)) {}
@@ -27,13 +34,13 @@ public:
     bool isNull() const { return type() == Type::Null; }
 
     // Strict reads: Null, or a value that does not convert, raises DbError.
-    std::int64_t toLong() const;   // whole numbers; booleans as 1/0; doubles and numeric
-                                   // texts rounded half to even
-    int toInt() const;             // as toLong, within 32 bits
+    std::int64_t toLong() const;  // whole numbers; booleans as 1/0; doubles and numeric
+                                  // texts rounded half to even
+    int toInt() const;            // as toLong, within 32 bits
     double toDouble() const;
-    QString toText() const;        // numbers as plain decimal text, dates as yyyy-MM-dd
-    QDate toDate() const;          // dates, and texts the date reader reads
-    bool toBool() const;           // any non-zero number is true
+    QString toText() const;  // numbers as plain decimal text, dates as yyyy-MM-dd
+    QDate toDate() const;    // dates, and texts the date reader reads
+    bool toBool() const;     // any non-zero number is true
 
     // For the nullable columns: std::nullopt for Null.
     std::optional<QString> optText() const;

@@ -31,8 +31,7 @@ constexpr int maxNameAttempts = 1000;
 
 PdfFileBackend::PdfFileBackend(const QString& folder, const QString& reportName)
     : QtPrinterBackend(a4PdfPrinter(reportName)), folder_(folder), reportName_(reportName)
-{
-}
+{}
 
 void PdfFileBackend::beforePainting()
 {
@@ -64,7 +63,8 @@ void PdfFileBackend::afterPainting()
             break;  // the rename failed for another reason than a name taken meanwhile
     }
     discardOutput();
-    throw PrintError(QStringLiteral("Impossible d'enregistrer l'impression dans le dossier %1").arg(QDir::toNativeSeparators(folder_)));
+    throw PrintError(QStringLiteral("Impossible d'enregistrer l'impression dans le dossier %1")
+                         .arg(QDir::toNativeSeparators(folder_)));
 }
 
 void PdfFileBackend::discardOutput()
@@ -76,12 +76,10 @@ void PdfFileBackend::discardOutput()
 
 QString PdfFileBackend::startFailure() const
 {
-    return QStringLiteral("Impossible de créer le fichier d'impression dans le dossier %1").arg(QDir::toNativeSeparators(folder_));
+    return QStringLiteral("Impossible de créer le fichier d'impression dans le dossier %1")
+        .arg(QDir::toNativeSeparators(folder_));
 }
 
-PrintOutcome PdfFileBackend::outcome() const
-{
-    return {PrintOutcome::Kind::PdfFile, finalPath_};
-}
+PrintOutcome PdfFileBackend::outcome() const { return {PrintOutcome::Kind::PdfFile, finalPath_}; }
 
 }  // namespace qv::print

@@ -9,25 +9,17 @@ template <typename Item>
 std::vector<Item> onPage(const std::vector<Item>& items, int page)
 {
     std::vector<Item> found;
-    std::copy_if(items.begin(), items.end(), std::back_inserter(found), [page](const Item& i) { return i.page == page; });
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found),
+                 [page](const Item& i) { return i.page == page; });
     return found;
 }
 
-QString unitName(ScaleUnit unit)
-{
-    return unit == ScaleUnit::Twips ? QStringLiteral("tw") : QStringLiteral("mm");
-}
+QString unitName(ScaleUnit unit) { return unit == ScaleUnit::Twips ? QStringLiteral("tw") : QStringLiteral("mm"); }
 }  // namespace
 
-double recordedWidthTwips(const QString& text, const PrinterFont& font)
-{
-    return text.size() * font.size * 10;
-}
+double recordedWidthTwips(const QString& text, const PrinterFont& font) { return text.size() * font.size * 10; }
 
-double RecordedText::right() const
-{
-    return x + fromTwips(recordedWidthTwips(text, font), unit);
-}
+double RecordedText::right() const { return x + fromTwips(recordedWidthTwips(text, font), unit); }
 
 QStringList PrintRecord::textsOn(int page) const
 {
@@ -37,15 +29,9 @@ QStringList PrintRecord::textsOn(int page) const
     return found;
 }
 
-std::vector<RecordedText> PrintRecord::textItemsOn(int page) const
-{
-    return onPage(texts, page);
-}
+std::vector<RecordedText> PrintRecord::textItemsOn(int page) const { return onPage(texts, page); }
 
-std::vector<RecordedLine> PrintRecord::linesOn(int page) const
-{
-    return onPage(lines, page);
-}
+std::vector<RecordedLine> PrintRecord::linesOn(int page) const { return onPage(lines, page); }
 
 std::optional<RecordedText> PrintRecord::find(const QString& text) const
 {
@@ -58,7 +44,8 @@ std::optional<RecordedText> PrintRecord::find(const QString& text) const
 std::vector<RecordedText> PrintRecord::findAll(const QString& text) const
 {
     std::vector<RecordedText> found;
-    std::copy_if(texts.begin(), texts.end(), std::back_inserter(found), [&text](const RecordedText& t) { return t.text == text; });
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(found),
+                 [&text](const RecordedText& t) { return t.text == text; });
     return found;
 }
 
@@ -84,7 +71,12 @@ std::string PrintRecord::dump() const
                        .arg(unitName(t.unit), font, t.text, t.endsLine ? QString() : QStringLiteral(" ;"));
         }
         for (const RecordedLine& l : onPage(lines, page))
-            out += QStringLiteral("  line (%1, %2)-(%3, %4) %5\n").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2).arg(unitName(l.unit));
+            out += QStringLiteral("  line (%1, %2)-(%3, %4) %5\n")
+                       .arg(l.x1)
+                       .arg(l.y1)
+                       .arg(l.x2)
+                       .arg(l.y2)
+                       .arg(unitName(l.unit));
     }
     return out.toStdString();
 }

@@ -34,10 +34,7 @@ Printer Printer::forReport(const QString& reportName)
     return Printer(std::make_unique<PdfFileBackend>(programFolder(), reportName));
 }
 
-void Printer::setProgramFolder(const QString& folder)
-{
-    programFolderSetting() = folder;
-}
+void Printer::setProgramFolder(const QString& folder) { programFolderSetting() = folder; }
 
 QString Printer::programFolder()
 {
@@ -45,21 +42,13 @@ QString Printer::programFolder()
     return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
-PrintOutcome Printer::lastOutcome()
-{
-    return lastOutcomeSetting();
-}
+PrintOutcome Printer::lastOutcome() { return lastOutcomeSetting(); }
 
 Printer::Printer(std::unique_ptr<PrintBackend> backend) : backend_(std::move(backend)) {}
 
 Printer::Printer(Printer&& other) noexcept
-    : backend_(std::move(other.backend_)),
-      state_(other.state_),
-      scale_(other.scale_),
-      font_(std::move(other.font_)),
-      x_(other.x_),
-      y_(other.y_),
-      outcome_(std::move(other.outcome_))
+    : backend_(std::move(other.backend_)), state_(other.state_), scale_(other.scale_), font_(std::move(other.font_)),
+      x_(other.x_), y_(other.y_), outcome_(std::move(other.outcome_))
 {
     other.state_ = State::Finished;
 }
@@ -117,10 +106,7 @@ QString Printer::Fitted(const QString& text, double width) const
     return text.left(length);
 }
 
-double Printer::TextHeight() const
-{
-    return fromTwips(backend_->lineHeightTwips(font_), scale_);
-}
+double Printer::TextHeight() const { return fromTwips(backend_->lineHeightTwips(font_), scale_); }
 
 void Printer::Line(double x1, double y1, double x2, double y2)
 {
@@ -130,25 +116,13 @@ void Printer::Line(double x1, double y1, double x2, double y2)
     y_ = y2;
 }
 
-std::int32_t Printer::Width() const
-{
-    return static_cast<std::int32_t>(std::lround(backend_->sheetTwips().width()));
-}
+std::int32_t Printer::Width() const { return static_cast<std::int32_t>(std::lround(backend_->sheetTwips().width())); }
 
-std::int32_t Printer::Height() const
-{
-    return static_cast<std::int32_t>(std::lround(backend_->sheetTwips().height()));
-}
+std::int32_t Printer::Height() const { return static_cast<std::int32_t>(std::lround(backend_->sheetTwips().height())); }
 
-double Printer::ScaleWidth() const
-{
-    return fromTwips(backend_->printableTwips().width(), scale_);
-}
+double Printer::ScaleWidth() const { return fromTwips(backend_->printableTwips().width(), scale_); }
 
-double Printer::ScaleHeight() const
-{
-    return fromTwips(backend_->printableTwips().height(), scale_);
-}
+double Printer::ScaleHeight() const { return fromTwips(backend_->printableTwips().height(), scale_); }
 
 void Printer::NewPage()
 {

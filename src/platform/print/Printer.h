@@ -93,7 +93,11 @@ public:
     PrintOutcome outcome() const { return outcome_; }
 
 private:
-    enum class State { NotStarted, Printing, Finished };
+    enum class State {
+        NotStarted,
+        Printing,
+        Finished
+    };
 
     void ensureJob();
 

@@ -51,10 +51,7 @@ double QtPrinterBackend::toDevice(double value, ScaleUnit unit) const
     return toTwips(value, unit) * printer_->resolution() / 1440.0;
 }
 
-void QtPrinterBackend::startJob()
-{
-    job_.clear();
-}
+void QtPrinterBackend::startJob() { job_.clear(); }
 
 void QtPrinterBackend::drawText(const QString& text, double x, double y, ScaleUnit unit, const PrinterFont& font,
                                 bool /*endsLine*/)
@@ -68,10 +65,7 @@ void QtPrinterBackend::drawLine(double x1, double y1, double x2, double y2, Scal
     job_.emplace_back(LineItem{x1, y1, x2, y2, unit});
 }
 
-void QtPrinterBackend::newPage()
-{
-    job_.emplace_back(PageBreak{});
-}
+void QtPrinterBackend::newPage() { job_.emplace_back(PageBreak{}); }
 
 void QtPrinterBackend::endJob()
 {
@@ -106,8 +100,8 @@ void QtPrinterBackend::paintAll()
             painter.drawText(QPointF(toDevice(t.x, t.unit), toDevice(t.y, t.unit) + ascent), t.text);
         },
         [&](const LineItem& l) {
-            painter.drawLine(QLineF(toDevice(l.x1, l.unit), toDevice(l.y1, l.unit), toDevice(l.x2, l.unit),
-                                    toDevice(l.y2, l.unit)));
+            painter.drawLine(
+                QLineF(toDevice(l.x1, l.unit), toDevice(l.y1, l.unit), toDevice(l.x2, l.unit), toDevice(l.y2, l.unit)));
         },
         [&](const PageBreak&) { pageRefused = pageRefused || !printer_->newPage(); },
     };
@@ -118,10 +112,7 @@ void QtPrinterBackend::paintAll()
         throw PrintError(QStringLiteral("L'impression n'a pas pu être terminée."));
 }
 
-void QtPrinterBackend::abortJob()
-{
-    job_.clear();
-}
+void QtPrinterBackend::abortJob() { job_.clear(); }
 
 double QtPrinterBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {

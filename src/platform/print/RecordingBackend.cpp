@@ -6,8 +6,7 @@ namespace qv::print {
 
 RecordingBackend::RecordingBackend(std::shared_ptr<PrintRecord> record, RecordingPaper paper)
     : record_(std::move(record)), paper_(paper)
-{
-}
+{}
 
 void RecordingBackend::startJob()
 {
@@ -27,30 +26,18 @@ void RecordingBackend::drawLine(double x1, double y1, double x2, double y2, Scal
     record_->lines.push_back({record_->pages, x1, y1, x2, y2, unit});
 }
 
-void RecordingBackend::newPage()
-{
-    ++record_->pages;
-}
+void RecordingBackend::newPage() { ++record_->pages; }
 
-void RecordingBackend::endJob()
-{
-    record_->ended = true;
-}
+void RecordingBackend::endJob() { record_->ended = true; }
 
-void RecordingBackend::abortJob()
-{
-    record_->aborted = true;
-}
+void RecordingBackend::abortJob() { record_->aborted = true; }
 
 double RecordingBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
     return recordedWidthTwips(text, font);
 }
 
-double RecordingBackend::lineHeightTwips(const PrinterFont& font) const
-{
-    return std::round(font.size * 23);
-}
+double RecordingBackend::lineHeightTwips(const PrinterFont& font) const { return std::round(font.size * 23); }
 
 PrintOutcome RecordingBackend::outcome() const
 {

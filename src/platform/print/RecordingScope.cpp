@@ -10,20 +10,11 @@ RecordingScope*& innermost()
 }
 }  // namespace
 
-RecordingScope::RecordingScope(RecordingPaper paper) : paper_(paper), outer_(innermost())
-{
-    innermost() = this;
-}
+RecordingScope::RecordingScope(RecordingPaper paper) : paper_(paper), outer_(innermost()) { innermost() = this; }
 
-RecordingScope::~RecordingScope()
-{
-    innermost() = outer_;
-}
+RecordingScope::~RecordingScope() { innermost() = outer_; }
 
-RecordingScope* RecordingScope::active()
-{
-    return innermost();
-}
+RecordingScope* RecordingScope::active() { return innermost(); }
 
 std::unique_ptr<PrintBackend> RecordingScope::newBackend(const QString& reportName)
 {

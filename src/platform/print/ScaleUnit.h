@@ -3,7 +3,10 @@
 namespace qv::print {
 
 // The units a printout lays itself out in: twips (1/1440 inch) or millimetres.
-enum class ScaleUnit { Twips, Millimetres };
+enum class ScaleUnit {
+    Twips,
+    Millimetres
+};
 
 // 25.4 mm per inch and 1440 twips per inch, kept as the exact ratio 7200/127 so that
 // whole millimetres and whole twips convert back and forth without drift.

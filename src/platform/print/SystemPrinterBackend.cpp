@@ -15,15 +15,9 @@ std::unique_ptr<QPrinter> defaultPrinter(const QString& reportName)
 }
 }  // namespace
 
-bool SystemPrinterBackend::available()
-{
-    return !QPrinterInfo::defaultPrinter().isNull();
-}
+bool SystemPrinterBackend::available() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-SystemPrinterBackend::SystemPrinterBackend(const QString& reportName)
-    : QtPrinterBackend(defaultPrinter(reportName))
-{
-}
+SystemPrinterBackend::SystemPrinterBackend(const QString& reportName) : QtPrinterBackend(defaultPrinter(reportName)) {}
 
 PrintOutcome SystemPrinterBackend::outcome() const
 {
@@ -32,8 +26,7 @@ PrintOutcome SystemPrinterBackend::outcome() const
 
 QString SystemPrinterBackend::startFailure() const
 {
-    return QStringLiteral("L'imprimante %1 refuse l'impression.")
-        .arg(printer().printerName());
+    return QStringLiteral("L'imprimante %1 refuse l'impression.").arg(printer().printerName());
 }
 
 }  // namespace qv::print

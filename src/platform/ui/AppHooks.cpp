@@ -11,7 +11,8 @@ namespace qv::ui {
 
 namespace {
 
-bool isUserAction(QEvent::Type type) {
+bool isUserAction(QEvent::Type type)
+{
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -31,28 +32,36 @@ bool isUserAction(QEvent::Type type) {
 
 // The top-level widget a receiver belongs to. Real input reaches a box's native window
 // before any of its widgets, so the window is matched to its widget too.
-QWidget* topLevelOf(QObject* receiver) {
-    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window();
+QWidget* topLevelOf(QObject* receiver)
+{
+    if (auto* widget = qobject_cast<QWidget*>(receiver))
+        return widget->window();
     if (auto* window = qobject_cast<QWindow*>(receiver)) {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == window) return top;
+            if (top->windowHandle() == window)
+                return top;
     }
     return nullptr;
 }
 
 // The box on screen, or a window it opened (the context menu of an input box's text).
-bool insideModalBox(QObject* receiver) {
+bool insideModalBox(QObject* receiver)
+{
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return false;
+    if (!modal)
+        return false;
     for (QWidget* top = topLevelOf(receiver); top; top = top->parentWidget() ? top->parentWidget()->window() : nullptr)
-        if (top == modal) return true;
+        if (top == modal)
+            return true;
     return false;
 }
 
 class InputGate final : public QObject {
 public:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!isBusy() || !isUserAction(event->type()) || insideModalBox(receiver)) return false;
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!isBusy() || !isUserAction(event->type()) || insideModalBox(receiver))
+            return false;
         event->ignore();
         return true;
     }
@@ -60,9 +69,11 @@ public:
 
 }  // namespace
 
-void installAppHooks() {
+void installAppHooks()
+{
     static InputGate* gate = nullptr;
-    if (gate || !qApp) return;
+    if (gate || !qApp)
+        return;
     gate = new InputGate;
     gate->setParent(qApp);
     qApp->installEventFilter(gate);

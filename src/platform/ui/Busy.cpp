@@ -12,7 +12,8 @@ namespace {
 int busyCount = 0;
 }
 
-BusyScope::BusyScope() {
+BusyScope::BusyScope()
+{
     installAppHooks();
     ++busyCount;
 }
@@ -21,7 +22,8 @@ BusyScope::~BusyScope() { --busyCount; }
 
 bool isBusy() { return busyCount > 0; }
 
-void DoEvents() {
+void DoEvents()
+{
     // While busy, user input is let through to the gate, which refuses it, rather than
     // being queued and run once the operation ends.
     QCoreApplication::processEvents(isBusy() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);

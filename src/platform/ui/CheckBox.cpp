@@ -10,7 +10,8 @@ namespace qv::ui {
 CheckBox::CheckBox(Form* form, const QString& name, Control* container) : CheckBox(form, name, -1, container) {}
 
 CheckBox::CheckBox(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::CheckBox, name, index, container), box_(new QCheckBox(parentWidget())) {
+    : Control(form, ControlKind::CheckBox, name, index, container), box_(new QCheckBox(parentWidget()))
+{
     box_->setAutoFillBackground(true);
     listen(box_, &QCheckBox::clicked, [this](bool) { Click(); });
     setWidget(box_);
@@ -21,9 +22,11 @@ void CheckBox::Caption(const QString& caption) { box_->setText(caption); }
 
 int CheckBox::Value() const { return box_->isChecked() ? vbChecked : vbUnchecked; }
 
-void CheckBox::Value(int value) {
+void CheckBox::Value(int value)
+{
     const bool checked = value != vbUnchecked;
-    if (checked == box_->isChecked()) return;
+    if (checked == box_->isChecked())
+        return;
     {
         const QSignalBlocker blocker(box_);
         box_->setChecked(checked);

@@ -8,7 +8,8 @@ namespace qv::ui {
 
 using Color = long;
 
-constexpr Color RGB(int red, int green, int blue) {
+constexpr Color RGB(int red, int green, int blue)
+{
     return static_cast<Color>(red & 0xFF) + 256L * (green & 0xFF) + 65536L * (blue & 0xFF);
 }
 

@@ -15,7 +15,8 @@ namespace qv::ui {
 ComboBox::ComboBox(Form* form, const QString& name, Control* container) : ComboBox(form, name, -1, container) {}
 
 ComboBox::ComboBox(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::ComboBox, name, index, container), combo_(new QComboBox(parentWidget())) {
+    : Control(form, ControlKind::ComboBox, name, index, container), combo_(new QComboBox(parentWidget()))
+{
     combo_->setMaxVisibleItems(12);
     listen(combo_, qOverload<int>(&QComboBox::activated), [this](int) { Click(); });
     setWidget(combo_);
@@ -24,14 +25,17 @@ ComboBox::ComboBox(Form* form, const QString& name, int index, Control* containe
 
 double ComboBox::acceptedHeight(double) const { return twipsY(combo_->sizeHint().height()); }
 
-void ComboBox::Style(int style) {
+void ComboBox::Style(int style)
+{
     style_ = style;
     makeEditable(style != vbComboDropdownList);
 }
 
-void ComboBox::makeEditable(bool editable) {
+void ComboBox::makeEditable(bool editable)
+{
     combo_->setEditable(editable);
-    if (!editable) return;
+    if (!editable)
+        return;
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     QLineEdit* edit = combo_->lineEdit();
@@ -41,15 +45,18 @@ void ComboBox::makeEditable(bool editable) {
 
 QString ComboBox::Text() const { return combo_->currentText(); }
 
-void ComboBox::Text(const QString& text) {
+void ComboBox::Text(const QString& text)
+{
     if (!combo_->isEditable()) {
         const int found = combo_->findText(text, Qt::MatchFixedString);
-        if (found < 0) throw UiError(QStringLiteral("%1 : « %2 » n'est pas dans la liste").arg(Name(), text));
+        if (found < 0)
+            throw UiError(QStringLiteral("%1 : « %2 » n'est pas dans la liste").arg(Name(), text));
         const QSignalBlocker blocker(combo_);
         combo_->setCurrentIndex(found);
         return;
     }
-    if (text == Text()) return;
+    if (text == Text())
+        return;
     {
         const QSignalBlocker blocker(combo_);
         combo_->setCurrentIndex(combo_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -58,7 +65,8 @@ void ComboBox::Text(const QString& text) {
     Change();
 }
 
-void ComboBox::AddItem(const QString& item, int index) {
+void ComboBox::AddItem(const QString& item, int index)
+{
     const QSignalBlocker blocker(combo_);
     const QString text = combo_->isEditable() ? combo_->currentText() : QString();
     if (index < 0) {
@@ -68,64 +76,81 @@ void ComboBox::AddItem(const QString& item, int index) {
         combo_->insertItem(index, item);
     }
     // Adding to the list never changes what the box shows.
-    if (combo_->isEditable()) combo_->setEditText(text);
+    if (combo_->isEditable())
+        combo_->setEditText(text);
 }
 
-void ComboBox::RemoveItem(int index) {
+void ComboBox::RemoveItem(int index)
+{
     checkListIndex(Name(), index, ListCount());
     const QSignalBlocker blocker(combo_);
     const QString text = combo_->currentText();
     const bool wasCurrent = combo_->currentIndex() == index;
     combo_->removeItem(index);
     if (combo_->isEditable()) {
-        if (wasCurrent) combo_->setCurrentIndex(-1);
+        if (wasCurrent)
+            combo_->setCurrentIndex(-1);
         combo_->setEditText(text);
     }
 }
 
-void ComboBox::Clear() {
+void ComboBox::Clear()
+{
     const QSignalBlocker blocker(combo_);
     combo_->clear();
 }
 
 int ComboBox::ListCount() const { return combo_->count(); }
 
-QString ComboBox::List(int index) const {
+QString ComboBox::List(int index) const
+{
     checkListIndex(Name(), index, ListCount());
     return combo_->itemText(index);
 }
 
-void ComboBox::List(int index, const QString& item) {
+void ComboBox::List(int index, const QString& item)
+{
     checkListIndex(Name(), index, ListCount());
     const QSignalBlocker blocker(combo_);
     combo_->setItemText(index, item);
 }
 
-int ComboBox::ListIndex() const {
+int ComboBox::ListIndex() const
+{
     const int current = combo_->currentIndex();
-    if (current < 0 || !combo_->isEditable()) return current;
+    if (current < 0 || !combo_->isEditable())
+        return current;
     return combo_->itemText(current) == combo_->currentText() ? current : -1;
 }
 
-void ComboBox::ListIndex(int index) {
-    if (index != -1) checkListIndex(Name(), index, ListCount());
+void ComboBox::ListIndex(int index)
+{
+    if (index != -1)
+        checkListIndex(Name(), index, ListCount());
     const QString before = Text();
     {
         const QSignalBlocker blocker(combo_);
         combo_->setCurrentIndex(index);
-        if (index == -1 && combo_->isEditable()) combo_->setEditText(QString());
+        if (index == -1 && combo_->isEditable())
+            combo_->setEditText(QString());
     }
-    if (combo_->isEditable() && Text() != before) Change();
+    if (combo_->isEditable() && Text() != before)
+        Change();
 }
 
-bool ComboBox::onQtEvent(QObject* watched, QEvent* event) {
-    if (Control::onQtEvent(watched, event)) return true;
+bool ComboBox::onQtEvent(QObject* watched, QEvent* event)
+{
+    if (Control::onQtEvent(watched, event))
+        return true;
     // Keys reach the combo itself, which hands them to its edit box.
-    if (event->type() != QEvent::KeyPress || watched != combo_) return false;
+    if (event->type() != QEvent::KeyPress || watched != combo_)
+        return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
     const KeyOutcome outcome = routeKey(*this, key, KeyDown, KeyPress);
-    if (outcome.replacement && combo_->isEditable()) combo_->lineEdit()->insert(QString(QChar(outcome.replacement)));
-    if (outcome.eaten) return true;
+    if (outcome.replacement && combo_->isEditable())
+        combo_->lineEdit()->insert(QString(QChar(outcome.replacement)));
+    if (outcome.eaten)
+        return true;
     // Enter and Escape mean nothing more to the box itself (no insertion, no pick).
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
 }

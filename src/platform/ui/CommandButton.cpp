@@ -8,10 +8,12 @@
 namespace qv::ui {
 
 CommandButton::CommandButton(Form* form, const QString& name, Control* container)
-    : CommandButton(form, name, -1, container) {}
+    : CommandButton(form, name, -1, container)
+{}
 
 CommandButton::CommandButton(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::CommandButton, name, index, container), button_(new QPushButton(parentWidget())) {
+    : Control(form, ControlKind::CommandButton, name, index, container), button_(new QPushButton(parentWidget()))
+{
     button_->setAutoDefault(false);
     listen(button_, &QPushButton::clicked, [this](bool) { Click(); });
     setWidget(button_);
@@ -21,10 +23,12 @@ QString CommandButton::Caption() const { return button_->text(); }
 void CommandButton::Caption(const QString& caption) { button_->setText(caption); }
 
 PictureButton::PictureButton(Form* form, const QString& name, Control* container)
-    : PictureButton(form, name, -1, container) {}
+    : PictureButton(form, name, -1, container)
+{}
 
 PictureButton::PictureButton(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::PictureButton, name, index, container), button_(new QToolButton(parentWidget())) {
+    : Control(form, ControlKind::PictureButton, name, index, container), button_(new QToolButton(parentWidget()))
+{
     button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button_->setAutoFillBackground(true);
     listen(button_, &QToolButton::clicked, [this](bool) { Click(); });
@@ -33,19 +37,22 @@ PictureButton::PictureButton(Form* form, const QString& name, int index, Control
 
 QString PictureButton::Caption() const { return button_->text(); }
 
-void PictureButton::Caption(const QString& caption) {
+void PictureButton::Caption(const QString& caption)
+{
     button_->setText(caption);
     button_->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     geometryApplied();
 }
 
-bool PictureButton::Picture(const QString& file) {
+bool PictureButton::Picture(const QString& file)
+{
     const QPixmap picture(file);
     button_->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     return !picture.isNull();
 }
 
-void PictureButton::geometryApplied() {
+void PictureButton::geometryApplied()
+{
     // The picture fills the button, less its border and the caption's line.
     const int textHeight = button_->text().isEmpty() ? 0 : button_->fontMetrics().height();
     const int side = std::max(0, std::min(button_->width() - 8, button_->height() - 8 - textHeight));

@@ -60,7 +60,7 @@ constexpr int vbKeyX = 88;
 constexpr int vbKeyY = 89;
 constexpr int vbKeyZ = 90;
 constexpr int vbKeyNumpad0 = 96;  // ... 105
-constexpr int vbKeyF1 = 112;  // ... vbKeyF12 = 123
+constexpr int vbKeyF1 = 112;      // ... vbKeyF12 = 123
 
 // Shift argument of key and mouse events.
 constexpr int vbShiftMask = 1;

@@ -18,9 +18,7 @@ namespace qv::ui {
 class ControlWatcher final : public QObject {
 public:
     explicit ControlWatcher(Control* control) : control_(control) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return control_->dispatchQtEvent(watched, event);
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return control_->dispatchQtEvent(watched, event); }
 
 private:
     Control* control_;
@@ -28,12 +26,14 @@ private:
 
 namespace {
 
-bool editsText(ControlKind kind) {
-    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ListBox ||
-           kind == ControlKind::FlexGrid;
+bool editsText(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ListBox
+           || kind == ControlKind::FlexGrid;
 }
 
-bool isInput(QEvent::Type type) {
+bool isInput(QEvent::Type type)
+{
     switch (type) {
     case QEvent::FocusIn:
     case QEvent::MouseButtonPress:
@@ -51,19 +51,15 @@ bool isInput(QEvent::Type type) {
 }  // namespace
 
 Control::Control(Form* form, ControlKind kind, const QString& name, int index, Control* container)
-    : form_(form),
-      kind_(kind),
-      name_(name),
-      index_(index),
-      container_(container),
-      watcher_(std::make_unique<ControlWatcher>(this)),
-      backColor_(editsText(kind) ? vbWindowBackground : vbButtonFace),
-      foreColor_(editsText(kind) ? vbWindowText : vbButtonText),
-      font_(form->widget()->font()) {
+    : form_(form), kind_(kind), name_(name), index_(index), container_(container),
+      watcher_(std::make_unique<ControlWatcher>(this)), backColor_(editsText(kind) ? vbWindowBackground : vbButtonFace),
+      foreColor_(editsText(kind) ? vbWindowText : vbButtonText), font_(form->widget()->font())
+{
     form_->addControl(this);
 }
 
-Control::~Control() {
+Control::~Control()
+{
     focusModel().forgetControl(*this);
     form_->removeControl(this);
 }
@@ -72,10 +68,12 @@ QWidget* Control::parentWidget() const { return container_ ? container_->childPa
 
 QWidget* Control::childParent() const { return widget_; }
 
-void Control::setWidget(QWidget* widget) {
+void Control::setWidget(QWidget* widget)
+{
     widget_ = widget;
     watch(widget);
-    if (takesFocus()) widget->setFocusPolicy(Qt::StrongFocus);
+    if (takesFocus())
+        widget->setFocusPolicy(Qt::StrongFocus);
     applyGeometry();
     applyColors();
     applyFont();
@@ -90,37 +88,43 @@ QObject* Control::context() const { return watcher_.get(); }
 
 bool Control::alive() const { return !form_->isUnloading(); }
 
-bool Control::dispatchQtEvent(QObject* watched, QEvent* event) {
-    if (!isInput(event->type())) return onQtEvent(watched, event);
+bool Control::dispatchQtEvent(QObject* watched, QEvent* event)
+{
+    if (!isInput(event->type()))
+        return onQtEvent(watched, event);
     bool eaten = false;
     guarded([&] {
-        if (alive()) eaten = onQtEvent(watched, event);
+        if (alive())
+            eaten = onQtEvent(watched, event);
     });
     return eaten;
 }
 
-bool Control::onQtEvent(QObject*, QEvent* event) {
+bool Control::onQtEvent(QObject*, QEvent* event)
+{
     switch (event->type()) {
     case QEvent::FocusIn: {
-        if (focusModel().placingFocus()) return false;
+        if (focusModel().placingFocus())
+            return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // The window coming back (after one of our boxes, or from another program), a combo
         // box's own list and the menu bar are not moves between controls.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
             return false;
         if (reason == Qt::MouseFocusReason) {
             boxesAtPress_ = boxesShown();
             focusedByPress_ = true;
         }
-        if (takesFocus()) focusModel().userFocus(*this);
+        if (takesFocus())
+            focusModel().userFocus(*this);
         return false;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (!focusedByPress_) {
             boxesAtPress_ = boxesShown();
-            if (takesFocus() && focusModel().focusedControl() != this) focusModel().userFocus(*this);
+            if (takesFocus() && focusModel().focusedControl() != this)
+                focusModel().userFocus(*this);
         }
         focusedByPress_ = false;
         pressing_ = true;
@@ -133,13 +137,15 @@ bool Control::onQtEvent(QObject*, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         const bool dropped = clickable() && pressing_ && boxesShown() != boxesAtPress_;
         pressing_ = false;
-        if (dropped) releaseAfterDroppedClick();
+        if (dropped)
+            releaseAfterDroppedClick();
         return dropped;
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         focusModel().userTab(*this, forward);
         return true;
@@ -149,8 +155,10 @@ bool Control::onQtEvent(QObject*, QEvent* event) {
     }
 }
 
-void Control::releaseAfterDroppedClick() {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) button->setDown(false);
+void Control::releaseAfterDroppedClick()
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+        button->setDown(false);
 }
 
 double Control::scaleX() const { return form_->TwipsPerUnitX(); }
@@ -168,20 +176,24 @@ void Control::Height(double value) { setTwips(left_, top_, width_, acceptedHeigh
 
 void Control::Move(double left, double top) { setTwips(left * scaleX(), top * scaleY(), width_, height_); }
 
-void Control::Move(double left, double top, double width) {
+void Control::Move(double left, double top, double width)
+{
     setTwips(left * scaleX(), top * scaleY(), width * scaleX(), height_);
 }
 
-void Control::Move(double left, double top, double width, double height) {
+void Control::Move(double left, double top, double width, double height)
+{
     setTwips(left * scaleX(), top * scaleY(), width * scaleX(), acceptedHeight(height * scaleY()));
 }
 
-Control& Control::design(double left, double top, double width, double height) {
+Control& Control::design(double left, double top, double width, double height)
+{
     setTwips(left, top, width, acceptedHeight(height));
     return *this;
 }
 
-void Control::setTwips(double left, double top, double width, double height) {
+void Control::setTwips(double left, double top, double width, double height)
+{
     left_ = left;
     top_ = top;
     width_ = std::max(0.0, width);
@@ -189,39 +201,51 @@ void Control::setTwips(double left, double top, double width, double height) {
     applyGeometry();
 }
 
-void Control::applyGeometry() {
-    if (!widget_) return;
+void Control::applyGeometry()
+{
+    if (!widget_)
+        return;
     widget_->setGeometry(pixelsX(left_), pixelsY(top_), pixelsX(width_), pixelsY(height_));
     geometryApplied();
 }
 
-void Control::Visible(bool visible) {
+void Control::Visible(bool visible)
+{
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    if (widget_)
+        widget_->setVisible(visible);
 }
 
-void Control::Enabled(bool enabled) {
+void Control::Enabled(bool enabled)
+{
     enabled_ = enabled;
-    if (widget_) widget_->setEnabled(enabled);
+    if (widget_)
+        widget_->setEnabled(enabled);
 }
 
-void Control::ToolTipText(const QString& text) {
+void Control::ToolTipText(const QString& text)
+{
     toolTip_ = text;
-    if (widget_) widget_->setToolTip(text);
+    if (widget_)
+        widget_->setToolTip(text);
 }
 
-void Control::BackColor(Color color) {
+void Control::BackColor(Color color)
+{
     backColor_ = color;
     applyColors();
 }
 
-void Control::ForeColor(Color color) {
+void Control::ForeColor(Color color)
+{
     foreColor_ = color;
     applyColors();
 }
 
-void Control::applyColors() {
-    if (!widget_) return;
+void Control::applyColors()
+{
+    if (!widget_)
+        return;
     QPalette palette = widget_->palette();
     const QColor back = toQColor(backColor_);
     const QColor fore = toQColor(foreColor_);
@@ -239,59 +263,74 @@ double Control::FontSize() const { return font_.pointSizeF(); }
 bool Control::FontBold() const { return font_.bold(); }
 bool Control::FontItalic() const { return font_.italic(); }
 
-void Control::FontName(const QString& name) {
+void Control::FontName(const QString& name)
+{
     font_.setFamily(name);
     applyFont();
 }
 
-void Control::FontSize(double points) {
+void Control::FontSize(double points)
+{
     font_.setPointSizeF(points);
     applyFont();
 }
 
-void Control::FontBold(bool bold) {
+void Control::FontBold(bool bold)
+{
     font_.setBold(bold);
     applyFont();
 }
 
-void Control::FontItalic(bool italic) {
+void Control::FontItalic(bool italic)
+{
     font_.setItalic(italic);
     applyFont();
 }
 
-void Control::applyFont() {
-    if (widget_) widget_->setFont(font_);
+void Control::applyFont()
+{
+    if (widget_)
+        widget_->setFont(font_);
 }
 
-void Control::MousePointer(int pointer) {
-    if (!widget_) return;
+void Control::MousePointer(int pointer)
+{
+    if (!widget_)
+        return;
     if (pointer == vbHourglass)
         widget_->setCursor(Qt::WaitCursor);
     else
         widget_->unsetCursor();
 }
 
-void Control::ZOrder(int position) {
-    if (!widget_) return;
+void Control::ZOrder(int position)
+{
+    if (!widget_)
+        return;
     if (position == 0)
         widget_->raise();
     else
         widget_->lower();
 }
 
-void Control::Refresh() {
-    if (widget_) widget_->repaint();
+void Control::Refresh()
+{
+    if (widget_)
+        widget_->repaint();
 }
 
 void Control::SetFocus() { focusModel().setFocus(*this); }
 
-bool Control::isShownOnScreen() const {
+bool Control::isShownOnScreen() const
+{
     return visible_ && (!container_ || container_->isShownOnScreen()) && form_->Visible();
 }
 
-bool Control::canTakeFocusNow() const {
+bool Control::canTakeFocusNow() const
+{
     bool enabled = enabled_;
-    for (Control* c = container_; c && enabled; c = c->container_) enabled = c->enabled_;
+    for (Control* c = container_; c && enabled; c = c->container_)
+        enabled = c->enabled_;
     return takesFocus() && enabled && alive() && isShownOnScreen();
 }
 

@@ -31,8 +31,18 @@ class FocusModel;
 class ControlWatcher;
 
 enum class ControlKind {
-    TextBox, ComboBox, ListBox, CheckBox, OptionButton, Label,
-    CommandButton, PictureButton, Frame, PictureBox, FlexGrid, Menu
+    TextBox,
+    ComboBox,
+    ListBox,
+    CheckBox,
+    OptionButton,
+    Label,
+    CommandButton,
+    PictureButton,
+    Frame,
+    PictureBox,
+    FlexGrid,
+    Menu
 };
 
 class Control {
@@ -46,7 +56,7 @@ public:
     ControlKind Kind() const { return kind_; }
     Form& Parent() const { return *form_; }
     Control* Container() const { return container_; }  // the frame it sits in, or nullptr
-    virtual bool HasPlace() const { return true; }    // false for menus
+    virtual bool HasPlace() const { return true; }     // false for menus
 
     // Place and size, in the window's scale units.
     double Left() const;
@@ -86,9 +96,9 @@ public:
     bool FontItalic() const;
     void FontItalic(bool italic);
 
-    void MousePointer(int pointer);   // vbDefault, vbHourglass
-    void ZOrder(int position = 0);    // 0 in front of the others, 1 behind
-    void Refresh();                   // repaints now
+    void MousePointer(int pointer);  // vbDefault, vbHourglass
+    void ZOrder(int position = 0);   // 0 in front of the others, 1 behind
+    void Refresh();                  // repaints now
 
     // Moves the focus here (LostFocus of the control that had it, then GotFocus here);
     // activates the window when it is not the active one. Does nothing when the control
@@ -165,10 +175,12 @@ private:
 };
 
 template <class Sender, class Signal, class Fn>
-void Control::listen(Sender* sender, Signal signal, Fn fn) {
+void Control::listen(Sender* sender, Signal signal, Fn fn)
+{
     QObject::connect(sender, signal, context(), [this, fn](auto&&... args) {
         guarded([&] {
-            if (alive()) fn(args...);
+            if (alive())
+                fn(args...);
         });
     });
 }

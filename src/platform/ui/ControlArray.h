@@ -17,9 +17,10 @@ class Control;
 template <class T>
 class ControlArray {
 public:
-    ControlArray(Form* form, const QString& name, std::initializer_list<int> indices,
-                 Control* container = nullptr) {
-        for (int index : indices) items_.emplace(index, std::make_unique<T>(form, name, index, container));
+    ControlArray(Form* form, const QString& name, std::initializer_list<int> indices, Control* container = nullptr)
+    {
+        for (int index : indices)
+            items_.emplace(index, std::make_unique<T>(form, name, index, container));
     }
 
     T& operator()(int index) const { return at(index); }
@@ -34,8 +35,13 @@ public:
         using Inner = typename std::map<int, std::unique_ptr<T>>::const_iterator;
         explicit iterator(Inner inner) : inner_(inner) {}
         T& operator*() const { return *inner_->second; }
-        iterator& operator++() { ++inner_; return *this; }
+        iterator& operator++()
+        {
+            ++inner_;
+            return *this;
+        }
         bool operator!=(const iterator& other) const { return inner_ != other.inner_; }
+
     private:
         Inner inner_;
     };
@@ -43,9 +49,11 @@ public:
     iterator end() const { return iterator(items_.end()); }
 
 private:
-    T& at(int index) const {
+    T& at(int index) const
+    {
         auto found = items_.find(index);
-        if (found == items_.end()) throw UiError(QStringLiteral("Indice de tableau de contrôles incorrect : %1").arg(index));
+        if (found == items_.end())
+            throw UiError(QStringLiteral("Indice de tableau de contrôles incorrect : %1").arg(index));
         return *found->second;
     }
     std::map<int, std::unique_ptr<T>> items_;

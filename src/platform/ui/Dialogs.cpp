@@ -8,8 +8,8 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QStyle>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace qv::ui {
 
@@ -19,30 +19,42 @@ QString displayed(QString text) { return text.replace(QLatin1String("\r\n"), QLa
 
 // A box at least as wide as its title needs in the title bar, beside the window manager's
 // icon and buttons: a short message must not cut its title to "Qu…ane".
-int widthForTitle(const QString& title) {
+int widthForTitle(const QString& title)
+{
     QFont bold = QApplication::font();
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(title) * 3 / 2 + 150;
 }
 
-QWidget* boxParent() {
+QWidget* boxParent()
+{
     Form* active = forms().ActiveForm();
     return active ? active->widget() : nullptr;
 }
 
 class QtDialogs final : public Dialogs {
 public:
-    int msgBox(const QString& prompt, int style, const QString& title) override {
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
         QMessageBox box(boxParent());
         box.setWindowTitle(title);
         box.setText(displayed(prompt));
         box.setTextFormat(Qt::PlainText);
         switch (iconOf(style)) {
-        case vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: break;
+        case vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
         }
         switch (buttonsOf(style)) {
         case vbYesNo:
@@ -66,14 +78,19 @@ public:
             grid->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                           grid->rowCount(), 0, 1, grid->columnCount());
         switch (box.exec()) {
-        case QMessageBox::Yes: return vbYes;
-        case QMessageBox::No: return vbNo;
-        case QMessageBox::Ok: return vbOK;
-        default: return vbCancel;
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        case QMessageBox::Ok:
+            return vbOK;
+        default:
+            return vbCancel;
         }
     }
 
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
         QInputDialog box(boxParent());
         box.setWindowTitle(title);
         box.setLabelText(displayed(prompt));
@@ -93,17 +110,20 @@ QString resolvedTitle(const QString& title) { return title.isEmpty() ? programTi
 
 }  // namespace
 
-int MsgBox(const QString& prompt, int style, const QString& title) {
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
     ++shown;
     return current->msgBox(prompt, style, resolvedTitle(title));
 }
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
     ++shown;
     return current->inputBox(prompt, resolvedTitle(title), defaultText);
 }
 
-Dialogs* setDialogs(Dialogs* dialogs) {
+Dialogs* setDialogs(Dialogs* dialogs)
+{
     Dialogs* previous = current == &qtDialogs ? nullptr : current;
     current = dialogs ? dialogs : &qtDialogs;
     return previous;

@@ -42,8 +42,7 @@ public:
 };
 
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
-QString InputBox(const QString& prompt, const QString& title = QString(),
-                 const QString& defaultText = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
 // Installs the service boxes go through; nullptr restores Qt's boxes. Returns the previous one.
 Dialogs* setDialogs(Dialogs* dialogs);

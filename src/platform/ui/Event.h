@@ -17,15 +17,18 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Event& operator=(std::function<void(Args...)> handler) {
+    Event& operator=(std::function<void(Args...)> handler)
+    {
         handler_ = std::move(handler);
         return *this;
     }
     explicit operator bool() const { return static_cast<bool>(handler_); }
 
-    void operator()(Args... args) const {
+    void operator()(Args... args) const
+    {
         // A copy, so that a handler may replace itself while it runs.
-        if (auto handler = handler_) handler(std::forward<Args>(args)...);
+        if (auto handler = handler_)
+            handler(std::forward<Args>(args)...);
     }
 
 private:

@@ -22,8 +22,8 @@ public:
     void focusForm(Form& form);        // code: Show, Form::SetFocus
     void userFocus(Control& control);  // the user clicked or tabbed into a control
     void userTab(Control& from, bool forward);
-    void userActivated(Form& form);    // the user brought one of our windows forward
-    void qtActivated(Form& form);      // Qt says the window became active
+    void userActivated(Form& form);  // the user brought one of our windows forward
+    void qtActivated(Form& form);    // Qt says the window became active
     void formHidden(Form& form);
     void forgetControl(Control& control);
     void reset();
@@ -37,10 +37,10 @@ private:
     bool focusIsIn(const Form& form) const;
 
     Form* active_ = nullptr;
-    Control* focused_ = nullptr;     // where the focus is going or is
-    Control* delivered_ = nullptr;   // the control whose GotFocus was delivered last
-    Form* formFocused_ = nullptr;    // a window holding the focus itself
-    std::set<Form*> qtRequested_;    // activations we asked Qt for and it has not reported yet
+    Control* focused_ = nullptr;    // where the focus is going or is
+    Control* delivered_ = nullptr;  // the control whose GotFocus was delivered last
+    Form* formFocused_ = nullptr;   // a window holding the focus itself
+    std::set<Form*> qtRequested_;   // activations we asked Qt for and it has not reported yet
     int placing_ = 0;
 };
 

@@ -30,7 +30,8 @@ bool isSizable(int style) { return style == vbSizable || style == vbSizableToolW
 
 }  // namespace
 
-Form::Form(const QString& name) : name_(name), widget_(std::make_unique<FormWidget>(this)) {
+Form::Form(const QString& name) : name_(name), widget_(std::make_unique<FormWidget>(this))
+{
     installAppHooks();
     QFont font = QApplication::font();
     font.setPointSizeF(8);
@@ -40,7 +41,8 @@ Form::Form(const QString& name) : name_(name), widget_(std::make_unique<FormWidg
     applyGeometry();
 }
 
-Form::~Form() {
+Form::~Form()
+{
     focusModel().formHidden(*this);
     widget_->detach();
     widget_->hide();
@@ -50,21 +52,25 @@ Form::~Form() {
 QWidget* Form::widget() const { return widget_.get(); }
 QWidget* Form::interior() const { return widget_->interior(); }
 
-void Form::removeControl(Control* control) {
+void Form::removeControl(Control* control)
+{
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-    if (lastFocus_ == control) lastFocus_ = nullptr;
+    if (lastFocus_ == control)
+        lastFocus_ = nullptr;
 }
 
 // ---- design
 
-void Form::design(double left, double top, double innerWidth, double innerHeight) {
+void Form::design(double left, double top, double innerWidth, double innerHeight)
+{
     left_ = left;
     top_ = top;
     placed_ = true;
     designSize(innerWidth, innerHeight);
 }
 
-void Form::designSize(double innerWidth, double innerHeight) {
+void Form::designSize(double innerWidth, double innerHeight)
+{
     innerWidth_ = std::max(0.0, innerWidth);
     innerHeight_ = std::max(0.0, innerHeight);
     applyGeometry();
@@ -73,14 +79,17 @@ void Form::designSize(double innerWidth, double innerHeight) {
 void Form::Caption(const QString& caption) { widget_->setWindowTitle(caption); }
 QString Form::Caption() const { return widget_->windowTitle(); }
 
-bool Form::Icon(const QString& file) {
+bool Form::Icon(const QString& file)
+{
     const QPixmap picture(file);
-    if (picture.isNull()) return false;
+    if (picture.isNull())
+        return false;
     widget_->setWindowIcon(QIcon(picture));
     return true;
 }
 
-void Form::BackColor(Color color) {
+void Form::BackColor(Color color)
+{
     backColor_ = color;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, toQColor(color));
@@ -88,44 +97,53 @@ void Form::BackColor(Color color) {
     interior()->setPalette(palette);
 }
 
-void Form::BorderStyle(int style) {
+void Form::BorderStyle(int style)
+{
     borderStyle_ = style;
     applyWindowFlags();
     applyGeometry();
 }
 
-void Form::MinButton(bool shown) {
+void Form::MinButton(bool shown)
+{
     minButton_ = shown;
     applyWindowFlags();
 }
 
-void Form::MaxButton(bool shown) {
+void Form::MaxButton(bool shown)
+{
     maxButton_ = shown;
     applyWindowFlags();
 }
 
-void Form::applyWindowFlags() {
+void Form::applyWindowFlags()
+{
     Qt::WindowFlags flags;
     if (borderStyle_ == vbBSNone) {
         flags = Qt::Window | Qt::FramelessWindowHint;
     } else {
-        flags = (isTool(borderStyle_) ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (!isTool(borderStyle_) && minButton_) flags |= Qt::WindowMinimizeButtonHint;
-        if (!isTool(borderStyle_) && maxButton_) flags |= Qt::WindowMaximizeButtonHint;
+        flags = (isTool(borderStyle_) ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!isTool(borderStyle_) && minButton_)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (!isTool(borderStyle_) && maxButton_)
+            flags |= Qt::WindowMaximizeButtonHint;
     }
     const bool wasShown = widget_->isVisible();
     widget_->setWindowFlags(flags);
-    if (wasShown) widget_->show();
+    if (wasShown)
+        widget_->show();
 }
 
-void Form::ScaleMode(int mode) {
+void Form::ScaleMode(int mode)
+{
     scaleMode_ = mode;
     scaleX_ = mode == vbPixels ? TwipsPerPixelX() : 1;
     scaleY_ = mode == vbPixels ? TwipsPerPixelY() : 1;
 }
 
-void Form::ScaleUnit(double twipsAcross, double twipsDown) {
+void Form::ScaleUnit(double twipsAcross, double twipsDown)
+{
     scaleMode_ = vbUser;
     scaleX_ = twipsAcross > 0 ? twipsAcross : 1;
     scaleY_ = twipsDown > 0 ? twipsDown : 1;
@@ -133,13 +151,17 @@ void Form::ScaleUnit(double twipsAcross, double twipsDown) {
 
 // ---- geometry
 
-double Form::frameWidth() const {
-    if (borderStyle_ == vbBSNone) return 0;
+double Form::frameWidth() const
+{
+    if (borderStyle_ == vbBSNone)
+        return 0;
     return isSizable(borderStyle_) ? kSizableBorder : kFixedBorder;
 }
 
-double Form::frameHeight() const {
-    if (borderStyle_ == vbBSNone) return 0;
+double Form::frameHeight() const
+{
+    if (borderStyle_ == vbBSNone)
+        return 0;
     return 2 * frameWidth() + (isTool(borderStyle_) ? kToolCaption : kCaption);
 }
 
@@ -147,9 +169,7 @@ double Form::menuBarTwips() const { return twipsY(menuBarPixels_); }
 
 double Form::Width() const { return innerWidth_ + 2 * frameWidth(); }
 
-double Form::Height() const {
-    return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight();
-}
+double Form::Height() const { return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight(); }
 
 double Form::ScaleWidth() const { return innerWidth_ / scaleX_; }
 double Form::ScaleHeight() const { return innerHeight_ / scaleY_; }
@@ -159,7 +179,8 @@ void Form::Top(double twips) { Move(left_, twips); }
 void Form::Width(double twips) { Move(left_, top_, twips); }
 void Form::Height(double twips) { Move(left_, top_, Width(), twips); }
 
-void Form::Move(double left, double top) {
+void Form::Move(double left, double top)
+{
     left_ = left;
     top_ = top;
     placed_ = true;
@@ -168,7 +189,8 @@ void Form::Move(double left, double top) {
 
 void Form::Move(double left, double top, double width) { Move(left, top, width, Height()); }
 
-void Form::Move(double left, double top, double width, double height) {
+void Form::Move(double left, double top, double width, double height)
+{
     const double oldWidth = innerWidth_, oldHeight = innerHeight_;
     left_ = left;
     top_ = top;
@@ -176,10 +198,12 @@ void Form::Move(double left, double top, double width, double height) {
     innerWidth_ = std::max(0.0, width - 2 * frameWidth());
     innerHeight_ = std::max(0.0, height - frameHeight() - (menuBarShown_ ? menuBarTwips() : 0));
     applyGeometry();
-    if (innerWidth_ != oldWidth || innerHeight_ != oldHeight) resized();
+    if (innerWidth_ != oldWidth || innerHeight_ != oldHeight)
+        resized();
 }
 
-void Form::applyGeometry() {
+void Form::applyGeometry()
+{
     const QScopedValueRollback applying(applying_, true);
     const int width = pixelsX(innerWidth_);
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
@@ -191,43 +215,59 @@ void Form::applyGeometry() {
     } else {
         widget_->setFixedSize(width, height);
     }
-    if (placed_) widget_->move(pixelsX(left_), pixelsY(top_));
+    if (placed_)
+        widget_->move(pixelsX(left_), pixelsY(top_));
     widget_->layoutChildren(menuBar_, menuHeight);
 }
 
-void Form::qtResized() {
-    if (applying_) return;
+void Form::qtResized()
+{
+    if (applying_)
+        return;
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
     const int width = widget_->width();
     const int height = widget_->height() - menuHeight;
-    if (width == pixelsX(innerWidth_) && height == pixelsY(innerHeight_)) return;
+    if (width == pixelsX(innerWidth_) && height == pixelsY(innerHeight_))
+        return;
     innerWidth_ = twipsX(width);
     innerHeight_ = twipsY(std::max(0, height));
     resized();
 }
 
-void Form::qtMoved() {
-    if (applying_ || !widget_->isVisible()) return;
+void Form::qtMoved()
+{
+    if (applying_ || !widget_->isVisible())
+        return;
     const QPoint at = widget_->pos();
-    if (at.x() != pixelsX(left_)) left_ = twipsX(at.x());
-    if (at.y() != pixelsY(top_)) top_ = twipsY(at.y());
+    if (at.x() != pixelsX(left_))
+        left_ = twipsX(at.x());
+    if (at.y() != pixelsY(top_))
+        top_ = twipsY(at.y());
     placed_ = true;
 }
 
-void Form::resized() {
-    if (shown_ && !isUnloading()) Form_Resize();
+void Form::resized()
+{
+    if (shown_ && !isUnloading())
+        Form_Resize();
 }
 
-int Form::WindowState() const {
-    if (!shown_) return windowState_;
-    if (widget_->isMinimized()) return vbMinimized;
-    if (widget_->isMaximized()) return vbMaximized;
+int Form::WindowState() const
+{
+    if (!shown_)
+        return windowState_;
+    if (widget_->isMinimized())
+        return vbMinimized;
+    if (widget_->isMaximized())
+        return vbMaximized;
     return vbNormal;
 }
 
-void Form::WindowState(int state) {
+void Form::WindowState(int state)
+{
     windowState_ = state;
-    if (!shown_) return;
+    if (!shown_)
+        return;
     if (state == vbMinimized)
         widget_->showMinimized();
     else if (state == vbMaximized)
@@ -238,7 +278,8 @@ void Form::WindowState(int state) {
 
 // ---- menus
 
-QMenuBar* Form::menuBar() {
+QMenuBar* Form::menuBar()
+{
     if (!menuBar_) {
         menuBar_ = new QMenuBar(widget_.get());
         // The system's colours, not the window's: roles set one by one are not inherited.
@@ -252,13 +293,17 @@ QMenuBar* Form::menuBar() {
     return menuBar_;
 }
 
-void Form::menusChanged() {
+void Form::menusChanged()
+{
     bool anyShown = false;
-    for (QAction* action : menuBar_->actions()) anyShown = anyShown || action->isVisible();
-    if (anyShown == menuBarShown_) return;
+    for (QAction* action : menuBar_->actions())
+        anyShown = anyShown || action->isVisible();
+    if (anyShown == menuBarShown_)
+        return;
     // The outer size stays: the inner area gives or takes the bar's height (measured while
     // it shows something: a bar of hidden entries measures nothing).
-    if (anyShown) menuBarPixels_ = menuBar_->sizeHint().height();
+    if (anyShown)
+        menuBarPixels_ = menuBar_->sizeHint().height();
     const double bar = menuBarTwips();
     menuBarShown_ = anyShown;
     innerHeight_ = std::max(0.0, innerHeight_ + (anyShown ? -bar : bar));
@@ -268,14 +313,17 @@ void Form::menusChanged() {
 
 // ---- life
 
-void Form::load() {
-    if (loaded_ || loading_ || gone_) return;
+void Form::load()
+{
+    if (loaded_ || loading_ || gone_)
+        return;
     loaded_ = true;
     const QScopedValueRollback loading(loading_, true);
     Form_Load();
 }
 
-void Form::Visible(bool visible) {
+void Form::Visible(bool visible)
+{
     // Unlike Show, making a shown window visible again does not activate it.
     if (visible && !shown_)
         Show();
@@ -283,10 +331,13 @@ void Form::Visible(bool visible) {
         Hide();
 }
 
-void Form::Show() {
-    if (gone_) return;  // unloaded (perhaps by its own Load): this instance is done with
+void Form::Show()
+{
+    if (gone_)
+        return;  // unloaded (perhaps by its own Load): this instance is done with
     load();
-    if (!loaded_) return;
+    if (!loaded_)
+        return;
     if (!shown_) {
         shown_ = true;
         applyGeometry();
@@ -294,14 +345,17 @@ void Form::Show() {
         if (!everShown_) {
             everShown_ = true;
             Form_Resize();
-            if (isUnloading()) return;
+            if (isUnloading())
+                return;
         }
     }
     focusModel().focusForm(*this);
 }
 
-void Form::Hide() {
-    if (!shown_) return;
+void Form::Hide()
+{
+    if (!shown_)
+        return;
     shown_ = false;
     widget_->hide();
     focusModel().formHidden(*this);
@@ -309,18 +363,24 @@ void Form::Hide() {
 
 void Form::Unload() { unloadWith(vbFormCode); }
 
-void Form::userClose() {
-    if (!isBusy()) unloadWith(vbFormControlMenu);
+void Form::userClose()
+{
+    if (!isBusy())
+        unloadWith(vbFormControlMenu);
 }
 
-void Form::unloadWith(int mode) {
-    if (!loaded_ || unloading_) return;
+void Form::unloadWith(int mode)
+{
+    if (!loaded_ || unloading_)
+        return;
     const QScopedValueRollback unloading(unloading_, true);
     int cancel = 0;
     Form_QueryUnload(cancel, mode);
-    if (cancel) return;
+    if (cancel)
+        return;
     Form_Unload(cancel);
-    if (cancel) return;
+    if (cancel)
+        return;
     loaded_ = false;
     gone_ = true;
     shown_ = false;
@@ -329,7 +389,8 @@ void Form::unloadWith(int mode) {
     forms().unloaded(*this);
 }
 
-void Form::discard() {
+void Form::discard()
+{
     loaded_ = false;
     gone_ = true;
     shown_ = false;
@@ -341,27 +402,33 @@ void Form::Refresh() { widget_->repaint(); }
 
 void Form::SetFocus() { focusModel().focusForm(*this); }
 
-void Form::MousePointer(int pointer) {
+void Form::MousePointer(int pointer)
+{
     if (pointer == vbHourglass)
         widget_->setCursor(Qt::WaitCursor);
     else
         widget_->unsetCursor();
 }
 
-Control* Form::focusTarget() const {
-    if (lastFocus_ && lastFocus_->canTakeFocusNow()) return lastFocus_;
+Control* Form::focusTarget() const
+{
+    if (lastFocus_ && lastFocus_->canTakeFocusNow())
+        return lastFocus_;
     for (Control* control : controls_)
-        if (control->canTakeFocusNow()) return control;
+        if (control->canTakeFocusNow())
+            return control;
     return nullptr;
 }
 
-Control* Form::nextInTabOrder(Control* from, bool forward) const {
+Control* Form::nextInTabOrder(Control* from, bool forward) const
+{
     const auto count = static_cast<int>(controls_.size());
     const auto at = std::find(controls_.begin(), controls_.end(), from);
     const int start = at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
     for (int step = 1; step <= count; ++step) {
         const int i = ((start + (forward ? step : -step)) % count + count) % count;
-        if (controls_[i] != from && controls_[i]->canTakeFocusNow()) return controls_[i];
+        if (controls_[i] != from && controls_[i]->canTakeFocusNow())
+            return controls_[i];
     }
     return nullptr;
 }

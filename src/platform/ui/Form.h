@@ -104,10 +104,10 @@ public:
     // unloaded itself (in its Load, say) is not shown: Show then does nothing.
     void Show();
     void Hide();
-    void Unload();          // Form_QueryUnload, Form_Unload, then the window goes
+    void Unload();  // Form_QueryUnload, Form_Unload, then the window goes
     bool isLoaded() const { return loaded_; }
-    void Refresh();         // repaints now
-    void SetFocus();        // activates the window and puts the focus in it
+    void Refresh();   // repaints now
+    void SetFocus();  // activates the window and puts the focus in it
     void MousePointer(int pointer);
 
     // Its controls, menus included, in declaration order.
@@ -121,7 +121,7 @@ public:
     virtual void Form_Resize() {}
     virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}
     virtual void Form_Unload(int& Cancel) {}
-    virtual void Form_GotFocus() {}   // the window itself takes the focus (it has no control that can)
+    virtual void Form_GotFocus() {}  // the window itself takes the focus (it has no control that can)
     virtual void Form_LostFocus() {}
     virtual void Form_Click() {}
     virtual void Form_DblClick() {}
@@ -133,33 +133,33 @@ public:
     QWidget* interior() const;
     QMenuBar* menuBar();
     bool isUnloading() const { return unloading_ || !loaded_; }
-    void load();             // registry: runs Form_Load once
-    void discard();          // registry and tests: gone without handlers
-    void userClose();        // the window's close button
+    void load();       // registry: runs Form_Load once
+    void discard();    // registry and tests: gone without handlers
+    void userClose();  // the window's close button
     void qtResized();
     void qtMoved();
-    void menusChanged();     // a top menu was shown or hidden
-    Control* focusTarget() const;                    // where the focus goes on activation
+    void menusChanged();           // a top menu was shown or hidden
+    Control* focusTarget() const;  // where the focus goes on activation
     Control* nextInTabOrder(Control* from, bool forward) const;
 
 protected:
     // Wires a control's event to a handler of this window.
     template <class F, class... A>
-    void on(Event<A...>& event, void (F::*handler)(A...)) {
+    void on(Event<A...>& event, void (F::*handler)(A...))
+    {
         static_assert(std::is_base_of_v<Form, F>);
         F* self = static_cast<F*>(this);
         event = [self, handler](A... args) { (self->*handler)(std::forward<A>(args)...); };
     }
     // Wires the event of every element of a control array to one handler taking the index first.
     template <class T, class C, class F, class... A>
-    void on(ControlArray<T>& controls, Event<A...> C::*event, void (F::*handler)(int, A...)) {
+    void on(ControlArray<T>& controls, Event<A...> C::*event, void (F::*handler)(int, A...))
+    {
         static_assert(std::is_base_of_v<Form, F> && std::is_base_of_v<C, T>);
         F* self = static_cast<F*>(this);
         for (T& control : controls) {
             const int index = control.Index();
-            (control.*event) = [self, handler, index](A... args) {
-                (self->*handler)(index, std::forward<A>(args)...);
-            };
+            (control.*event) = [self, handler, index](A... args) { (self->*handler)(index, std::forward<A>(args)...); };
         }
     }
 
@@ -184,9 +184,9 @@ private:
     std::vector<Control*> controls_;
     Control* lastFocus_ = nullptr;
 
-    double left_ = 0, top_ = 0;                   // outer, twips
+    double left_ = 0, top_ = 0;                      // outer, twips
     double innerWidth_ = 4800, innerHeight_ = 3600;  // twips
-    bool placed_ = false;                         // false: the system places the window
+    bool placed_ = false;                            // false: the system places the window
     bool menuBarShown_ = false;
     int menuBarPixels_ = 0;
     double scaleX_ = 1, scaleY_ = 1;

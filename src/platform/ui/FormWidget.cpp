@@ -18,47 +18,54 @@ double unitsX(const Form& form, double pixels) { return pixels * TwipsPerPixelX(
 double unitsY(const Form& form, double pixels) { return pixels * TwipsPerPixelY() / form.TwipsPerUnitY(); }
 }  // namespace
 
-FormInterior::FormInterior(Form* form, QWidget* parent) : QWidget(parent), form_(form) {
-    setAutoFillBackground(true);
-}
+FormInterior::FormInterior(Form* form, QWidget* parent) : QWidget(parent), form_(form) { setAutoFillBackground(true); }
 
-void FormInterior::mousePressEvent(QMouseEvent* event) {
+void FormInterior::mousePressEvent(QMouseEvent* event)
+{
     Form* form = form_;
     const QPointF at = event->position();
     const int button = vbButton(event->button());
     const int shift = vbShift(event->modifiers());
     guarded([&] {
-        if (form && !form->isUnloading()) form->Form_MouseDown(button, shift, unitsX(*form, at.x()), unitsY(*form, at.y()));
+        if (form && !form->isUnloading())
+            form->Form_MouseDown(button, shift, unitsX(*form, at.x()), unitsY(*form, at.y()));
     });
 }
 
-void FormInterior::mouseReleaseEvent(QMouseEvent* event) {
+void FormInterior::mouseReleaseEvent(QMouseEvent* event)
+{
     Form* form = form_;
     const QPointF at = event->position();
     const int button = vbButton(event->button());
     const int shift = vbShift(event->modifiers());
     guarded([&] {
-        if (!form || form->isUnloading()) return;
+        if (!form || form->isUnloading())
+            return;
         form->Form_MouseUp(button, shift, unitsX(*form, at.x()), unitsY(*form, at.y()));
-        if (button == vbLeftButton && !form->isUnloading()) form->Form_Click();
+        if (button == vbLeftButton && !form->isUnloading())
+            form->Form_Click();
     });
 }
 
-void FormInterior::mouseDoubleClickEvent(QMouseEvent*) {
+void FormInterior::mouseDoubleClickEvent(QMouseEvent*)
+{
     Form* form = form_;
     guarded([&] {
-        if (form && !form->isUnloading()) form->Form_DblClick();
+        if (form && !form->isUnloading())
+            form->Form_DblClick();
     });
 }
 
 FormWidget::FormWidget(Form* form) : form_(form), interior_(new FormInterior(form, this)) {}
 
-void FormWidget::detach() {
+void FormWidget::detach()
+{
     form_ = nullptr;
     interior_->detach();
 }
 
-void FormWidget::layoutChildren(QMenuBar* menuBar, int menuBarHeight) {
+void FormWidget::layoutChildren(QMenuBar* menuBar, int menuBarHeight)
+{
     menuBar_ = menuBar;
     menuBarHeight_ = menuBarHeight;
     if (menuBar_) {
@@ -68,33 +75,41 @@ void FormWidget::layoutChildren(QMenuBar* menuBar, int menuBarHeight) {
     interior_->setGeometry(0, menuBarHeight_, width(), height() - menuBarHeight_);
 }
 
-bool FormWidget::event(QEvent* event) {
+bool FormWidget::event(QEvent* event)
+{
     if (event->type() == QEvent::WindowActivate && form_) {
         Form* form = form_;
         guarded([&] {
-            if (!form->isUnloading() && form->Visible()) focusModel().qtActivated(*form);
+            if (!form->isUnloading() && form->Visible())
+                focusModel().qtActivated(*form);
         });
     }
     return QWidget::event(event);
 }
 
-void FormWidget::resizeEvent(QResizeEvent* event) {
+void FormWidget::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     layoutChildren(menuBar_, menuBarHeight_);
-    if (!form_) return;
+    if (!form_)
+        return;
     Form* form = form_;
     guarded([&] { form->qtResized(); });
 }
 
-void FormWidget::moveEvent(QMoveEvent* event) {
+void FormWidget::moveEvent(QMoveEvent* event)
+{
     QWidget::moveEvent(event);
-    if (form_) form_->qtMoved();
+    if (form_)
+        form_->qtMoved();
 }
 
-void FormWidget::closeEvent(QCloseEvent* event) {
+void FormWidget::closeEvent(QCloseEvent* event)
+{
     // The window goes through Unload (QueryUnload may cancel); Qt never closes it alone.
     event->ignore();
-    if (!form_) return;
+    if (!form_)
+        return;
     Form* form = form_;
     guarded([&] { form->userClose(); });
 }

@@ -39,18 +39,25 @@ public:
     Forms& operator=(const Forms&) = delete;
 
     template <class T>
-    void Register(const QString& name) {
+    void Register(const QString& name)
+    {
         registerFactory(name, typeid(T), [] { return std::unique_ptr<Form>(new T()); });
     }
     void registerFactory(const QString& name, std::type_index type, Factory factory);
 
     Form& get(const QString& name);  // loads the window when needed
     template <class T>
-    T& get() { return static_cast<T&>(get(nameOf(typeid(T)))); }
+    T& get()
+    {
+        return static_cast<T&>(get(nameOf(typeid(T))));
+    }
 
     Form* find(const QString& name) const;  // nullptr when not loaded; never loads
     template <class T>
-    T* find() const { return static_cast<T*>(find(nameOf(typeid(T)))); }
+    T* find() const
+    {
+        return static_cast<T*>(find(nameOf(typeid(T))));
+    }
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
     bool isShown(const QString& name) const;
     bool isRegistered(const QString& name) const { return factories_.count(name) != 0; }
@@ -60,11 +67,20 @@ public:
     void Hide(const QString& name);    // nothing when not loaded
     void Unload(const QString& name);  // nothing when not loaded
     template <class T>
-    void Show() { Show(nameOf(typeid(T))); }
+    void Show()
+    {
+        Show(nameOf(typeid(T)));
+    }
     template <class T>
-    void Hide() { Hide(nameOf(typeid(T))); }
+    void Hide()
+    {
+        Hide(nameOf(typeid(T)));
+    }
     template <class T>
-    void Unload() { Unload(nameOf(typeid(T))); }
+    void Unload()
+    {
+        Unload(nameOf(typeid(T)));
+    }
     std::vector<Form*> loaded() const;  // in the order they were loaded
 
     Form* ActiveForm() const;

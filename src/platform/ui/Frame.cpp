@@ -7,7 +7,8 @@ namespace qv::ui {
 Frame::Frame(Form* form, const QString& name, Control* container) : Frame(form, name, -1, container) {}
 
 Frame::Frame(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::Frame, name, index, container), box_(new QGroupBox(parentWidget())) {
+    : Control(form, ControlKind::Frame, name, index, container), box_(new QGroupBox(parentWidget()))
+{
     box_->setAutoFillBackground(true);
     setWidget(box_);
 }

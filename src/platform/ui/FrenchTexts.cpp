@@ -7,9 +7,11 @@
 
 namespace qv::ui {
 
-bool loadFrenchQtTexts() {
+bool loadFrenchQtTexts()
+{
     static QTranslator* french = nullptr;
-    if (french) return true;
+    if (french)
+        return true;
     auto* translator = new QTranslator(QCoreApplication::instance());
     // The program speaks French whatever the system's language is.
     if (!translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -10,7 +10,8 @@ namespace qv::ui {
 
 namespace {
 
-const QCollator& collator(bool caseSensitive) {
+const QCollator& collator(bool caseSensitive)
+{
     static const QCollator sensitive = [] {
         QCollator c(QLocale(QLocale::French, QLocale::France));
         c.setCaseSensitivity(Qt::CaseSensitive);
@@ -26,41 +27,58 @@ const QCollator& collator(bool caseSensitive) {
 
 int sign(double difference) { return difference < 0 ? -1 : difference > 0 ? 1 : 0; }
 
-int generic(const QString& a, const QString& b) {
+int generic(const QString& a, const QString& b)
+{
     double x = 0, y = 0;
     const bool aNumber = readsAsNumber(a, x);
     const bool bNumber = readsAsNumber(b, y);
-    if (aNumber && bNumber) return sign(x - y);
-    if (aNumber != bNumber) return aNumber ? -1 : 1;
+    if (aNumber && bNumber)
+        return sign(x - y);
+    if (aNumber != bNumber)
+        return aNumber ? -1 : 1;
     return collator(false).compare(a, b);
 }
 
 }  // namespace
 
-bool readsAsNumber(const QString& text, double& value) {
-    if (!vb::IsNumeric(text)) return false;
+bool readsAsNumber(const QString& text, double& value)
+{
+    if (!vb::IsNumeric(text))
+        return false;
     value = vb::Val(text);
     return true;
 }
 
 double leadingNumber(const QString& text) { return vb::Val(text); }
 
-void checkSortCode(int code) {
+void checkSortCode(int code)
+{
     if (code < flexSortGenericAscending || code > flexSortStringDescending)
         throw UiError(QStringLiteral("Code de tri inconnu : %1").arg(code));
 }
 
-int compareForSort(const QString& a, const QString& b, int code) {
+int compareForSort(const QString& a, const QString& b, int code)
+{
     switch (code) {
-    case flexSortGenericAscending: return generic(a, b);
-    case flexSortGenericDescending: return -generic(a, b);
-    case flexSortNumericAscending: return sign(leadingNumber(a) - leadingNumber(b));
-    case flexSortNumericDescending: return -sign(leadingNumber(a) - leadingNumber(b));
-    case flexSortStringNoCaseAscending: return collator(false).compare(a, b);
-    case flexSortStringNoCaseDescending: return -collator(false).compare(a, b);
-    case flexSortStringAscending: return collator(true).compare(a, b);
-    case flexSortStringDescending: return -collator(true).compare(a, b);
-    default: checkSortCode(code); return 0;
+    case flexSortGenericAscending:
+        return generic(a, b);
+    case flexSortGenericDescending:
+        return -generic(a, b);
+    case flexSortNumericAscending:
+        return sign(leadingNumber(a) - leadingNumber(b));
+    case flexSortNumericDescending:
+        return -sign(leadingNumber(a) - leadingNumber(b));
+    case flexSortStringNoCaseAscending:
+        return collator(false).compare(a, b);
+    case flexSortStringNoCaseDescending:
+        return -collator(false).compare(a, b);
+    case flexSortStringAscending:
+        return collator(true).compare(a, b);
+    case flexSortStringDescending:
+        return -collator(true).compare(a, b);
+    default:
+        checkSortCode(code);
+        return 0;
     }
 }
 

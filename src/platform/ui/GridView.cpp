@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kTextMargin = 3;
 
-Qt::Alignment alignmentOf(int alignment, const QString& text) {
+Qt::Alignment alignmentOf(int alignment, const QString& text)
+{
     if (alignment == flexAlignGeneral) {
         double number = 0;
         return (readsAsNumber(text, number) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -27,23 +28,28 @@ Qt::Alignment alignmentOf(int alignment, const QString& text) {
 
 }  // namespace
 
-GridView::GridView(FlexGrid* grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(grid) {
+GridView::GridView(FlexGrid* grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(grid)
+{
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (syncing_ || !grid_) return;
+        if (syncing_ || !grid_)
+            return;
         grid_->topRow_ = grid_->fixedRows_ + value;
         viewport()->update();
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (syncing_ || !grid_) return;
+        if (syncing_ || !grid_)
+            return;
         grid_->leftCol_ = grid_->fixedCols_ + value;
         viewport()->update();
     });
 }
 
-void GridView::syncScrollBars() {
-    if (!grid_) return;
+void GridView::syncScrollBars()
+{
+    if (!grid_)
+        return;
     const QScopedValueRollback syncing(syncing_, true);
     verticalScrollBar()->setRange(0, std::max(0, grid_->maxTopRow() - grid_->fixedRows_));
     verticalScrollBar()->setPageStep(std::max(1, grid_->Rows() - grid_->maxTopRow()));
@@ -52,8 +58,10 @@ void GridView::syncScrollBars() {
     horizontalScrollBar()->setValue(grid_->leftCol_ - grid_->fixedCols_);
 }
 
-void GridView::paintEvent(QPaintEvent*) {
-    if (!grid_) return;
+void GridView::paintEvent(QPaintEvent*)
+{
+    if (!grid_)
+        return;
     const FlexGrid& g = *grid_;
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), toQColor(vbButtonFace));
@@ -66,7 +74,8 @@ void GridView::paintEvent(QPaintEvent*) {
     auto rowsShown = [&](auto&& each) {
         int y = 0;
         for (int r = 0; r < g.Rows() && y < viewport()->height(); ++r) {
-            if (r >= g.fixedRows_ && r < g.topRow_) continue;
+            if (r >= g.fixedRows_ && r < g.topRow_)
+                continue;
             each(r, y);
             y += g.rowPixels(r);
         }
@@ -74,14 +83,16 @@ void GridView::paintEvent(QPaintEvent*) {
     rowsShown([&](int r, int y) {
         int x = 0;
         for (int c = 0; c < g.Cols() && x < viewport()->width(); ++c) {
-            if (c >= g.fixedCols_ && c < g.leftCol_) continue;
+            if (c >= g.fixedCols_ && c < g.leftCol_)
+                continue;
             const QRect box(x, y, g.colPixels(c), g.rowPixels(r));
             x += box.width();
-            if (box.width() <= 0 || box.height() <= 0) continue;
+            if (box.width() <= 0 || box.height() <= 0)
+                continue;
             const auto& cell = g.cell(r, c);
             const bool fixed = r < g.fixedRows_ || c < g.fixedCols_;
-            const bool selected = !fixed && range && r >= rowLow && r <= rowHigh && c >= colLow && c <= colHigh &&
-                                  !(r == g.row_ && c == g.col_);
+            const bool selected = !fixed && range && r >= rowLow && r <= rowHigh && c >= colLow && c <= colHigh
+                                  && !(r == g.row_ && c == g.col_);
             QColor back = fixed ? toQColor(vbButtonFace) : toQColor(cell.back.value_or(g.BackColor()));
             QColor fore = fixed ? toQColor(vbButtonText) : toQColor(cell.fore.value_or(g.ForeColor()));
             if (selected) {
@@ -97,7 +108,8 @@ void GridView::paintEvent(QPaintEvent*) {
             painter.setFont(font);
             painter.setPen(fore);
             const int alignment = fixed ? g.cols_[c].fixedAlignment : g.cols_[c].alignment;
-            painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), alignmentOf(alignment, cell.text), cell.text);
+            painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), alignmentOf(alignment, cell.text),
+                             cell.text);
             if (!fixed && r == g.row_ && c == g.col_ && hasFocus()) {
                 painter.setPen(QPen(fore, 1, Qt::DotLine));
                 painter.drawRect(box.adjusted(1, 1, -2, -2));

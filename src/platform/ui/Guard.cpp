@@ -13,7 +13,8 @@ namespace {
 
 int depth = 0;
 
-void report(const QString& text) {
+void report(const QString& text)
+{
     try {
         MsgBox(text, vbOKOnly + vbCritical, QStringLiteral("Erreur"));
     } catch (...) {
@@ -23,7 +24,8 @@ void report(const QString& text) {
 
 }  // namespace
 
-void guarded(const std::function<void()>& action) {
+void guarded(const std::function<void()>& action)
+{
     ++depth;
     try {
         action();
@@ -35,7 +37,8 @@ void guarded(const std::function<void()>& action) {
         report(QStringLiteral("L'opération a échoué."));
     }
     --depth;
-    if (depth == 0) forms().collect();
+    if (depth == 0)
+        forms().collect();
 }
 
 bool inHandler() { return depth > 0; }

@@ -5,7 +5,8 @@
 
 namespace qv::ui {
 
-void useInterfaceFont() {
+void useInterfaceFont()
+{
     const QString sans = QStringLiteral("Liberation Sans");
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));

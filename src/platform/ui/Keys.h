@@ -7,9 +7,9 @@ class QKeyEvent;
 
 namespace qv::ui {
 
-int vbKeyCode(const QKeyEvent& event);            // 0 for keys without a code
-int vbKeyAscii(const QKeyEvent& event);           // 0 when the key types no character
-int vbShift(Qt::KeyboardModifiers modifiers);     // vbShiftMask | vbCtrlMask | vbAltMask
-int vbButton(Qt::MouseButton button);             // vbLeftButton, vbRightButton, vbMiddleButton
+int vbKeyCode(const QKeyEvent& event);         // 0 for keys without a code
+int vbKeyAscii(const QKeyEvent& event);        // 0 when the key types no character
+int vbShift(Qt::KeyboardModifiers modifiers);  // vbShiftMask | vbCtrlMask | vbAltMask
+int vbButton(Qt::MouseButton button);          // vbLeftButton, vbRightButton, vbMiddleButton
 
 }  // namespace qv::ui

@@ -20,7 +20,7 @@ public:
     int Alignment() const { return alignment_; }
     void Alignment(int alignment);  // vbLeftJustify, vbRightJustify, vbCenter
     int BackStyle() const { return backStyle_; }
-    void BackStyle(int style);      // vbTransparent, vbOpaque
+    void BackStyle(int style);  // vbTransparent, vbOpaque
 
     Event<> Click;
     Event<> DblClick;

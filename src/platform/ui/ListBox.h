@@ -20,7 +20,7 @@ public:
     void List(int index, const QString& item);
     int ListIndex() const;  // -1: none selected
     void ListIndex(int index);
-    QString Text() const;   // the selected item, "" when none
+    QString Text() const;  // the selected item, "" when none
 
     Event<> Click;
     Event<> DblClick;

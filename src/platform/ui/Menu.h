@@ -22,8 +22,8 @@ public:
     bool HasPlace() const override { return false; }
     QString Caption() const;
     void Caption(const QString& caption);
-    using Control::Visible;
     using Control::Enabled;
+    using Control::Visible;
     void Visible(bool visible) override;
     void Enabled(bool enabled) override;
 

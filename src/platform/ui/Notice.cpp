@@ -61,9 +61,11 @@ NoticeLabel* noticeOf(const Form& window)
 
 void ShowNotice(Form& window, const QString& text)
 {
-    if (text.isEmpty()) return;
+    if (text.isEmpty())
+        return;
     NoticeLabel* notice = noticeOf(window);
-    if (!notice) notice = new NoticeLabel(window.interior());
+    if (!notice)
+        notice = new NoticeLabel(window.interior());
     notice->showText(text);
 }
 

@@ -8,10 +8,12 @@
 namespace qv::ui {
 
 OptionButton::OptionButton(Form* form, const QString& name, Control* container)
-    : OptionButton(form, name, -1, container) {}
+    : OptionButton(form, name, -1, container)
+{}
 
 OptionButton::OptionButton(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::OptionButton, name, index, container), button_(new QRadioButton(parentWidget())) {
+    : Control(form, ControlKind::OptionButton, name, index, container), button_(new QRadioButton(parentWidget()))
+{
     // Exclusivity is ours: Qt's would forbid leaving none selected.
     button_->setAutoExclusive(false);
     button_->setAutoFillBackground(true);
@@ -30,22 +32,27 @@ void OptionButton::Caption(const QString& caption) { button_->setText(caption); 
 
 bool OptionButton::Value() const { return button_->isChecked(); }
 
-void OptionButton::Value(bool selected) {
+void OptionButton::Value(bool selected)
+{
     if (!selected) {
         show(false);
         return;
     }
-    if (!Value()) select();
+    if (!Value())
+        select();
 }
 
-void OptionButton::show(bool selected) {
+void OptionButton::show(bool selected)
+{
     const QSignalBlocker blocker(button_);
     button_->setChecked(selected);
 }
 
-void OptionButton::select() {
+void OptionButton::select()
+{
     for (Control* other : Parent().Controls()) {
-        if (other == this || other->Kind() != ControlKind::OptionButton || other->Container() != Container()) continue;
+        if (other == this || other->Kind() != ControlKind::OptionButton || other->Container() != Container())
+            continue;
         static_cast<OptionButton*>(other)->show(false);
     }
     show(true);

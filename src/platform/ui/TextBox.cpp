@@ -21,10 +21,13 @@ namespace {
 class LengthLimit final : public QValidator {
 public:
     LengthLimit(QLineEdit* box, int limit, const QString& committed, const bool& settingByCode)
-        : QValidator(box), committed_(committed), settingByCode_(settingByCode), limit_(limit) {}
-    State validate(QString& input, int& position) const override {
+        : QValidator(box), committed_(committed), settingByCode_(settingByCode), limit_(limit)
+    {}
+    State validate(QString& input, int& position) const override
+    {
         const auto before = committed_.size();
-        if (settingByCode_ || input.size() <= limit_ || input.size() <= before) return Acceptable;
+        if (settingByCode_ || input.size() <= limit_ || input.size() <= before)
+            return Acceptable;
         const auto excess = std::min(input.size() - limit_, input.size() - before);
         const auto cut = std::min<qsizetype>(excess, position);
         input.remove(position - cut, cut);
@@ -38,11 +41,15 @@ private:
     qsizetype limit_;
 };
 
-Qt::Alignment qtAlignment(int alignment) {
+Qt::Alignment qtAlignment(int alignment)
+{
     switch (alignment) {
-    case vbRightJustify: return Qt::AlignRight;
-    case vbCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case vbRightJustify:
+        return Qt::AlignRight;
+    case vbCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -51,16 +58,20 @@ Qt::Alignment qtAlignment(int alignment) {
 TextBox::TextBox(Form* form, const QString& name, Control* container) : TextBox(form, name, -1, container) {}
 
 TextBox::TextBox(Form* form, const QString& name, int index, Control* container)
-    : Control(form, ControlKind::TextBox, name, index, container) {
+    : Control(form, ControlKind::TextBox, name, index, container)
+{
     build();
 }
 
-TextBox::~TextBox() {
+TextBox::~TextBox()
+{
     // The widget outlives the control until Qt deletes it: its validator must not.
-    if (line_) line_->setValidator(nullptr);
+    if (line_)
+        line_->setValidator(nullptr);
 }
 
-void TextBox::build() {
+void TextBox::build()
+{
     QWidget* widget;
     if (multi_) {
         multi_->setAcceptRichText(false);
@@ -71,7 +82,8 @@ void TextBox::build() {
     } else {
         line_ = new QLineEdit(parentWidget());
         line_->setReadOnly(locked_);
-        if (maxLength_ > 0) line_->setValidator(new LengthLimit(line_, maxLength_, committed_, settingText_));
+        if (maxLength_ > 0)
+            line_->setValidator(new LengthLimit(line_, maxLength_, committed_, settingText_));
         listen(line_, &QLineEdit::textChanged, [this](const QString&) { typed(); });
         widget = line_;
     }
@@ -79,29 +91,40 @@ void TextBox::build() {
     applyAlignment();
 }
 
-void TextBox::MultiLine(bool multiLine) {
-    if (multiLine == MultiLine()) return;
+void TextBox::MultiLine(bool multiLine)
+{
+    if (multiLine == MultiLine())
+        return;
     const QString text = Text();
     delete widget();
     line_ = nullptr;
     multi_ = multiLine ? new QTextEdit(parentWidget()) : nullptr;
     build();
     const QScopedValueRollback setting(settingText_, true);
-    if (multi_) multi_->setPlainText(text); else line_->setText(text);
+    if (multi_)
+        multi_->setPlainText(text);
+    else
+        line_->setText(text);
 }
 
-void TextBox::typed() {
+void TextBox::typed()
+{
     committed_ = line_ ? line_->text() : QString();
-    if (!settingText_) Change();
+    if (!settingText_)
+        Change();
 }
 
-QString TextBox::Text() const {
-    if (multi_) return multi_->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+QString TextBox::Text() const
+{
+    if (multi_)
+        return multi_->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return line_->text();
 }
 
-void TextBox::Text(const QString& text) {
-    if (text == Text()) return;
+void TextBox::Text(const QString& text)
+{
+    if (text == Text())
+        return;
     {
         const QScopedValueRollback setting(settingText_, true);
         if (multi_) {
@@ -114,31 +137,42 @@ void TextBox::Text(const QString& text) {
     Change();
 }
 
-void TextBox::MaxLength(int length) {
+void TextBox::MaxLength(int length)
+{
     maxLength_ = length;
-    if (!line_) return;
+    if (!line_)
+        return;
     delete line_->validator();
     line_->setValidator(length > 0 ? new LengthLimit(line_, length, committed_, settingText_) : nullptr);
 }
 
-void TextBox::Locked(bool locked) {
+void TextBox::Locked(bool locked)
+{
     locked_ = locked;
-    if (line_) line_->setReadOnly(locked);
-    if (multi_) multi_->setReadOnly(locked);
+    if (line_)
+        line_->setReadOnly(locked);
+    if (multi_)
+        multi_->setReadOnly(locked);
 }
 
-void TextBox::BorderStyle(int style) {
-    if (line_) line_->setFrame(style != vbBSNone);
-    if (multi_) multi_->setFrameShape(style == vbBSNone ? QFrame::NoFrame : QFrame::StyledPanel);
+void TextBox::BorderStyle(int style)
+{
+    if (line_)
+        line_->setFrame(style != vbBSNone);
+    if (multi_)
+        multi_->setFrameShape(style == vbBSNone ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
-void TextBox::Alignment(int alignment) {
+void TextBox::Alignment(int alignment)
+{
     alignment_ = alignment;
     applyAlignment();
 }
 
-void TextBox::applyAlignment() {
-    if (line_) line_->setAlignment(qtAlignment(alignment_) | Qt::AlignVCenter);
+void TextBox::applyAlignment()
+{
+    if (line_)
+        line_->setAlignment(qtAlignment(alignment_) | Qt::AlignVCenter);
     if (multi_) {
         QTextCursor all(multi_->document());
         all.select(QTextCursor::Document);
@@ -148,12 +182,15 @@ void TextBox::applyAlignment() {
     }
 }
 
-int TextBox::SelStart() const {
-    if (multi_) return multi_->textCursor().selectionStart();
+int TextBox::SelStart() const
+{
+    if (multi_)
+        return multi_->textCursor().selectionStart();
     return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
 }
 
-void TextBox::SelStart(int start) {
+void TextBox::SelStart(int start)
+{
     if (multi_) {
         QTextCursor cursor = multi_->textCursor();
         cursor.setPosition(start);
@@ -163,12 +200,15 @@ void TextBox::SelStart(int start) {
     }
 }
 
-int TextBox::SelLength() const {
-    if (multi_) return multi_->textCursor().selectionEnd() - multi_->textCursor().selectionStart();
+int TextBox::SelLength() const
+{
+    if (multi_)
+        return multi_->textCursor().selectionEnd() - multi_->textCursor().selectionStart();
     return static_cast<int>(line_->selectedText().size());
 }
 
-void TextBox::SelLength(int length) {
+void TextBox::SelLength(int length)
+{
     const int start = SelStart();
     if (multi_) {
         QTextCursor cursor = multi_->textCursor();
@@ -180,23 +220,31 @@ void TextBox::SelLength(int length) {
     }
 }
 
-QString TextBox::SelText() const {
-    if (multi_) return multi_->textCursor().selectedText();
+QString TextBox::SelText() const
+{
+    if (multi_)
+        return multi_->textCursor().selectedText();
     return line_->selectedText();
 }
 
-bool TextBox::onQtEvent(QObject* watched, QEvent* event) {
-    if (Control::onQtEvent(watched, event)) return true;
+bool TextBox::onQtEvent(QObject* watched, QEvent* event)
+{
+    if (Control::onQtEvent(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         DblClick();
         return false;
     case QEvent::KeyPress: {
-        if (watched != widget()) return false;
+        if (watched != widget())
+            return false;
         const KeyOutcome outcome = routeKey(*this, *static_cast<QKeyEvent*>(event), KeyDown, KeyPress);
         if (outcome.replacement && !locked_) {
             const QString character(QChar(outcome.replacement));
-            if (multi_) multi_->insertPlainText(character); else line_->insert(character);
+            if (multi_)
+                multi_->insertPlainText(character);
+            else
+                line_->insert(character);
         }
         return outcome.eaten;
     }

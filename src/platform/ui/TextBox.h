@@ -24,7 +24,7 @@ public:
     bool Locked() const { return locked_; }
     void Locked(bool locked);
     int Alignment() const { return alignment_; }
-    void Alignment(int alignment);  // vbLeftJustify, vbRightJustify, vbCenter
+    void Alignment(int alignment);   // vbLeftJustify, vbRightJustify, vbCenter
     void MultiLine(bool multiLine);  // design only
     void BorderStyle(int style);     // vbBSNone or vbFixedSingle (the default)
     bool MultiLine() const { return multi_ != nullptr; }

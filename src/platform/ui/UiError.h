@@ -11,7 +11,8 @@ public:
 };
 
 // The index of a list box's or combo box's item.
-inline void checkListIndex(const QString& control, int index, int count) {
+inline void checkListIndex(const QString& control, int index, int count)
+{
     if (index < 0 || index >= count)
         throw UiError(QStringLiteral("%1 : indice de liste incorrect (%2)").arg(control).arg(index));
 }

@@ -7,9 +7,11 @@
 namespace qv::ui {
 
 namespace {
-double twipsPerPixel(bool across) {
+double twipsPerPixel(bool across)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return 15.0;
+    if (!screen)
+        return 15.0;
     const double dpi = across ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }

@@ -7,13 +7,16 @@
 
 namespace qv::ui::user {
 
-void activate(Form& form) {
+void activate(Form& form)
+{
     guarded([&] {
-        if (!form.isUnloading() && form.Visible()) focusModel().userActivated(form);
+        if (!form.isUnloading() && form.Visible())
+            focusModel().userActivated(form);
     });
 }
 
-void focus(Control& control) {
+void focus(Control& control)
+{
     guarded([&] { focusModel().userFocus(control); });
 }
 

@@ -10,8 +10,8 @@ class Control;
 
 namespace user {
 
-void activate(Form& form);      // brings the window forward, as a click on its title bar
-void focus(Control& control);   // moves into the control, as a click or a Tab would
+void activate(Form& form);     // brings the window forward, as a click on its title bar
+void focus(Control& control);  // moves into the control, as a click or a Tab would
 
 }  // namespace user
 }  // namespace qv::ui

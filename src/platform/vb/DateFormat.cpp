@@ -8,9 +8,9 @@ namespace {
 
 const std::array<const char*, 7> dayNames = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
 const std::array<const char*, 7> dayShortNames = {"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
-const std::array<const char*, 12> monthNames = {"janvier", "février", "mars",     "avril",   "mai",      "juin",
+const std::array<const char*, 12> monthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                                                 "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-const std::array<const char*, 12> monthShortNames = {"janv.", "févr.", "mars", "avr.", "mai",  "juin",
+const std::array<const char*, 12> monthShortNames = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                                                      "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -21,10 +21,14 @@ QString numberOrName(int number, int length, const std::array<const char*, N>& s
                      const std::array<const char*, N>& names, int nameIndex)
 {
     switch (length) {
-    case 1: return QString::number(number);
-    case 2: return twoDigits(number);
-    case 3: return QString::fromUtf8(shortNames[nameIndex]);
-    default: return QString::fromUtf8(names[nameIndex]);
+    case 1:
+        return QString::number(number);
+    case 2:
+        return twoDigits(number);
+    case 3:
+        return QString::fromUtf8(shortNames[nameIndex]);
+    default:
+        return QString::fromUtf8(names[nameIndex]);
     }
 }
 
@@ -41,9 +45,12 @@ QString monthToken(QDate date, int length)
 QString yearToken(QDate date, int length)
 {
     switch (length) {
-    case 1: return QString::number(date.dayOfYear());
-    case 2: return twoDigits(date.year() % 100);
-    default: return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+    case 1:
+        return QString::number(date.dayOfYear());
+    case 2:
+        return twoDigits(date.year() % 100);
+    default:
+        return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
     }
 }
 

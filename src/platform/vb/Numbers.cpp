@@ -26,7 +26,8 @@ template <typename Int>
 bool fits(double value)
 {
     const double rounded = roundHalfEven(value);
-    return !std::isnan(value) && rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max();
+    return !std::isnan(value) && rounded >= std::numeric_limits<Int>::min()
+           && rounded <= std::numeric_limits<Int>::max();
 }
 
 template <typename Int>
@@ -35,8 +36,8 @@ Int checkedRound(double value, const char* name)
     if (std::isnan(value))
         throw VbError(std::string(name) + ": the value is not a number");
     if (!fits<Int>(value))
-        throw VbError(std::string(name) + " overflow: " + QString::number(value, 'g', 17).toStdString()
-                      + " is outside " + std::to_string(std::numeric_limits<Int>::min()) + ".."
+        throw VbError(std::string(name) + " overflow: " + QString::number(value, 'g', 17).toStdString() + " is outside "
+                      + std::to_string(std::numeric_limits<Int>::min()) + ".."
                       + std::to_string(std::numeric_limits<Int>::max()));
     return static_cast<Int>(roundHalfEven(value));
 }

@@ -6,7 +6,7 @@
 
 namespace qv::vb {
 
-QString Trim(const QString& text);   // removes leading and trailing spaces (only " ")
+QString Trim(const QString& text);  // removes leading and trailing spaces (only " ")
 QString LTrim(const QString& text);
 QString RTrim(const QString& text);
 

@@ -83,7 +83,10 @@ TEST(Brassage, PoolsFillTheDrawnPlaceAsDealt)
 {
     // Shooters 1 to 4 (k = 4, two games), pointers 5 to 8.
     const auto entries = entriesWithShooters(8, {1, 2, 3, 4});
-    struct Case { double u; std::vector<int> codes; };
+    struct Case {
+        double u;
+        std::vector<int> codes;
+    };
     const Case cases[] = {
         {0.0, {1, 4, 3, 2, 5, 6, 7, 8}},
         {0.999, {4, 3, 2, 1, 8, 5, 6, 7}},

@@ -8,7 +8,9 @@ namespace {
 
 TEST(DrawSizes, TeamsGamesAndLeftovers)
 {
-    struct Case { int nbj, p, nbequipes, nbrencontres, r; };
+    struct Case {
+        int nbj, p, nbequipes, nbrencontres, r;
+    };
     const Case cases[] = {
         {13, 2, 6, 3, 1}, {23, 3, 7, 3, 5}, {7, 1, 7, 3, 1}, {6, 1, 6, 3, 0},
         {3, 2, 1, 0, 3},  {0, 2, 0, 0, 0},  {5, 2, 2, 1, 1}, {10, 0, 0, 0, 0},
@@ -24,7 +26,10 @@ TEST(DrawSizes, TeamsGamesAndLeftovers)
 TEST(SuperFeasibility, RefusesByesThatCannotFallOnDistinctPlayers)
 {
     using enum SuperFeasibility;
-    struct Case { int nbj, nbt, p, rounds; SuperFeasibility expected; };
+    struct Case {
+        int nbj, nbt, p, rounds;
+        SuperFeasibility expected;
+    };
     const Case cases[] = {
         // 10 doublettes, 2 shooters: r = 2, x = 0.
         {10, 2, 2, 5, TooManyPointersOut},
@@ -64,7 +69,11 @@ TEST(CheckDraw, RefusalsComeBeforeTheStylesNotBuiltYet)
     using enum DrawStyle;
     const auto refused = [](Refusal why, int tour = 0) { return DrawVerdict::refused(why, tour); };
     const auto notSupported = DrawVerdict::notSupported;
-    struct Case { const char* what; DrawInput input; DrawVerdict expected; };
+    struct Case {
+        const char* what;
+        DrawInput input;
+        DrawVerdict expected;
+    };
     const Case cases[] = {
         {"no entry", inputOf(0, 0, 2, tiragemelee), refused(Refusal::NoEntries)},
         {"one team", inputOf(3, 0, 2, tiragemelee), refused(Refusal::NoGame)},

@@ -80,8 +80,8 @@ TEST(DrawSweep, EveryRoundOfEverySizeKeepsTheRules)
         for (int nbj = 2 * p; nbj < 14 * p; ++nbj)
             for (const int rounds : {1, 3, 7, 13})
                 for (const int nbterrains : {0, 2, 100}) {
-                    SCOPED_TRACE(testing::Message() << nbj << " entries by " << p << ", " << rounds
-                                                    << " rounds, " << nbterrains << " pitches");
+                    SCOPED_TRACE(testing::Message() << nbj << " entries by " << p << ", " << rounds << " rounds, "
+                                                    << nbterrains << " pitches");
                     SeededRandomSource random(static_cast<std::uint64_t>(nbj * 1000 + rounds));
                     const DrawPlan plan = planDraw(inputOf(nbj, p, rounds, nbterrains), random);
                     ASSERT_TRUE(plan.verdict.ok());

@@ -1,5 +1,5 @@
-#include "RoundText.h"
 #include "draws/engine/FixedTeams.h"
+#include "RoundText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +15,49 @@ struct Example {
     int nbj;
     int p;
     int nbterrains;
-    std::vector<std::vector<int>> byes;      // per round, from round 1
-    std::map<int, std::string> rounds;       // the rounds worth showing
+    std::vector<std::vector<int>> byes;  // per round, from round 1
+    std::map<int, std::string> rounds;   // the rounds worth showing
 };
 
 const Example examples[] = {
-    {"six formed teams", 6, 1, 10, {{}, {}, {}, {}},
+    {"six formed teams",
+     6,
+     1,
+     10,
+     {{}, {}, {}, {}},
      {{1, "1 v 4 (1), 2 v 5 (2), 3 v 6 (3)"},
       {2, "2 v 6 (1), 3 v 4 (2), 1 v 5 (3)"},
       {3, "3 v 5 (1), 1 v 6 (2), 2 v 4 (3)"},
       {4, "1 v 4 (1), 2 v 5 (2), 3 v 6 (3)"}}},
-    {"seven formed teams", 7, 1, 2, {{6}, {5}, {4}, {3}, {1}},
+    {"seven formed teams",
+     7,
+     1,
+     2,
+     {{6}, {5}, {4}, {3}, {1}},
      {{1, "1 v 4 (1), 2 v 5 (2), 3 v 7 (-3)"},
       {2, "2 v 6 (1), 3 v 4 (2), 1 v 7 (-3)"},
       {4, "1 v 4 (1), 2 v 5 (2), 7 v 6 (-3)"},
       {5, "2 v 6 (1), 3 v 4 (2), 7 v 5 (-3)"}}},
-    {"thirteen doublettes", 13, 2, 0, {{6}, {5}, {4}, {3}, {1}, {2}, {3}},
+    {"thirteen doublettes",
+     13,
+     2,
+     0,
+     {{6}, {5}, {4}, {3}, {1}, {2}, {3}},
      {{1, "1 7 v 4 10 (-1), 2 8 v 5 11 (-2), 3 9 v 13 12 (-3)"},
       {7, "1 7 v 4 10 (-1), 2 8 v 5 11 (-2), 13 9 v 6 12 (-3)"}}},
-    {"twenty-three triplettes", 23, 3, 0, {{6, 15, 18, 5, 14}},
+    {"twenty-three triplettes",
+     23,
+     3,
+     0,
+     {{6, 15, 18, 5, 14}},
      {{1, "1 7 10 v 4 13 16 (-1), 2 8 11 v 22 23 17 (-2), 3 9 12 v 19 20 21 (-3)"}}},
-    {"five doublettes", 5, 2, 1, {{2}, {1}, {1}, {1}},
+    {"five doublettes",
+     5,
+     2,
+     1,
+     {{2}, {1}, {1}, {1}},
      {{1, "1 3 v 5 4 (1)"}, {2, "5 3 v 2 4 (1)"}, {4, "5 3 v 2 4 (1)"}}},
-    {"seven doublettes", 7, 2, 1, {{2, 4, 1}, {1, 3, 5}},
-     {{1, "7 3 v 5 6 (1)"}, {2, "7 6 v 2 4 (1)"}}},
+    {"seven doublettes", 7, 2, 1, {{2, 4, 1}, {1, 3, 5}}, {{1, "7 3 v 5 6 (1)"}, {2, "7 6 v 2 4 (1)"}}},
 };
 
 TEST(FixedTeams, WorkedExamplesRoundByRound)

@@ -18,16 +18,21 @@ TEST(RoundRows, FirstPlayersFirstThenEachSidesOthersUnderTheirTeamsNumbers)
         std::vector<EvolutionRow> evolution;
     };
     const Case cases[] = {
-        {"doublettes", {{1, 7, 0}, {4, 10, 0}, -1, 1, 4},
+        {"doublettes",
+         {{1, 7, 0}, {4, 10, 0}, -1, 1, 4},
          {{2, 1, 1, -1}, {2, 4, 4, -1}, {2, 1, 7, -1}, {2, 4, 10, -1}}},
-        {"triplettes", {{22, 23, 17}, {2, 8, 11}, 3, 22, 2},
+        {"triplettes",
+         {{22, 23, 17}, {2, 8, 11}, 3, 22, 2},
          {{2, 22, 22, 3}, {2, 2, 2, 3}, {2, 22, 23, 3}, {2, 22, 17, 3}, {2, 2, 8, 3}, {2, 2, 11, 3}}},
-        {"three against two", {{1, 5, 9}, {2, 6, 0}, 1, 1, 2},
+        {"three against two",
+         {{1, 5, 9}, {2, 6, 0}, 1, 1, 2},
          {{2, 1, 1, 1}, {2, 2, 2, 1}, {2, 1, 5, 1}, {2, 1, 9, 1}, {2, 2, 6, 1}}},
-        {"a side stops at its first empty place", {{1, 0, 9}, {2, 6, 0}, 1, 1, 2},
+        {"a side stops at its first empty place",
+         {{1, 0, 9}, {2, 6, 0}, 1, 1, 2},
          {{2, 1, 1, 1}, {2, 2, 2, 1}, {2, 2, 6, 1}}},
         {"formed teams", {{3, 0, 0}, {7, 0, 0}, 2, 3, 7}, {{2, 3, 3, 2}, {2, 7, 7, 2}}},
-        {"a team keeps a number that is not its first player's code", {{13, 7, 0}, {4, 10, 0}, -1, 1, 4},
+        {"a team keeps a number that is not its first player's code",
+         {{13, 7, 0}, {4, 10, 0}, -1, 1, 4},
          {{2, 1, 13, -1}, {2, 4, 4, -1}, {2, 1, 7, -1}, {2, 4, 10, -1}}},
         {"a bye game has no second team", {{5, 0, 0}, {0, 0, 0}, 2, 5, 0}, {{2, 5, 5, 2}}},
     };

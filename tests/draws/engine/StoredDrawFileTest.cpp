@@ -7,7 +7,8 @@ namespace {
 
 TEST(StoredDrawFile, ReadsEveryLineAndSkipsBlankOnes)
 {
-    const auto file = parseStoredDrawFile("\xEF\xBB\xBF" "12;1;1;7;4;10;0;0;1\r\n"
+    const auto file = parseStoredDrawFile("\xEF\xBB\xBF"
+                                          "12;1;1;7;4;10;0;0;1\r\n"
                                           "\r\n"
                                           "   \r\n"
                                           "12; 01 ;0;13;0;0;0;0;0;extra;fields\n"
@@ -28,17 +29,14 @@ TEST(StoredDrawFile, ABadLineIsNamedAndNoLineIsKept)
         const char* what;
         const char* line;
     } cases[] = {
-        {"eight fields", "12;1;1;7;4;10;0;0"},
-        {"a word", "12;1;1;7;quatre;10;0;0;1"},
-        {"an empty field", "12;1;1;7;;10;0;0;1"},
-        {"a decimal point", "12;1;1.5;7;4;10;0;0;1"},
-        {"beyond 16 bits", "12;1;1;7;4;10;0;0;32768"},
-        {"another separator", "12,1,1,7,4,10,0,0,1"},
+        {"eight fields", "12;1;1;7;4;10;0;0"},         {"a word", "12;1;1;7;quatre;10;0;0;1"},
+        {"an empty field", "12;1;1;7;;10;0;0;1"},      {"a decimal point", "12;1;1.5;7;4;10;0;0;1"},
+        {"beyond 16 bits", "12;1;1;7;4;10;0;0;32768"}, {"another separator", "12,1,1,7,4,10,0,0,1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = std::string("12;1;1;7;4;10;0;0;1\r\n\r\n12;1;2;8;5;11;0;0;2\r\n") + c.line
-                                 + "\r\n12;1;3;9;6;12;0;0;3\r\n";
+        const std::string text =
+            std::string("12;1;1;7;4;10;0;0;1\r\n\r\n12;1;2;8;5;11;0;0;2\r\n") + c.line + "\r\n12;1;3;9;6;12;0;0;3\r\n";
         const auto file = parseStoredDrawFile(text);
         EXPECT_FALSE(file.ok());
         EXPECT_EQ(file.badLine, 4);
@@ -50,7 +48,7 @@ TEST(StoredDrawFile, ABadLineIsNamedAndNoLineIsKept)
 TEST(StoredDrawFile, TheLastGroupOfARoundWinsAndOtherCountsAreIgnored)
 {
     const auto file = parseStoredDrawFile("12;1;1;2;3;4;0;0;1\r\n"
-                                          "8;1;1;2;3;4;0;0;1\r\n"   // another count: the group goes on
+                                          "8;1;1;2;3;4;0;0;1\r\n"  // another count: the group goes on
                                           "12;1;5;6;7;8;0;0;2\r\n"
                                           "12;2;1;5;3;7;0;0;1\r\n"
                                           "12;1;9;10;11;12;0;0;3\r\n"  // round 1 again: replaces the first group

@@ -56,11 +56,14 @@ TEST(StoredRounds, AMissingOrBrokenRoundIsNamed)
         {"a code beyond the entries", [](auto& rows) { rows[11].J[1] = 14; }, 0, 3},
         {"a negative code", [](auto& rows) { rows[11].J[1] = -6; }, 0, 3},
         {"a team of one", [](auto& rows) { rows[9].J[3] = 0; }, 0, 3},
-        {"a second team without its first player",
-         [](auto& rows) { rows[9].J[2] = 0; }, 0, 3},
+        {"a second team without its first player", [](auto& rows) { rows[9].J[2] = 0; }, 0, 3},
         {"a byes row with a player listed twice", [](auto& rows) { rows[15].J[2] = 6; }, 0, 4},
         {"a round missing after a broken one",
-         [](auto& rows) { rows[1].J[0] = 1; rows.resize(12); }, 4, 1},
+         [](auto& rows) {
+             rows[1].J[0] = 1;
+             rows.resize(12);
+         },
+         4, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

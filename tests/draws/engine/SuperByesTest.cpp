@@ -1,5 +1,5 @@
-#include "draws/engine/DrawPlan.h"
 #include "draws/engine/SuperByes.h"
+#include "draws/engine/DrawPlan.h"
 #include "draws/engine/SuperRound.h"
 
 #include <gtest/gtest.h>
@@ -198,8 +198,8 @@ TEST(SuperMeleePlan, InvariantsOverSizes)
                     input.nbterrains = nbj / 8;
                     SeededRandomSource random(static_cast<std::uint64_t>(nbj * 100 + rounds * 10 + quarters));
                     const DrawPlan plan = planDraw(input, random);
-                    SCOPED_TRACE(testing::Message() << "P " << p << ", " << nbj << " players, " << rounds
-                                                    << " rounds, " << c.shooters << " shooters");
+                    SCOPED_TRACE(testing::Message() << "P " << p << ", " << nbj << " players, " << rounds << " rounds, "
+                                                    << c.shooters << " shooters");
                     if (plan.verdict.kind == DrawVerdict::Kind::Refused)
                         continue;
                     // Without shooters the counts refuse nothing: the byes step finds out.

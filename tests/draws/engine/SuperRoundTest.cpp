@@ -1,5 +1,5 @@
-#include "draws/engine/CodeNum.h"
 #include "draws/engine/SuperRound.h"
+#include "draws/engine/CodeNum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "draws/engine/VaryingTeams.h"
 #include "RoundText.h"
 #include "draws/engine/DrawPlan.h"
 #include "draws/engine/FixedTeams.h"
 #include "draws/engine/RoundRows.h"
-#include "draws/engine/VaryingTeams.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,24 @@ struct Example {
 };
 
 const Example examples[] = {
-    {"thirteen doublettes, two pitches", 13, 2, 2,
+    {"thirteen doublettes, two pitches",
+     13,
+     2,
+     2,
      {{1, "1 7 13 v 4 10 (2), 2 8 v 5 11 (1), 3 9 v 6 12 (-3)"},
       {2, "1 7 13 v 6 12 (1), 2 8 v 4 10 (2), 3 9 v 5 11 (-3)"},
       {3, "1 7 13 v 5 11 (2), 2 8 v 6 12 (1), 3 9 v 4 10 (-3)"},
       {4, "1 7 13 v 4 10 (1), 2 8 v 5 11 (2), 3 9 v 6 12 (-3)"}}},
     {"fifteen doublettes", 15, 2, 0, {{1, "1 7 13 v 4 10 14 (-1), 2 8 15 v 5 11 (-2), 3 9 v 6 12 (-3)"}}},
-    {"twenty triplettes", 20, 3, 0,
+    {"twenty triplettes",
+     20,
+     3,
+     0,
      {{1, "1 7 10 v 4 13 16 (-1), 2 8 11 v 5 14 17 (-2), 3 9 v 6 15 (-3), 20 19 v 12 18 (-4)"}}},
-    {"twenty-five triplettes, three pitches", 25, 3, 3,
+    {"twenty-five triplettes, three pitches",
+     25,
+     3,
+     3,
      {{1, "1 9 13 v 5 17 21 (2), 2 10 14 v 6 18 22 (3), 3 11 15 v 7 19 (1), 4 12 v 8 20 (-4), 25 16 v 24 23 (-5)"},
       {2, "1 9 13 v 24 23 (3), 2 10 14 v 5 17 21 (1), 3 11 15 v 6 18 22 (2), 4 12 v 7 19 (-4), 25 16 v 8 20 (-5)"}}},
     {"eleven triplettes", 11, 3, 0, {{1, "1 3 4 v 2 5 6 (-1), 11 10 v 9 8 7 (-2)"}}},
@@ -71,9 +80,9 @@ TEST(VaryingTeams, SizesThatLeaveAPlayerOutOrASideShortDoNotFit)
         int nbj, p;
         bool fits;
     } cases[] = {
-        {7, 2, false},  {9, 2, true},  {11, 2, true},  {15, 2, true},  // doublettes: 2 empty places a game
-        {7, 3, false},  {8, 3, true},  {11, 3, true},  {13, 3, true},  // triplettes: one leftover needs 2 games
-        {3, 1, true},   {5, 1, true},                                  // one a side: 4 empty places a game
+        {7, 2, false}, {9, 2, true}, {11, 2, true}, {15, 2, true},  // doublettes: 2 empty places a game
+        {7, 3, false}, {8, 3, true}, {11, 3, true}, {13, 3, true},  // triplettes: one leftover needs 2 games
+        {3, 1, true},  {5, 1, true},                                // one a side: 4 empty places a game
     };
     for (const auto& c : cases)
         EXPECT_EQ(varyingTeamsFit(drawSizes(c.nbj, 0, c.p)), c.fits) << c.nbj << " by " << c.p;
@@ -86,7 +95,7 @@ void checkVaryingDraw(const DrawPlan& plan, int nbparties, int nbterrains)
     const int games = s.nbrencontres + (s.nbparequipe == 3 ? 1 : 0);
     ASSERT_EQ(static_cast<int>(plan.rounds.size()), nbparties);
     EXPECT_TRUE(plan.exempts.empty()) << "nobody sits out";
-    std::map<int, std::vector<int>> teams;   // team number -> its players, from round 1
+    std::map<int, std::vector<int>> teams;  // team number -> its players, from round 1
     std::set<std::pair<int, int>> met;
     for (const DrawnRound& round : plan.rounds) {
         ASSERT_EQ(static_cast<int>(round.rencontres.size()), games) << "round " << round.tour;
@@ -98,7 +107,8 @@ void checkVaryingDraw(const DrawPlan& plan, int nbparties, int nbterrains)
                 EXPECT_LE(game.terrain, nbterrains) << "pitch of game " << g;
             else
                 EXPECT_EQ(game.terrain, -g) << "game " << g << " without a pitch";
-            for (const auto& [team, number] : {std::pair{&game.team1, game.equipe_1}, std::pair{&game.team2, game.equipe_2}}) {
+            for (const auto& [team, number] :
+                 {std::pair{&game.team1, game.equipe_1}, std::pair{&game.team2, game.equipe_2}}) {
                 std::vector<int> players;
                 for (std::size_t c = 0; c < team->size() && (*team)[c] > 0; ++c)
                     players.push_back((*team)[c]);
@@ -121,7 +131,8 @@ void checkVaryingDraw(const DrawPlan& plan, int nbparties, int nbterrains)
                 << "team 1 stays in its game";
             met.insert({game.equipe_1, game.equipe_2});
         }
-        EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), s.nbj) << "every code plays once in round " << round.tour;
+        EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), s.nbj)
+            << "every code plays once in round " << round.tour;
         EXPECT_EQ(static_cast<int>(evolutionRows(round).size()), s.nbj);
         EXPECT_EQ(static_cast<int>(scoresRows(round).size()), games);
     }

@@ -19,7 +19,8 @@ namespace {
 
 using ConnectionTest = DbTest;
 
-TEST_F(ConnectionTest, OpenRefusesAMissingFileAWrongPasswordAndOtherFiles) {
+TEST_F(ConnectionTest, OpenRefusesAMissingFileAWrongPasswordAndOtherFiles)
+{
     const QString missing = folder.file("absent.mde");
     EXPECT_THROW(Database::Open(missing, folder.password()), DbError);
     EXPECT_FALSE(QFile::exists(missing)) << "a missing file is never created";
@@ -35,7 +36,8 @@ TEST_F(ConnectionTest, OpenRefusesAMissingFileAWrongPasswordAndOtherFiles) {
     EXPECT_THROW(Database::Open(folder.file("text.mde"), folder.password()), DbError);
 }
 
-TEST_F(ConnectionTest, TheFileIsEncryptedAndTheConnectionSetUpForSafeCopies) {
+TEST_F(ConnectionTest, TheFileIsEncryptedAndTheConnectionSetUpForSafeCopies)
+{
     EXPECT_FALSE(qv::test::readFile(folder.databasePath()).startsWith("SQLite format 3"));
     EXPECT_EQ(bdd.OpenSnapshot("PRAGMA journal_mode")[0].toText(), "delete");
     EXPECT_EQ(bdd.OpenSnapshot("PRAGMA temp_store")[0].toLong(), 2);  // memory
@@ -43,7 +45,8 @@ TEST_F(ConnectionTest, TheFileIsEncryptedAndTheConnectionSetUpForSafeCopies) {
     EXPECT_EQ(bdd.OpenSnapshot("PRAGMA foreign_keys")[0].toLong(), 0);
 }
 
-TEST_F(ConnectionTest, CloseMakesEveryRecordsetUnusable) {
+TEST_F(ConnectionTest, CloseMakesEveryRecordsetUnusable)
+{
     Recordset table = bdd.OpenTable("traduc");
     Recordset snapshot = bdd.OpenSnapshot("SELECT * FROM traduc");
     Recordset dynaset = bdd.OpenDynaset("SELECT * FROM traduc");
@@ -64,7 +67,8 @@ TEST_F(ConnectionTest, CloseMakesEveryRecordsetUnusable) {
     EXPECT_FALSE(bdd.OpenTable("traduc").EOF());
 }
 
-TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData) {
+TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData)
+{
     bdd.Execute("INSERT INTO Joueurs (Nom) VALUES ('Dupont'), ('Martin'), ('Durand')");
     bdd.Execute("DELETE FROM Joueurs WHERE Nom = 'Durand'");
     bdd.Close();
@@ -85,14 +89,16 @@ TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData) {
     EXPECT_NO_THROW(qv::db::VerifyDatabase(backup, folder.password(), qv::db::installedTables()));
 }
 
-TEST_F(ConnectionTest, CompactionOfAnUnreadableSourceLeavesTheTargetAlone) {
+TEST_F(ConnectionTest, CompactionOfAnUnreadableSourceLeavesTheTargetAlone)
+{
     const QString backup = folder.file("myTmpDB.mde");
     qv::test::writeFile(backup, "the last good backup");
     EXPECT_THROW(qv::db::CompactDatabase(folder.databasePath(), backup, "wrong-password-123"), DbError);
     EXPECT_EQ(qv::test::readFile(backup), "the last good backup");
 }
 
-TEST(FileHelpersTest, CopyReplaceAndDelete) {
+TEST(FileHelpersTest, CopyReplaceAndDelete)
+{
     QTemporaryDir dir;
     const QString a = dir.filePath("a"), b = dir.filePath("b");
     qv::test::writeFile(a, "new");
@@ -111,14 +117,15 @@ TEST(FileHelpersTest, CopyReplaceAndDelete) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b"});  // no temporary left
 }
 
-TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner) {
+TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner)
+{
     QTemporaryDir one, two;
     EXPECT_THROW(InstallSettings::read(one.path()), DbError);
     EXPECT_TRUE(InstallSettings::createIfMissing(one.path()));
     EXPECT_TRUE(InstallSettings::createIfMissing(two.path()));
     const QString path = InstallSettings::pathIn(one.path());
-    EXPECT_EQ(QFile(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                             QFileDevice::WriteUser);  // 0600
+    EXPECT_EQ(QFile(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                             | QFileDevice::WriteUser);  // 0600
     const InstallSettings settings = InstallSettings::read(one.path());
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(settings.password).hasMatch());
     EXPECT_NE(settings.password, InstallSettings::read(two.path()).password);
@@ -129,11 +136,13 @@ TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner) 
     EXPECT_EQ(qv::test::readFile(path), before);
 }
 
-TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter) {
+TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter)
+{
     QTemporaryDir dir;
     EXPECT_TRUE(InstallSettings::createIfMissing(dir.path(), QString("mot de passe=é")));
     EXPECT_EQ(InstallSettings::read(dir.path()).password, "mot de passe=é");
-    qv::test::writeFile(InstallSettings::pathIn(dir.path()), "# settings\npassword=abc\r\nfooter=Club de Saint-Jean  \n");
+    qv::test::writeFile(InstallSettings::pathIn(dir.path()),
+                        "# settings\npassword=abc\r\nfooter=Club de Saint-Jean  \n");
     const InstallSettings settings = InstallSettings::read(dir.path());
     EXPECT_EQ(settings.password, "abc");
     EXPECT_EQ(settings.footer, "Club de Saint-Jean  ");
@@ -141,15 +150,16 @@ TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter) {
     EXPECT_THROW(InstallSettings::read(dir.path()), DbError);
 }
 
-TEST(InstallSettingsTest, AnEditedFileKeepsItsPasswordAndGoesBackToItsOwnerAlone) {
+TEST(InstallSettingsTest, AnEditedFileKeepsItsPasswordAndGoesBackToItsOwnerAlone)
+{
     QTemporaryDir dir;
     const QString path = InstallSettings::pathIn(dir.path());
     for (const char* content : {"password = abc  \n", "\xEF\xBB\xBFpassword=abc\r\n", "password=\tabc\t\n"}) {
         qv::test::writeFile(path, content);
         EXPECT_EQ(InstallSettings::read(dir.path()).password, "abc") << content;
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);  // 0644
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);  // 0644
     InstallSettings::read(dir.path());
     EXPECT_EQ(QFile(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // 0600

@@ -12,11 +12,13 @@ namespace {
 
 class SqlRecordsetsTest : public DbTest {
 protected:
-    void addPlayer(const char* nom, const char* societe = "") {
+    void addPlayer(const char* nom, const char* societe = "")
+    {
         bdd.Execute("INSERT INTO Joueurs (Nom, societe) VALUES (?, ?)", {nom, societe});
     }
     // The rows of a query as (a, b, c) triples.
-    std::vector<std::tuple<int, int, int>> triples(const Sql& sql) {
+    std::vector<std::tuple<int, int, int>> triples(const Sql& sql)
+    {
         std::vector<std::tuple<int, int, int>> rows;
         for (Recordset rs = bdd.OpenSnapshot(sql); !rs.EOF(); rs.MoveNext())
             rows.emplace_back(rs[0].toInt(), rs[1].toInt(), rs[2].toInt());
@@ -24,7 +26,8 @@ protected:
     }
 };
 
-TEST_F(SqlRecordsetsTest, SnapshotKeepsTheRowsOfItsOpening) {
+TEST_F(SqlRecordsetsTest, SnapshotKeepsTheRowsOfItsOpening)
+{
     addPlayer("Dupont");
     Recordset snap = bdd.OpenSnapshot("SELECT codeJ, Nom, tireur FROM Joueurs");
     addPlayer("Martin");
@@ -38,7 +41,8 @@ TEST_F(SqlRecordsetsTest, SnapshotKeepsTheRowsOfItsOpening) {
     EXPECT_THROW(snap.Index("PrimaryKey"), DbError);
 }
 
-TEST_F(SqlRecordsetsTest, SnapshotOfAJoinNamesColumnsByTable) {
+TEST_F(SqlRecordsetsTest, SnapshotOfAJoinNamesColumnsByTable)
+{
     addPlayer("Dupont");
     bdd.Execute("INSERT INTO Engages (concours, numengag, codjoueur, tireur) VALUES (1, 1, 1, 1)");
     Recordset rs = bdd.OpenSnapshot("SELECT * FROM Engages JOIN Joueurs ON Joueurs.codeJ = Engages.codjoueur");
@@ -47,7 +51,8 @@ TEST_F(SqlRecordsetsTest, SnapshotOfAJoinNamesColumnsByTable) {
     EXPECT_EQ(rs["Nom"].toText(), "Dupont");
 }
 
-TEST_F(SqlRecordsetsTest, DynasetWritesThroughItsTable) {
+TEST_F(SqlRecordsetsTest, DynasetWritesThroughItsTable)
+{
     addPlayer("Dupont", "Boule d'or");
     addPlayer("Martin");
     Recordset rs = bdd.OpenDynaset("SELECT * FROM Joueurs WHERE Nom = ? AND societe = ?", {"DUPONT", "boule d'or"});
@@ -76,7 +81,8 @@ TEST_F(SqlRecordsetsTest, DynasetWritesThroughItsTable) {
     EXPECT_THROW(bdd.OpenDynaset("SELECT DISTINCT Nom FROM Joueurs"), DbError);
 }
 
-TEST_F(SqlRecordsetsTest, QueryDefinitionsComeAndGo) {
+TEST_F(SqlRecordsetsTest, QueryDefinitionsComeAndGo)
+{
     addEvolution(1, 1, 1, 1);
     const Sql name = "Joueurs_associés";
     bdd.CreateQueryDef(name, "SELECT concours, tour, joueur FROM Evolution WHERE concours = 1");
@@ -90,11 +96,12 @@ TEST_F(SqlRecordsetsTest, QueryDefinitionsComeAndGo) {
     EXPECT_NO_THROW(bdd.OpenSnapshot("SELECT * FROM \"Doublons_Associés\""));
 }
 
-TEST_F(SqlRecordsetsTest, SavedQueriesPairTheDrawCodesOfATournament) {
+TEST_F(SqlRecordsetsTest, SavedQueriesPairTheDrawCodesOfATournament)
+{
     // Tournament 1, round 1: team 1 = {1, 2} against team 3 = {3, 4}; round 2: team 1 = {1, 3}
     // against team 2 = {2, 4}. Tournament 2 repeats team {5, 6}. A bye row has no opponent.
-    for (auto [tour, equipe, joueur] : {std::tuple{1, 1, 1}, {1, 1, 2}, {1, 3, 3}, {1, 3, 4}, {2, 1, 1}, {2, 1, 3},
-                                        {2, 2, 2}, {2, 2, 4}})
+    for (auto [tour, equipe, joueur] :
+         {std::tuple{1, 1, 1}, {1, 1, 2}, {1, 3, 3}, {1, 3, 4}, {2, 1, 1}, {2, 1, 3}, {2, 2, 2}, {2, 2, 4}})
         addEvolution(1, tour, equipe, joueur);
     addGame(1, 1, 1, 3);
     addGame(1, 2, 1, 2);
@@ -119,7 +126,8 @@ TEST_F(SqlRecordsetsTest, SavedQueriesPairTheDrawCodesOfATournament) {
     EXPECT_TRUE(triples("SELECT * FROM \"Doublons_opposés\"").empty());
 }
 
-TEST_F(SqlRecordsetsTest, TransactionsAreAllOrNothing) {
+TEST_F(SqlRecordsetsTest, TransactionsAreAllOrNothing)
+{
     {
         Transaction t(bdd);
         addPlayer("Annulé");
@@ -139,7 +147,8 @@ TEST_F(SqlRecordsetsTest, TransactionsAreAllOrNothing) {
     EXPECT_EQ(count("SELECT count(*) FROM Joueurs"), 1);
 }
 
-TEST_F(SqlRecordsetsTest, TextGoesInOnlyAsParameters) {
+TEST_F(SqlRecordsetsTest, TextGoesInOnlyAsParameters)
+{
     addPlayer("O'Brien");
     EXPECT_EQ(count("SELECT count(*) FROM Joueurs WHERE Nom = ?", {"o'brien"}), 1);
     EXPECT_EQ(bdd.Execute("DELETE FROM Joueurs WHERE Nom = ?", {"x' OR '1'='1"}), 0);
@@ -149,7 +158,10 @@ TEST_F(SqlRecordsetsTest, TextGoesInOnlyAsParameters) {
 
 // The Sql type takes literals and whole numbers, never a text made at run time.
 template <typename T>
-concept Appendable = requires(Sql s, T t) { s << t; };
+concept Appendable = requires(Sql s, T t)
+{
+    s << t;
+};
 static_assert(std::is_constructible_v<Sql, const char (&)[7]>);
 static_assert(!std::is_constructible_v<Sql, QString>);
 static_assert(!std::is_constructible_v<Sql, std::string>);

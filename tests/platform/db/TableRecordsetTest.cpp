@@ -13,7 +13,8 @@ namespace {
 
 using TableRecordsetTest = DbTest;
 
-TEST_F(TableRecordsetTest, SeekEqualThenMoveNextGivesTheTeamInInsertionOrderAndWalksOn) {
+TEST_F(TableRecordsetTest, SeekEqualThenMoveNextGivesTheTeamInInsertionOrderAndWalksOn)
+{
     addEvolution(1, 1, 5, 10);
     addEvolution(1, 1, 3, 11);
     addEvolution(1, 1, 5, 12);
@@ -41,7 +42,8 @@ TEST_F(TableRecordsetTest, SeekEqualThenMoveNextGivesTheTeamInInsertionOrderAndW
     EXPECT_THROW(rs.MoveNext(), DbError);
 }
 
-TEST_F(TableRecordsetTest, SeekAtLeastGivesTheRoundsGamesByAscendingFirstTeam) {
+TEST_F(TableRecordsetTest, SeekAtLeastGivesTheRoundsGamesByAscendingFirstTeam)
+{
     addGame(1, 2, 7, 8);
     addGame(1, 3, 1, 2);
     addGame(1, 2, 1, 2);
@@ -71,7 +73,8 @@ TEST_F(TableRecordsetTest, SeekAtLeastGivesTheRoundsGamesByAscendingFirstTeam) {
     EXPECT_TRUE(rs.EOF());
 }
 
-TEST_F(TableRecordsetTest, TextSeeksFollowTheColumnsComparison) {
+TEST_F(TableRecordsetTest, TextSeeksFollowTheColumnsComparison)
+{
     Recordset disciplines = bdd.OpenTable("typconcours");
     disciplines.Index("PrimaryKey");
     disciplines.Seek("=", {"2"});  // the code alone
@@ -94,13 +97,15 @@ TEST_F(TableRecordsetTest, TextSeeksFollowTheColumnsComparison) {
     usys.Index("SecondaryKey");
     usys.Seek("=", {"a0"});
     std::vector<QString> rows;
-    for (; !usys.EOF() && usys[0].toText() == "a0"; usys.MoveNext()) rows.push_back(usys[2].toText());
+    for (; !usys.EOF() && usys[0].toText() == "a0"; usys.MoveNext())
+        rows.push_back(usys[2].toText());
     EXPECT_EQ(rows, (std::vector<QString>{"lower1", "lower2"}));
     usys.Seek("=", {"A0"});
     EXPECT_EQ(usys["suite"].toText(), "upper");
 }
 
-TEST_F(TableRecordsetTest, NullOrAbsentKeysDoNotMatch) {
+TEST_F(TableRecordsetTest, NullOrAbsentKeysDoNotMatch)
+{
     addEvolution(1, 1, 1, 1);
     Recordset rs = bdd.OpenTable("Evolution");
     rs.Index("Key1");
@@ -114,8 +119,10 @@ TEST_F(TableRecordsetTest, NullOrAbsentKeysDoNotMatch) {
     EXPECT_THROW(rs.Index("NoSuchIndex"), DbError);
 }
 
-TEST_F(TableRecordsetTest, WalkStaysRightWhileRowsAreEditedAddedAndDeleted) {
-    for (int e = 1; e <= 5; ++e) addEvolution(1, 1, e, e);
+TEST_F(TableRecordsetTest, WalkStaysRightWhileRowsAreEditedAddedAndDeleted)
+{
+    for (int e = 1; e <= 5; ++e)
+        addEvolution(1, 1, e, e);
     Recordset rs = bdd.OpenTable("Evolution");
     rs.Index("Key1");
     rs.Seek(">=", {1, 1});
@@ -140,7 +147,8 @@ TEST_F(TableRecordsetTest, WalkStaysRightWhileRowsAreEditedAddedAndDeleted) {
             other.Update();
             bdd.Execute("DELETE FROM Evolution WHERE equipe = 3");
         }
-        if (equipe == 5) rs.Delete();  // the current row goes; the walk still ends
+        if (equipe == 5)
+            rs.Delete();  // the current row goes; the walk still ends
         rs.MoveNext();
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 4, 4, 5}));
@@ -148,8 +156,10 @@ TEST_F(TableRecordsetTest, WalkStaysRightWhileRowsAreEditedAddedAndDeleted) {
     EXPECT_EQ(count("SELECT count(*) FROM Evolution WHERE equipe = 5"), 0);
 }
 
-TEST_F(TableRecordsetTest, EditingAKeyMovesTheRowInTheIndex) {
-    for (int e = 1; e <= 3; ++e) addEvolution(1, 1, e, e);
+TEST_F(TableRecordsetTest, EditingAKeyMovesTheRowInTheIndex)
+{
+    for (int e = 1; e <= 3; ++e)
+        addEvolution(1, 1, e, e);
     Recordset rs = bdd.OpenTable("Evolution");
     rs.Index("Key1");
     rs.Seek("=", {1, 1, 1});
@@ -161,7 +171,8 @@ TEST_F(TableRecordsetTest, EditingAKeyMovesTheRowInTheIndex) {
     EXPECT_TRUE(rs.EOF());
 }
 
-TEST_F(TableRecordsetTest, AutoNumberIsReadableAtAddNewAndNeverReused) {
+TEST_F(TableRecordsetTest, AutoNumberIsReadableAtAddNewAndNeverReused)
+{
     Recordset players = bdd.OpenTable("joueurs");
     players.AddNew();
     const std::int64_t first = players["codeJ"].toLong();
@@ -181,7 +192,8 @@ TEST_F(TableRecordsetTest, AutoNumberIsReadableAtAddNewAndNeverReused) {
     players.CancelUpdate();
 }
 
-TEST_F(TableRecordsetTest, AbandonedAddNewLeavesNoRowAndDeletedNumbersStayUsed) {
+TEST_F(TableRecordsetTest, AbandonedAddNewLeavesNoRowAndDeletedNumbersStayUsed)
+{
     Recordset players = bdd.OpenTable("Joueurs");
     players.AddNew();
     players["Nom"] = "Dupont";
@@ -207,7 +219,8 @@ TEST_F(TableRecordsetTest, AbandonedAddNewLeavesNoRowAndDeletedNumbersStayUsed) 
     EXPECT_NE(second["codeJ"].toLong(), again["codeJ"].toLong());
 }
 
-TEST_F(TableRecordsetTest, NewRowsReadTheirDefaults) {
+TEST_F(TableRecordsetTest, NewRowsReadTheirDefaults)
+{
     struct Case {
         const char* table;
         const char* set;  // a column the writer sets
@@ -233,7 +246,8 @@ TEST_F(TableRecordsetTest, NewRowsReadTheirDefaults) {
     }
 }
 
-TEST_F(TableRecordsetTest, NamesInAnyCaseAndFieldsByPosition) {
+TEST_F(TableRecordsetTest, NamesInAnyCaseAndFieldsByPosition)
+{
     bdd.Execute("INSERT INTO melee2 VALUES (12, 1, 1, 2, 3, 4, 0, 0, 7)");
     Recordset rs = bdd.OpenTable("MELEE2");
     ASSERT_EQ(rs.FieldCount(), 9);

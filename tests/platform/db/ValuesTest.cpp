@@ -10,7 +10,8 @@ namespace {
 
 using ValuesTest = DbTest;
 
-TEST_F(ValuesTest, WritesAreCheckedAgainstTheColumn) {
+TEST_F(ValuesTest, WritesAreCheckedAgainstTheColumn)
+{
     struct Case {
         const char* table;
         const char* column;
@@ -54,8 +55,8 @@ TEST_F(ValuesTest, WritesAreCheckedAgainstTheColumn) {
     bdd.Execute("INSERT INTO Engages (concours) VALUES (1)");
     bdd.Execute("INSERT INTO Joueurs (Nom, Prenom) VALUES ('Dupont', 'Jean')");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + "." + c.column + " = " +
-                     (c.written.isNull() ? std::string("Null") : c.written.toText().toStdString()));
+        SCOPED_TRACE(std::string(c.table) + "." + c.column + " = "
+                     + (c.written.isNull() ? std::string("Null") : c.written.toText().toStdString()));
         Recordset rs = bdd.OpenTable(c.table);
         const Value before = rs[c.column].value();
         rs.Edit();
@@ -71,7 +72,8 @@ TEST_F(ValuesTest, WritesAreCheckedAgainstTheColumn) {
     }
 }
 
-TEST_F(ValuesTest, ReadsAreStrictAboutNullAndTypes) {
+TEST_F(ValuesTest, ReadsAreStrictAboutNullAndTypes)
+{
     bdd.Execute("INSERT INTO Joueurs (Nom, tireur) VALUES ('Dupont', 1)");
     Recordset rs = bdd.OpenTable("Joueurs");
     EXPECT_THROW(rs["Prenom"].toText(), DbError);
@@ -86,7 +88,8 @@ TEST_F(ValuesTest, ReadsAreStrictAboutNullAndTypes) {
     EXPECT_THROW(Value(3000000000LL).toInt(), DbError);
 }
 
-TEST_F(ValuesTest, EngineChecksBackTheRulesForPlainSql) {
+TEST_F(ValuesTest, EngineChecksBackTheRulesForPlainSql)
+{
     bdd.Execute("INSERT INTO Concours (\"date\") VALUES ('2024-06-01')");
     EXPECT_THROW(bdd.Execute("UPDATE Concours SET nbparties = 40000"), DbError);
     EXPECT_THROW(bdd.Execute("UPDATE Concours SET nbparties = 'abc'"), DbError);
@@ -96,7 +99,8 @@ TEST_F(ValuesTest, EngineChecksBackTheRulesForPlainSql) {
     EXPECT_EQ(bdd.Execute("UPDATE Concours SET nbparties = ?", {"4"}), 1);
 }
 
-TEST_F(ValuesTest, TextComparesIgnoringLetterCaseButNotAccents) {
+TEST_F(ValuesTest, TextComparesIgnoringLetterCaseButNotAccents)
+{
     for (const char* nom : {"ÉMILE", "Dupont", "Zoé", "Eric"})
         bdd.Execute("INSERT INTO Joueurs (Nom) VALUES (?)", {nom});
     EXPECT_EQ(count("SELECT count(*) FROM Joueurs WHERE Nom = ?", {"émile"}), 1);
@@ -110,16 +114,19 @@ TEST_F(ValuesTest, TextComparesIgnoringLetterCaseButNotAccents) {
     EXPECT_EQ(order, (std::vector<QString>{"Dupont", "ÉMILE", "Eric", "Zoé"}));  // French order
 }
 
-TEST_F(ValuesTest, IsNumericHasVbsMeaningInSql) {
+TEST_F(ValuesTest, IsNumericHasVbsMeaningInSql)
+{
     const std::pair<Value, bool> cases[] = {
-        {"12", true}, {" 12 ", true}, {"-1.5", true}, {"1e3", true}, {"0005", true}, {5, true}, {2.5, true},
-        {"", false},  {"abc", false}, {"1.2.3", false}, {"12abc", false}, {Value(), false},
+        {"12", true}, {" 12 ", true}, {"-1.5", true}, {"1e3", true},    {"0005", true},   {5, true},
+        {2.5, true},  {"", false},    {"abc", false}, {"1.2.3", false}, {"12abc", false}, {Value(), false},
     };
     for (const auto& [value, numeric] : cases)
-        EXPECT_EQ(count("SELECT isnumeric(?)", {value}), numeric ? 1 : 0) << value.optText().value_or("Null").toStdString();
+        EXPECT_EQ(count("SELECT isnumeric(?)", {value}), numeric ? 1 : 0)
+            << value.optText().value_or("Null").toStdString();
 }
 
-TEST_F(ValuesTest, UpdateOfARowDeletedMeanwhileRaises) {
+TEST_F(ValuesTest, UpdateOfARowDeletedMeanwhileRaises)
+{
     bdd.Execute("INSERT INTO Concours (\"date\") VALUES ('2024-06-01')");
     Recordset rs = bdd.OpenTable("Concours");
     rs.Edit();

@@ -49,7 +49,10 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    Printer pdfPrinter(const QString& report) { return Printer(std::make_unique<PdfFileBackend>(folder.path(), report)); }
+    Printer pdfPrinter(const QString& report)
+    {
+        return Printer(std::make_unique<PdfFileBackend>(folder.path(), report));
+    }
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir folder;

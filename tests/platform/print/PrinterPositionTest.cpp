@@ -59,10 +59,11 @@ TEST_F(PrinterPosition, FittedKeepsTheLongestBeginningWithinTheWidth)
         const char* text;
         double width;
         const char* fitted;
-    } cases[] = {{"N° engag", 400, "N° "}, {"Nom", 400, "Nom"}, {"Nom", 360, "Nom"}, {"Nom", 359, "No"},
-                 {"Nom", 0, ""}, {"", 100, ""}};
+    } cases[] = {{"N° engag", 400, "N° "}, {"Nom", 400, "Nom"}, {"Nom", 360, "Nom"},
+                 {"Nom", 359, "No"},       {"Nom", 0, ""},      {"", 100, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(printer.Fitted(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.fitted)) << c.text << " " << c.width;
+        EXPECT_EQ(printer.Fitted(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.fitted))
+            << c.text << " " << c.width;
 }
 
 TEST_F(PrinterPosition, LineLeavesThePositionAtItsEnd)

@@ -19,36 +19,40 @@ protected:
     void SetUp() override { probe::registerProbes(); }
     Alpha& alpha() { return forms().get<Alpha>(); }
     Beta& beta() { return forms().get<Beta>(); }
-    void qtEvent(QWidget* widget, QEvent::Type type) {
+    void qtEvent(QWidget* widget, QEvent::Type type)
+    {
         QEvent event(type);
         QApplication::sendEvent(widget, &event);
     }
 };
 
-TEST_F(ActivationFocusTest, ShowLoadsResizesActivatesAndFocusesTheFirstControl) {
+TEST_F(ActivationFocusTest, ShowLoadsResizesActivatesAndFocusesTheFirstControl)
+{
     alpha().Show();
-    EXPECT_EQ(log().take(), QStringList({"Alpha.Form_Load", "Alpha.Form_Resize", "Alpha.Form_Activate",
-                                         "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(log().take(),
+              QStringList({"Alpha.Form_Load", "Alpha.Form_Resize", "Alpha.Form_Activate", "Alpha.t1_GotFocus"}));
     alpha().Show();  // already the active window
     EXPECT_TRUE(log().take().isEmpty());
     EXPECT_EQ(forms().ActiveForm(), &alpha());
     EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
 }
 
-TEST_F(ActivationFocusTest, MovingBetweenOurWindowsActivatesEachTime) {
+TEST_F(ActivationFocusTest, MovingBetweenOurWindowsActivatesEachTime)
+{
     alpha().Show();
     log().take();
     beta().Show();
     EXPECT_EQ(log().take(), QStringList({"Beta.Form_Load", "Beta.Form_Resize", "Alpha.Form_Deactivate",
                                          "Beta.Form_Activate", "Alpha.t1_LostFocus", "Beta.t1_GotFocus"}));
     activate(alpha());
-    EXPECT_EQ(log().take(), QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t1_LostFocus",
-                                         "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(log().take(),
+              QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t1_LostFocus", "Alpha.t1_GotFocus"}));
     activate(alpha());
     EXPECT_TRUE(log().take().isEmpty());
 }
 
-TEST_F(ActivationFocusTest, NoActivateWhenQtReactivatesTheActiveWindow) {
+TEST_F(ActivationFocusTest, NoActivateWhenQtReactivatesTheActiveWindow)
+{
     // What Qt sends when one of our message boxes closes, or when the user comes back from
     // another program: the window that was active becomes active again.
     alpha().Show();
@@ -60,7 +64,8 @@ TEST_F(ActivationFocusTest, NoActivateWhenQtReactivatesTheActiveWindow) {
     EXPECT_TRUE(log().take().isEmpty());
 }
 
-TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler) {
+TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler)
+{
     alpha().Show();
     beta().Show();
     log().take();
@@ -71,7 +76,8 @@ TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler) {
     EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
 }
 
-TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivatesIt) {
+TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivatesIt)
+{
     alpha().Show();
     beta().Show();
     QCoreApplication::processEvents();  // Qt's own late reports of both Show calls
@@ -83,7 +89,8 @@ TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivat
     EXPECT_EQ(forms().ActiveForm(), &alpha());
 }
 
-TEST_F(ActivationFocusTest, VisibleTrueOnAShownWindowDoesNotActivateIt) {
+TEST_F(ActivationFocusTest, VisibleTrueOnAShownWindowDoesNotActivateIt)
+{
     alpha().Show();
     beta().Show();
     log().take();
@@ -93,20 +100,22 @@ TEST_F(ActivationFocusTest, VisibleTrueOnAShownWindowDoesNotActivateIt) {
     EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
 }
 
-TEST_F(ActivationFocusTest, SetFocusMovesLostThenGotAndAcrossWindowsActivates) {
+TEST_F(ActivationFocusTest, SetFocusMovesLostThenGotAndAcrossWindowsActivates)
+{
     alpha().Show();
     beta().Show();
     log().take();
     beta().t2.SetFocus();
     EXPECT_EQ(log().take(), QStringList({"Beta.t1_LostFocus", "Beta.t2_GotFocus"}));
     alpha().t2.SetFocus();
-    EXPECT_EQ(log().take(), QStringList({"Beta.t2_LostFocus", "Beta.Form_Deactivate", "Alpha.Form_Activate",
-                                         "Alpha.t2_GotFocus"}));
+    EXPECT_EQ(log().take(),
+              QStringList({"Beta.t2_LostFocus", "Beta.Form_Deactivate", "Alpha.Form_Activate", "Alpha.t2_GotFocus"}));
     alpha().t2.SetFocus();
     EXPECT_TRUE(log().take().isEmpty());
 }
 
-TEST_F(ActivationFocusTest, SetFocusOnAHiddenOrDisabledControlDoesNothing) {
+TEST_F(ActivationFocusTest, SetFocusOnAHiddenOrDisabledControlDoesNothing)
+{
     alpha().Show();
     log().take();
     alpha().t2.Visible(false);
@@ -120,7 +129,8 @@ TEST_F(ActivationFocusTest, SetFocusOnAHiddenOrDisabledControlDoesNothing) {
     EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
 }
 
-TEST_F(ActivationFocusTest, HandlersMayMoveTheFocusAgain) {
+TEST_F(ActivationFocusTest, HandlersMayMoveTheFocusAgain)
+{
     alpha().Show();
     log().take();
     // A refusal in LostFocus puts the focus back: the move to t2 delivers nothing more.
@@ -142,7 +152,8 @@ TEST_F(ActivationFocusTest, HandlersMayMoveTheFocusAgain) {
                                          "Alpha.t1_GotFocus"}));
 }
 
-TEST_F(ActivationFocusTest, ComboListAndOurBoxesAreNoFocusMoves) {
+TEST_F(ActivationFocusTest, ComboListAndOurBoxesAreNoFocusMoves)
+{
     alpha().Show();
     alpha().combo.SetFocus();
     log().take();
@@ -158,14 +169,16 @@ TEST_F(ActivationFocusTest, ComboListAndOurBoxesAreNoFocusMoves) {
     EXPECT_EQ(forms().ActiveControl(), &alpha().combo);
 }
 
-TEST_F(ActivationFocusTest, ClickRunsAfterTheLostFocusOfTheControlThatHadTheFocus) {
+TEST_F(ActivationFocusTest, ClickRunsAfterTheLostFocusOfTheControlThatHadTheFocus)
+{
     alpha().Show();
     log().take();
     click(alpha().ok);
     EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.ok_GotFocus", "Alpha.ok_Click"}));
 }
 
-TEST_F(ActivationFocusTest, ClickStillRunsWhenTheLostFocusMovedTheFocusWithoutABox) {
+TEST_F(ActivationFocusTest, ClickStillRunsWhenTheLostFocusMovedTheFocusWithoutABox)
+{
     alpha().Show();
     log().take();
     log().hooks["Alpha.t1_LostFocus"] = [&] { alpha().t2.SetFocus(); };
@@ -173,7 +186,8 @@ TEST_F(ActivationFocusTest, ClickStillRunsWhenTheLostFocusMovedTheFocusWithoutAB
     EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t2_GotFocus", "Alpha.ok_Click"}));
 }
 
-TEST_F(ActivationFocusTest, ClickDroppedAfterABoxInLostFocus) {
+TEST_F(ActivationFocusTest, ClickDroppedAfterABoxInLostFocus)
+{
     alpha().Show();
     log().take();
     log().hooks["Alpha.t1_LostFocus"] = [&] {
@@ -195,22 +209,24 @@ TEST_F(ActivationFocusTest, ClickDroppedAfterABoxInLostFocus) {
     EXPECT_EQ(log().take(), QStringList({"Alpha.ok_Click"}));
 }
 
-TEST_F(ActivationFocusTest, TabMovesInDeclarationOrder) {
+TEST_F(ActivationFocusTest, TabMovesInDeclarationOrder)
+{
     alpha().Show();
     log().take();
     key(alpha().t1, Qt::Key_Tab);
     key(alpha().t2, Qt::Key_Backtab);
-    EXPECT_EQ(log().take(), QStringList({"Alpha.t1_LostFocus", "Alpha.t2_GotFocus", "Alpha.t2_LostFocus",
-                                         "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(log().take(),
+              QStringList({"Alpha.t1_LostFocus", "Alpha.t2_GotFocus", "Alpha.t2_LostFocus", "Alpha.t1_GotFocus"}));
 }
 
-TEST_F(ActivationFocusTest, ClickingIntoAnotherWindowsControlMovesFocusAndActivates) {
+TEST_F(ActivationFocusTest, ClickingIntoAnotherWindowsControlMovesFocusAndActivates)
+{
     alpha().Show();
     beta().Show();
     log().take();
     click(alpha().t2);
-    EXPECT_EQ(log().take(), QStringList({"Beta.t1_LostFocus", "Beta.Form_Deactivate", "Alpha.Form_Activate",
-                                         "Alpha.t2_GotFocus"}));
+    EXPECT_EQ(log().take(),
+              QStringList({"Beta.t1_LostFocus", "Beta.Form_Deactivate", "Alpha.Form_Activate", "Alpha.t2_GotFocus"}));
 }
 
 }  // namespace

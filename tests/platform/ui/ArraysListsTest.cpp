@@ -14,11 +14,14 @@ namespace {
 
 class Arrays : public Form {
 public:
-    Arrays() : Form("Arrays") {
+    Arrays() : Form("Arrays")
+    {
         design(0, 0, 6000, 4000);
         int left = 0;
-        for (TextBox& box : NomJ) box.design(left += 1300, 120, 1200, 300);
-        for (PictureBox& picture : win) picture.design(left += 400, 600, 300, 300);
+        for (TextBox& box : NomJ)
+            box.design(left += 1300, 120, 1200, 300);
+        for (PictureBox& picture : win)
+            picture.design(left += 400, 600, 300, 300);
         tableau.design(120, 1200, 3000, 1500);
         TITRE(1).design(120, 3000, 3000, 600);
         Equipe1.design(3500, 3000, 1200, 300);
@@ -31,7 +34,10 @@ public:
         on(Equipe1.DblClick, &Arrays::Equipe1_DblClick);
     }
     void NomJ_LostFocus(int Index) { events << QStringLiteral("NomJ_LostFocus(%1)").arg(Index); }
-    void NomJ_KeyDown(int Index, int& KeyCode, int) { events << QStringLiteral("NomJ_KeyDown(%1):%2").arg(Index).arg(KeyCode); }
+    void NomJ_KeyDown(int Index, int& KeyCode, int)
+    {
+        events << QStringLiteral("NomJ_KeyDown(%1):%2").arg(Index).arg(KeyCode);
+    }
     void win_Click(int Index) { events << QStringLiteral("win_Click(%1)").arg(Index); }
     void tableau_Click() { events << "tableau_Click:" + tableau.Text(); }
     void TITRE_DblClick(int Index) { events << QStringLiteral("TITRE_DblClick(%1)").arg(Index); }
@@ -56,7 +62,8 @@ public:
 
 class ArraysListsTest : public UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         forms().Register<Arrays>("Arrays");
         forms().Register<Bare>("Bare");
         w = &forms().get<Arrays>();
@@ -65,7 +72,8 @@ protected:
     Arrays* w = nullptr;
 };
 
-TEST_F(ArraysListsTest, ArrayHandlersReceiveTheElementsIndex) {
+TEST_F(ArraysListsTest, ArrayHandlersReceiveTheElementsIndex)
+{
     w->NomJ(1).SetFocus();
     key(w->NomJ(1), Qt::Key_Return);
     click(w->win(2));
@@ -75,8 +83,10 @@ TEST_F(ArraysListsTest, ArrayHandlersReceiveTheElementsIndex) {
     EXPECT_EQ(w->TITRE.LBound(), 1);
 }
 
-TEST_F(ArraysListsTest, ListBoxKeepsItsOrderAndClicksOnTheUsersChoice) {
-    for (const char* line : {"T Tour 1", "  1 - 2", "  3 - 4"}) w->tableau.AddItem(line);
+TEST_F(ArraysListsTest, ListBoxKeepsItsOrderAndClicksOnTheUsersChoice)
+{
+    for (const char* line : {"T Tour 1", "  1 - 2", "  3 - 4"})
+        w->tableau.AddItem(line);
     w->tableau.AddItem("T Tour 0", 0);
     EXPECT_EQ(w->tableau.ListCount(), 4);
     EXPECT_EQ(w->tableau.List(0), "T Tour 0");
@@ -92,7 +102,8 @@ TEST_F(ArraysListsTest, ListBoxKeepsItsOrderAndClicksOnTheUsersChoice) {
     EXPECT_EQ(w->tableau.ListIndex(), -1);
 }
 
-TEST_F(ArraysListsTest, LabelsShowLinesAndALockedBoxTakesDoubleClicks) {
+TEST_F(ArraysListsTest, LabelsShowLinesAndALockedBoxTakesDoubleClicks)
+{
     w->TITRE(1).Caption("Classement\r\ndu concours");
     EXPECT_EQ(static_cast<QLabel*>(w->TITRE(1).widget())->text(), "Classement\ndu concours");
     EXPECT_EQ(w->TITRE(1).Caption(), "Classement\r\ndu concours");
@@ -102,7 +113,8 @@ TEST_F(ArraysListsTest, LabelsShowLinesAndALockedBoxTakesDoubleClicks) {
     EXPECT_EQ(forms().ActiveControl(), &w->Equipe1);
 }
 
-TEST_F(ArraysListsTest, AWindowWithoutAControlThatTakesTheFocusHoldsItItself) {
+TEST_F(ArraysListsTest, AWindowWithoutAControlThatTakesTheFocusHoldsItItself)
+{
     Bare& bare = forms().get<Bare>();
     bare.Show();
     EXPECT_EQ(bare.events, QStringList({"Form_GotFocus"}));

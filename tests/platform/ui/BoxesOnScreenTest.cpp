@@ -34,7 +34,8 @@ protected:
 
 void typeInto(QDialog& box, const char* text)
 {
-    for (const char* c = text; *c; ++c) QTest::keyClick(box.windowHandle(), *c);
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(box.windowHandle(), *c);
 }
 
 TEST_F(BoxesOnScreenTest, ButtonsReadInFrench)
@@ -73,10 +74,11 @@ TEST_F(BoxesOnScreenTest, WhileBusyABoxTakesKeysClicksAndItsCloseButtonAndOtherW
     onScreen.expect("Confirmez votre choix", [](QDialog& box) { pressKey(box, Qt::Key_Escape); })
         .expect("Confirmez votre choix", [](QDialog& box) { clickButton(box, QStringLiteral("Oui")); })
         .expect("Voulez vous continuer?", [](QDialog& box) { closeWindow(box); })
-        .expect("Premier numéro", [](QDialog& box) {
-            typeInto(box, "12");
-            pressKey(box, Qt::Key_Return);
-        })
+        .expect("Premier numéro",
+                [](QDialog& box) {
+                    typeInto(box, "12");
+                    pressKey(box, Qt::Key_Return);
+                })
         .expect("Opération terminée", [&](QDialog& box) {
             click(alpha.ok);  // refused: the operation still runs
             pressKey(box, Qt::Key_Return);

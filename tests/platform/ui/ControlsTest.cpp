@@ -14,7 +14,8 @@ namespace {
 
 class Controls : public Form {
 public:
-    Controls() : Form("Controls") {
+    Controls() : Form("Controls")
+    {
         design(0, 0, 6000, 4000);
         box.design(120, 120, 1800, 300);
         other.design(120, 600, 1800, 300);
@@ -23,14 +24,24 @@ public:
         list.Style(vbComboDropdownList);
         tick.design(2400, 120, 1200, 300);
         int top = 1600;
-        for (OptionButton& option : Style) option.design(120, top += 300, 1500, 300);
+        for (OptionButton& option : Style)
+            option.design(120, top += 300, 1500, 300);
         disabled.design(2400, 2400, 1500, 800);
         disabled.Enabled(false);
         box.Change = [this] { events << "box_Change:" + box.Text(); };
-        box.KeyDown = [this](int& KeyCode, int Shift) { events << QStringLiteral("box_KeyDown:%1:%2").arg(KeyCode).arg(Shift); if (keyDown) keyDown(KeyCode); };
-        box.KeyPress = [this](int& KeyAscii) { if (keyPress) keyPress(KeyAscii); };
+        box.KeyDown = [this](int& KeyCode, int Shift) {
+            events << QStringLiteral("box_KeyDown:%1:%2").arg(KeyCode).arg(Shift);
+            if (keyDown)
+                keyDown(KeyCode);
+        };
+        box.KeyPress = [this](int& KeyAscii) {
+            if (keyPress)
+                keyPress(KeyAscii);
+        };
         combo.Click = [this] { events << "combo_Click:" + combo.Text(); };
-        combo.KeyDown = [this](int& KeyCode, int) { events << QStringLiteral("combo_KeyDown:%1:%2").arg(KeyCode).arg(combo.Text()); };
+        combo.KeyDown = [this](int& KeyCode, int) {
+            events << QStringLiteral("combo_KeyDown:%1:%2").arg(KeyCode).arg(combo.Text());
+        };
         tick.Click = [this] { events << QStringLiteral("tick_Click:%1").arg(tick.Value()); };
         on(Style, &OptionButton::Click, &Controls::Style_Click);
         on(Mnu_fichier.Click, &Controls::Mnu_fichier_Click);
@@ -38,7 +49,8 @@ public:
     void Style_Click(int Index) { events << QStringLiteral("Style_Click:%1").arg(Index); }
     void Mnu_fichier_Click() { events << "Mnu_fichier_Click"; }
     void Form_Resize() override { events << "Form_Resize"; }
-    void Form_MouseDown(int Button, int Shift, double X, double Y) override {
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override
+    {
         events << QStringLiteral("Form_MouseDown:%1:%2").arg(Button).arg(Shift);
     }
     void Form_DblClick() override { events << "Form_DblClick"; }
@@ -61,7 +73,8 @@ public:
 
 class ControlsTest : public UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         forms().Register<Controls>("Controls");
         w = &forms().get<Controls>();
         w->Show();
@@ -70,7 +83,8 @@ protected:
     Controls* w = nullptr;
 };
 
-TEST_F(ControlsTest, MaxLengthLimitsTypingAndPastingNeverCodeSetText) {
+TEST_F(ControlsTest, MaxLengthLimitsTypingAndPastingNeverCodeSetText)
+{
     w->box.MaxLength(10);
     w->box.Text("mercredi 12 juin 2024");
     EXPECT_EQ(w->box.Text(), "mercredi 12 juin 2024");
@@ -93,7 +107,8 @@ TEST_F(ControlsTest, MaxLengthLimitsTypingAndPastingNeverCodeSetText) {
     EXPECT_EQ(w->box.Text(), "0123456789AB");
 }
 
-TEST_F(ControlsTest, ChangeFiresOnEveryRealChangeByUserOrCode) {
+TEST_F(ControlsTest, ChangeFiresOnEveryRealChangeByUserOrCode)
+{
     w->box.Text("a");
     w->box.Text("a");
     w->box.SelStart(1);
@@ -101,39 +116,50 @@ TEST_F(ControlsTest, ChangeFiresOnEveryRealChangeByUserOrCode) {
     EXPECT_EQ(w->events.filter("Change"), QStringList({"box_Change:a", "box_Change:ab"}));
 }
 
-TEST_F(ControlsTest, KeyDownRunsFirstWithTheOriginalCodesAndMayCancelOrMoveTheFocus) {
+TEST_F(ControlsTest, KeyDownRunsFirstWithTheOriginalCodesAndMayCancelOrMoveTheFocus)
+{
     key(w->box, Qt::Key_Return);
     key(w->box, Qt::Key_Enter, Qt::KeypadModifier);
     key(w->box, Qt::Key_Escape);
     key(w->box, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(w->events.filter("KeyDown"),
-              QStringList({"box_KeyDown:13:0", "box_KeyDown:13:0", "box_KeyDown:27:0", "box_KeyDown:16:1",
-                           "box_KeyDown:65:1"}));
+    EXPECT_EQ(w->events.filter("KeyDown"), QStringList({"box_KeyDown:13:0", "box_KeyDown:13:0", "box_KeyDown:27:0",
+                                                        "box_KeyDown:16:1", "box_KeyDown:65:1"}));
 
     w->box.Text("");
-    w->keyDown = [](int& KeyCode) { if (KeyCode == vbKeyX) KeyCode = 0; };
+    w->keyDown = [](int& KeyCode) {
+        if (KeyCode == vbKeyX)
+            KeyCode = 0;
+    };
     type(w->box, "axb");
     EXPECT_EQ(w->box.Text(), "ab");
 
     // A handler that moves the focus keeps the key from both boxes.
-    w->keyDown = [this](int& KeyCode) { if (KeyCode == vbKeyReturn || KeyCode == vbKeyC) w->other.SetFocus(); };
+    w->keyDown = [this](int& KeyCode) {
+        if (KeyCode == vbKeyReturn || KeyCode == vbKeyC)
+            w->other.SetFocus();
+    };
     type(w->box, "c");
     EXPECT_EQ(w->box.Text(), "ab");
     EXPECT_EQ(w->other.Text(), "");
     EXPECT_EQ(forms().ActiveControl(), &w->other);
 }
 
-TEST_F(ControlsTest, KeyPressMayCancelOrChangeTheCharacter) {
+TEST_F(ControlsTest, KeyPressMayCancelOrChangeTheCharacter)
+{
     w->keyPress = [](int& KeyAscii) {
-        if (KeyAscii == '\'') KeyAscii = '`';
-        if (KeyAscii == '#') KeyAscii = 0;
+        if (KeyAscii == '\'')
+            KeyAscii = '`';
+        if (KeyAscii == '#')
+            KeyAscii = 0;
     };
     type(w->box, "l'a#b");
     EXPECT_EQ(w->box.Text(), "l`ab");
 }
 
-TEST_F(ControlsTest, EditableComboHoldsAnyTextAndEnterInsertsNothing) {
-    for (const char* item : {"000001", "000002", "000003"}) w->combo.AddItem(item);
+TEST_F(ControlsTest, EditableComboHoldsAnyTextAndEnterInsertsNothing)
+{
+    for (const char* item : {"000001", "000002", "000003"})
+        w->combo.AddItem(item);
     w->combo.Text("000099");
     EXPECT_EQ(w->combo.Text(), "000099");
     EXPECT_EQ(w->combo.ListIndex(), -1);
@@ -160,8 +186,10 @@ TEST_F(ControlsTest, EditableComboHoldsAnyTextAndEnterInsertsNothing) {
     EXPECT_EQ(w->combo.ListCount(), 0);
 }
 
-TEST_F(ControlsTest, ComboClickFiresOnTheUsersChoiceAfterKeyDown) {
-    for (const char* item : {"1 - Doublette", "2 - Triplette"}) w->combo.AddItem(item);
+TEST_F(ControlsTest, ComboClickFiresOnTheUsersChoiceAfterKeyDown)
+{
+    for (const char* item : {"1 - Doublette", "2 - Triplette"})
+        w->combo.AddItem(item);
     w->combo.ListIndex(0);
     EXPECT_TRUE(w->events.filter("Click").isEmpty());
     key(w->combo, Qt::Key_Down);
@@ -169,7 +197,8 @@ TEST_F(ControlsTest, ComboClickFiresOnTheUsersChoiceAfterKeyDown) {
     EXPECT_EQ(w->combo.ListIndex(), 1);
 }
 
-TEST_F(ControlsTest, DropDownListSelectsByTextAndRefusesAnUnlistedOne) {
+TEST_F(ControlsTest, DropDownListSelectsByTextAndRefusesAnUnlistedOne)
+{
     w->list.AddItem("000001");
     w->list.AddItem("000002");
     w->list.Text("000002");
@@ -178,7 +207,8 @@ TEST_F(ControlsTest, DropDownListSelectsByTextAndRefusesAnUnlistedOne) {
     EXPECT_EQ(w->list.Text(), "000002");
 }
 
-TEST_F(ControlsTest, OptionArrayKeepsOneSelectedAndClicksOnlyOnAChange) {
+TEST_F(ControlsTest, OptionArrayKeepsOneSelectedAndClicksOnlyOnAChange)
+{
     w->Style(2).Value(true);
     w->Style(2).Value(true);
     EXPECT_EQ(w->events, QStringList({"Style_Click:2"}));
@@ -190,19 +220,22 @@ TEST_F(ControlsTest, OptionArrayKeepsOneSelectedAndClicksOnlyOnAChange) {
     EXPECT_FALSE(w->Style(2).Value());
 
     w->Style(1).Value(false);
-    for (OptionButton& option : w->Style) EXPECT_FALSE(option.Value()) << option.Index();
+    for (OptionButton& option : w->Style)
+        EXPECT_FALSE(option.Value()) << option.Index();
     EXPECT_EQ(w->events.size(), 2);
     EXPECT_THROW(w->Style(4), UiError);
 }
 
-TEST_F(ControlsTest, CheckBoxClicksOnEveryChangeOfValue) {
+TEST_F(ControlsTest, CheckBoxClicksOnEveryChangeOfValue)
+{
     w->tick.Value(vbChecked);
     w->tick.Value(vbChecked);
     click(w->tick);
     EXPECT_EQ(w->events, QStringList({"tick_Click:1", "tick_Click:0"}));
 }
 
-TEST_F(ControlsTest, HidingEveryTopMenuGivesTheBarsHeightToTheInnerArea) {
+TEST_F(ControlsTest, HidingEveryTopMenuGivesTheBarsHeightToTheInnerArea)
+{
     const double height = w->ScaleHeight();
     const double outer = w->Height();
     w->Mnu_fichier.Visible(false);
@@ -217,12 +250,14 @@ TEST_F(ControlsTest, HidingEveryTopMenuGivesTheBarsHeightToTheInnerArea) {
     EXPECT_EQ(w->events, QStringList({"Form_Resize", "Form_Resize"}));
 }
 
-TEST_F(ControlsTest, MenuEntriesClick) {
+TEST_F(ControlsTest, MenuEntriesClick)
+{
     w->menuBar()->actions().first()->trigger();
     EXPECT_EQ(w->events, QStringList({"Mnu_fichier_Click"}));
 }
 
-TEST_F(ControlsTest, BackgroundMouseReportsTheButtonAlsoOverADisabledControl) {
+TEST_F(ControlsTest, BackgroundMouseReportsTheButtonAlsoOverADisabledControl)
+{
     QTest::mouseClick(w->interior(), Qt::RightButton, Qt::ShiftModifier, QPoint(350, 20));
     QTest::mouseDClick(w->disabled.widget(), Qt::LeftButton);
     EXPECT_EQ(w->events.first(), "Form_MouseDown:2:1");

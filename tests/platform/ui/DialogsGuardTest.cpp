@@ -21,7 +21,8 @@ protected:
     void SetUp() override { probe::registerProbes(); }
 };
 
-TEST_F(DialogsGuardTest, ExpectedBoxesGetTheirAnswersAndABoxWithoutTitleShowsTheProgramsName) {
+TEST_F(DialogsGuardTest, ExpectedBoxesGetTheirAnswersAndABoxWithoutTitleShowsTheProgramsName)
+{
     boxes.expectMsgBox("Voulez-vous le supprimer?", vbYesNo + vbQuestion, "Attention", vbYes)
         .expectMsgBox("tirage OK", vbOKOnly, "Quirvane")
         .expectInputBox("Premier numéro", "Etiquettes", "5")
@@ -34,7 +35,8 @@ TEST_F(DialogsGuardTest, ExpectedBoxesGetTheirAnswersAndABoxWithoutTitleShowsThe
     EXPECT_EQ(boxes.shown()[2].defaultText, "1");
 }
 
-TEST_F(DialogsGuardTest, AnUnexpectedOrDifferentBoxFailsTheTest) {
+TEST_F(DialogsGuardTest, AnUnexpectedOrDifferentBoxFailsTheTest)
+{
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer = MsgBox("Supprimer ?", vbYesNo, "Attention"), "unexpected message box");
     EXPECT_EQ(answer, vbNo);
@@ -44,12 +46,14 @@ TEST_F(DialogsGuardTest, AnUnexpectedOrDifferentBoxFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(InputBox("Numéro"), "unexpected input box");
 }
 
-TEST_F(DialogsGuardTest, AnExpectedBoxThatNeverCameFailsTheTest) {
+TEST_F(DialogsGuardTest, AnExpectedBoxThatNeverCameFailsTheTest)
+{
     boxes.expectMsgBox("tirage KO", vbOKOnly, programTitle());
     EXPECT_NONFATAL_FAILURE(boxes.verify(), "expected box never came: message box \"tirage KO\"");
 }
 
-TEST_F(DialogsGuardTest, AFailingHandlerIsReportedAndTheProgramGoesOn) {
+TEST_F(DialogsGuardTest, AFailingHandlerIsReportedAndTheProgramGoesOn)
+{
     auto& alpha = forms().get<Alpha>();
     alpha.Show();
     alpha.ok.SetFocus();
@@ -67,13 +71,15 @@ TEST_F(DialogsGuardTest, AFailingHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(log().take(), QStringList({"Alpha.ok_Click", "Alpha.ok_Click", "Alpha.ok_Click"}));
 }
 
-TEST_F(DialogsGuardTest, FailuresOfHandlersRaisedByCodeReachTheCaller) {
+TEST_F(DialogsGuardTest, FailuresOfHandlersRaisedByCodeReachTheCaller)
+{
     auto& alpha = forms().get<Alpha>();
     alpha.t1.Change = [] { throw std::runtime_error("refusé"); };
     EXPECT_THROW(alpha.t1.Text("x"), std::runtime_error);
 }
 
-TEST_F(DialogsGuardTest, WhileBusyUserActionsAreRefused) {
+TEST_F(DialogsGuardTest, WhileBusyUserActionsAreRefused)
+{
     auto& alpha = forms().get<Alpha>();
     alpha.Show();
     alpha.ok.SetFocus();

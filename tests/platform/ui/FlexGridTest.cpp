@@ -12,7 +12,8 @@ namespace {
 
 class Grids : public Form {
 public:
-    Grids() : Form("Grids") {
+    Grids() : Form("Grids")
+    {
         design(0, 0, 7000, 5000);
         grid.design(0, 0, 6000, 3000);
         grid.MouseDown = [this](int Button, int Shift, double X, double Y) {
@@ -25,7 +26,8 @@ public:
         grid.DblClick = [this] { events << "DblClick"; };
         box.design(0, 3200, 1200, 300);
         box.LostFocus = [this] {
-            if (onBoxLeft) onBoxLeft();
+            if (onBoxLeft)
+                onBoxLeft();
         };
     }
     QStringList events;
@@ -37,25 +39,30 @@ public:
 
 class FlexGridTest : public UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         forms().Register<Grids>("Grids");
         w = &forms().get<Grids>();
         w->Show();
     }
     FlexGrid& grid() { return w->grid; }
-    void fill(const QStringList& column, int col = 0) {
+    void fill(const QStringList& column, int col = 0)
+    {
         grid().Rows(1);
         for (const QString& text : column) {
             grid().AddItem("");
             grid().TextMatrix(grid().Rows() - 1, col, text);
         }
     }
-    QStringList column(int col = 0) const {
+    QStringList column(int col = 0) const
+    {
         QStringList texts;
-        for (int r = w->grid.FixedRows(); r < w->grid.Rows(); ++r) texts << w->grid.TextMatrix(r, col);
+        for (int r = w->grid.FixedRows(); r < w->grid.Rows(); ++r)
+            texts << w->grid.TextMatrix(r, col);
         return texts;
     }
-    void sortAll(int col, int code) {
+    void sortAll(int col, int code)
+    {
         grid().Row(grid().FixedRows());
         grid().RowSel(grid().Rows() - 1);
         grid().Col(col);
@@ -65,7 +72,8 @@ protected:
     Grids* w = nullptr;
 };
 
-TEST_F(FlexGridTest, RowsAndColsCountTheFixedOnesAndLoweringDrops) {
+TEST_F(FlexGridTest, RowsAndColsCountTheFixedOnesAndLoweringDrops)
+{
     EXPECT_EQ(grid().Rows(), 2);
     EXPECT_EQ(grid().Cols(), 2);
     grid().FixedCols(0);
@@ -85,7 +93,8 @@ TEST_F(FlexGridTest, RowsAndColsCountTheFixedOnesAndLoweringDrops) {
     EXPECT_EQ(grid().TextMatrix(1, 0), "");
 }
 
-TEST_F(FlexGridTest, FormatStringSetsHeadingsAlignmentAndWidths) {
+TEST_F(FlexGridTest, FormatStringSetsHeadingsAlignmentAndWidths)
+{
     grid().FixedCols(0);
     const QString name = QString("Nom").leftJustified(55), licence = QString("Licence").leftJustified(10);
     grid().FormatString("<" + name + "|^" + licence + "|>Club|Rôle");
@@ -106,7 +115,8 @@ TEST_F(FlexGridTest, FormatStringSetsHeadingsAlignmentAndWidths) {
     EXPECT_EQ(grid().TextMatrix(0, 2), "Club");
 }
 
-TEST_F(FlexGridTest, SortCodesOrderAsTheGridControl) {
+TEST_F(FlexGridTest, SortCodesOrderAsTheGridControl)
+{
     struct Case {
         int code;
         QStringList before, after;
@@ -133,7 +143,8 @@ TEST_F(FlexGridTest, SortCodesOrderAsTheGridControl) {
     EXPECT_THROW(grid().Sort(9), UiError);
 }
 
-TEST_F(FlexGridTest, SortMovesWholeRowsWithTheirDataStablyAndOnlyRowToRowSel) {
+TEST_F(FlexGridTest, SortMovesWholeRowsWithTheirDataStablyAndOnlyRowToRowSel)
+{
     grid().FixedCols(1);
     grid().Cols(2);
     grid().Rows(1);
@@ -163,9 +174,11 @@ TEST_F(FlexGridTest, SortMovesWholeRowsWithTheirDataStablyAndOnlyRowToRowSel) {
     EXPECT_EQ(column(0), QStringList({"9", "3", "2", "1", "1"}));
 }
 
-TEST_F(FlexGridTest, TopRowIsClampedToTheRowsThatCanScroll) {
+TEST_F(FlexGridTest, TopRowIsClampedToTheRowsThatCanScroll)
+{
     grid().Rows(1);
-    for (int i = 1; i <= 60; ++i) grid().AddItem(QString::number(i));
+    for (int i = 1; i <= 60; ++i)
+        grid().AddItem(QString::number(i));
     grid().TopRow(1000);
     const int last = grid().TopRow();
     EXPECT_LT(last, 60);
@@ -177,11 +190,13 @@ TEST_F(FlexGridTest, TopRowIsClampedToTheRowsThatCanScroll) {
     EXPECT_EQ(grid().TopRow(), 1);
 }
 
-TEST_F(FlexGridTest, ALeftClickMovesTheCurrentCellThenMouseDownMouseUpClick) {
+TEST_F(FlexGridTest, ALeftClickMovesTheCurrentCellThenMouseDownMouseUpClick)
+{
     grid().FixedCols(0);
     grid().Cols(3);
     grid().Rows(1);
-    for (int i = 1; i <= 5; ++i) grid().AddItem(QString("a%1\tb%1\tc%1").arg(i));
+    for (int i = 1; i <= 5; ++i)
+        grid().AddItem(QString("a%1\tb%1\tc%1").arg(i));
     clickCell(grid(), 3, 1, Qt::LeftButton);
     EXPECT_EQ(grid().Row(), 3);
     EXPECT_EQ(grid().Col(), 1);
@@ -199,12 +214,15 @@ TEST_F(FlexGridTest, ALeftClickMovesTheCurrentCellThenMouseDownMouseUpClick) {
     EXPECT_EQ(w->events.first(), "MouseDown:1:1");
 }
 
-TEST_F(FlexGridTest, APressWhoseFocusMoveRebuiltTheGridIsDropped) {
+TEST_F(FlexGridTest, APressWhoseFocusMoveRebuiltTheGridIsDropped)
+{
     grid().Rows(1);
-    for (int i = 1; i <= 5; ++i) grid().AddItem(QString("a%1").arg(i));
+    for (int i = 1; i <= 5; ++i)
+        grid().AddItem(QString("a%1").arg(i));
     w->onBoxLeft = [this] {
         grid().Rows(1);
-        for (int i = 1; i <= 3; ++i) grid().AddItem(QString("b%1").arg(i));
+        for (int i = 1; i <= 3; ++i)
+            grid().AddItem(QString("b%1").arg(i));
         grid().Row(1);
     };
     focus(w->box);
@@ -226,9 +244,11 @@ TEST_F(FlexGridTest, APressWhoseFocusMoveRebuiltTheGridIsDropped) {
     EXPECT_EQ(w->events, QStringList({"MouseDown:1:0", "MouseUp:1", "Click"}));
 }
 
-TEST_F(FlexGridTest, ARightClickMovesNeitherTheCurrentCellNorTheSelection) {
+TEST_F(FlexGridTest, ARightClickMovesNeitherTheCurrentCellNorTheSelection)
+{
     grid().Rows(1);
-    for (int i = 1; i <= 5; ++i) grid().AddItem(QString("%1\tx").arg(i));
+    for (int i = 1; i <= 5; ++i)
+        grid().AddItem(QString("%1\tx").arg(i));
     grid().Row(2);
     grid().RowSel(4);
     clickCell(grid(), 5, 1, Qt::RightButton);
@@ -238,16 +258,19 @@ TEST_F(FlexGridTest, ARightClickMovesNeitherTheCurrentCellNorTheSelection) {
     EXPECT_EQ(w->events, QStringList({"MouseDown:2:0", "MouseUp:2", "Click"}));
 }
 
-TEST_F(FlexGridTest, ADoubleClickComesInTheOriginalOrder) {
+TEST_F(FlexGridTest, ADoubleClickComesInTheOriginalOrder)
+{
     grid().Rows(1);
     grid().AddItem("1\tx");
     dblClickCell(grid(), 1, 1);
     EXPECT_EQ(w->events, QStringList({"MouseDown:1:0", "MouseUp:1", "Click", "DblClick", "MouseUp:1"}));
 }
 
-TEST_F(FlexGridTest, MouseRowCountsTheScrolledRows) {
+TEST_F(FlexGridTest, MouseRowCountsTheScrolledRows)
+{
     grid().Rows(1);
-    for (int i = 1; i <= 60; ++i) grid().AddItem(QString::number(i));
+    for (int i = 1; i <= 60; ++i)
+        grid().AddItem(QString::number(i));
     grid().TopRow(20);
     clickCell(grid(), 20, 1);
     EXPECT_EQ(grid().MouseRow(), 20);
@@ -255,16 +278,19 @@ TEST_F(FlexGridTest, MouseRowCountsTheScrolledRows) {
     EXPECT_TRUE(grid().cellRect(5, 1).isEmpty());
 }
 
-TEST_F(FlexGridTest, AClickOnAHeadingSelectsTheColumn) {
+TEST_F(FlexGridTest, AClickOnAHeadingSelectsTheColumn)
+{
     grid().Rows(1);
-    for (int i = 1; i <= 4; ++i) grid().AddItem(QString("%1\tx").arg(i));
+    for (int i = 1; i <= 4; ++i)
+        grid().AddItem(QString("%1\tx").arg(i));
     clickCell(grid(), 0, 1);
     EXPECT_EQ(grid().Row(), 1);
     EXPECT_EQ(grid().RowSel(), 4);
     EXPECT_EQ(grid().Col(), 1);
 }
 
-TEST_F(FlexGridTest, CellColoursAndItalicsBelongToTheCurrentCell) {
+TEST_F(FlexGridTest, CellColoursAndItalicsBelongToTheCurrentCell)
+{
     grid().Rows(3);
     grid().Row(2);
     grid().Col(1);

@@ -11,7 +11,8 @@ namespace {
 
 class Layout : public Form {
 public:
-    Layout() : Form("Layout") {
+    Layout() : Form("Layout")
+    {
         design(135, 720, 4200, 855);
         BorderStyle(vbFixedSingle);
         MinButton(false);
@@ -20,7 +21,8 @@ public:
         f_concours.design(180, 135, 600, 590);
         parked.design(-74900, 135, 600, 590);
         Discipline.design(1000, 135, 1800, 2000);
-        for (Label& t : TITRE) t.design(0, 0, 3000, 400);
+        for (Label& t : TITRE)
+            t.design(0, 0, 3000, 400);
     }
     void Form_Resize() override { ++resizes; }
     int resizes = 0;
@@ -39,7 +41,8 @@ protected:
     Layout& layout() { return forms().get<Layout>(); }
 };
 
-TEST_F(FormGeometryTest, DesignGeometryIsKeptInTwipsAndPlacedInPixels) {
+TEST_F(FormGeometryTest, DesignGeometryIsKeptInTwipsAndPlacedInPixels)
+{
     Layout& w = layout();
     EXPECT_EQ(w.ScaleWidth(), 4200);
     EXPECT_EQ(w.ScaleHeight(), 855);
@@ -53,16 +56,19 @@ TEST_F(FormGeometryTest, DesignGeometryIsKeptInTwipsAndPlacedInPixels) {
     EXPECT_EQ(w.parked.Left(), -74900);  // parked controls keep their exact place
 }
 
-TEST_F(FormGeometryTest, ControlsAreListedInDeclarationOrderWithArrayIndexAndKind) {
+TEST_F(FormGeometryTest, ControlsAreListedInDeclarationOrderWithArrayIndexAndKind)
+{
     Layout& w = layout();
     QStringList listed;
-    for (Control* c : w.Controls()) listed << QStringLiteral("%1(%2)%3").arg(c->Name()).arg(c->Index()).arg(c->HasPlace());
-    EXPECT_EQ(listed, QStringList({"Attendre(-1)1", "f_concours(-1)1", "parked(-1)1", "Discipline(-1)1",
-                                   "TITRE(1)1", "Mnu_concours(-1)0"}));
+    for (Control* c : w.Controls())
+        listed << QStringLiteral("%1(%2)%3").arg(c->Name()).arg(c->Index()).arg(c->HasPlace());
+    EXPECT_EQ(listed, QStringList({"Attendre(-1)1", "f_concours(-1)1", "parked(-1)1", "Discipline(-1)1", "TITRE(1)1",
+                                   "Mnu_concours(-1)0"}));
     EXPECT_EQ(w.Controls()[1]->Kind(), ControlKind::PictureButton);
 }
 
-TEST_F(FormGeometryTest, MoveTakesTwoToFourValuesAndAComboKeepsItsHeight) {
+TEST_F(FormGeometryTest, MoveTakesTwoToFourValuesAndAComboKeepsItsHeight)
+{
     Layout& w = layout();
     const double comboHeight = w.Discipline.Height();
     EXPECT_LT(comboHeight, 2000);
@@ -76,7 +82,8 @@ TEST_F(FormGeometryTest, MoveTakesTwoToFourValuesAndAComboKeepsItsHeight) {
     EXPECT_EQ(w.f_concours.Height(), 590);
 }
 
-TEST_F(FormGeometryTest, ACustomScaleMeasuresTheInnerAreaAndTheControls) {
+TEST_F(FormGeometryTest, ACustomScaleMeasuresTheInnerAreaAndTheControls)
+{
     Layout& w = layout();
     w.ScaleUnit(16.326, 15);
     EXPECT_DOUBLE_EQ(w.ScaleWidth(), 4200 / 16.326);
@@ -89,7 +96,8 @@ TEST_F(FormGeometryTest, ACustomScaleMeasuresTheInnerAreaAndTheControls) {
     EXPECT_DOUBLE_EQ(w.ScaleWidth(), 280);
 }
 
-TEST_F(FormGeometryTest, ResizeFiresAtTheFirstShowAndOnEveryChangeOfInnerSize) {
+TEST_F(FormGeometryTest, ResizeFiresAtTheFirstShowAndOnEveryChangeOfInnerSize)
+{
     Layout& w = layout();
     w.BorderStyle(vbSizable);
     w.Width(6000);  // not shown yet
@@ -109,7 +117,8 @@ TEST_F(FormGeometryTest, ResizeFiresAtTheFirstShowAndOnEveryChangeOfInnerSize) {
     EXPECT_EQ(w.ScaleWidth(), 7500);
 }
 
-TEST_F(FormGeometryTest, MinimisedWindowsSayIt) {
+TEST_F(FormGeometryTest, MinimisedWindowsSayIt)
+{
     Layout& w = layout();
     w.Show();
     EXPECT_EQ(w.WindowState(), vbNormal);
@@ -117,7 +126,8 @@ TEST_F(FormGeometryTest, MinimisedWindowsSayIt) {
     EXPECT_EQ(w.WindowState(), vbMinimized);
 }
 
-TEST_F(FormGeometryTest, CaptionIconAndPictures) {
+TEST_F(FormGeometryTest, CaptionIconAndPictures)
+{
     Layout& w = layout();
     w.Caption("Quirvane V1.5.0 ");
     EXPECT_EQ(w.Caption(), "Quirvane V1.5.0 ");

@@ -1,7 +1,7 @@
 // The notice along the bottom of a window: shown without a box, without moving the focus
 // or the activation, and gone at a click.
-#include "ProbeForms.h"
 #include "platform/ui/Notice.h"
+#include "ProbeForms.h"
 #include "platform/ui/support/UiTest.h"
 
 #include <QLabel>
@@ -19,14 +19,17 @@ namespace {
 class NoticeTest : public UiTest {
 protected:
     void SetUp() override { probe::registerProbes(); }
-    QLabel* shownNotice(Form& window) {
+    QLabel* shownNotice(Form& window)
+    {
         for (QLabel* label : window.interior()->findChildren<QLabel*>())
-            if (label->isVisible() && label->text() == NoticeText(window)) return label;
+            if (label->isVisible() && label->text() == NoticeText(window))
+                return label;
         return nullptr;
     }
 };
 
-TEST_F(NoticeTest, ANoticeLeavesTheActiveWindowAndTheFocusWhereTheyWere) {
+TEST_F(NoticeTest, ANoticeLeavesTheActiveWindowAndTheFocusWhereTheyWere)
+{
     auto& alpha = forms().get<Alpha>();
     auto& beta = forms().get<Beta>();
     alpha.Show();
@@ -43,7 +46,8 @@ TEST_F(NoticeTest, ANoticeLeavesTheActiveWindowAndTheFocusWhereTheyWere) {
     EXPECT_EQ(forms().ActiveControl(), &beta.t2);
 }
 
-TEST_F(NoticeTest, ANewNoticeReplacesTheShownOneAndAClickOnItHidesIt) {
+TEST_F(NoticeTest, ANewNoticeReplacesTheShownOneAndAClickOnItHidesIt)
+{
     auto& alpha = forms().get<Alpha>();
     alpha.Show();
     ShowNotice(alpha, "premier");

@@ -2,12 +2,14 @@
 
 namespace probe {
 
-Log& log() {
+Log& log()
+{
     static Log theLog;
     return theLog;
 }
 
-ProbeForm::ProbeForm(const QString& name) : Form(name) {
+ProbeForm::ProbeForm(const QString& name) : Form(name)
+{
     design(600, 600, 4800, 2400);
     t1.design(120, 120, 1800, 300);
     t2.design(120, 600, 1800, 300);
@@ -24,7 +26,8 @@ ProbeForm::ProbeForm(const QString& name) : Form(name) {
     on(ok.Click, &ProbeForm::ok_Click);
 }
 
-void registerProbes() {
+void registerProbes()
+{
     forms().Register<Alpha>("Alpha");
     forms().Register<Beta>("Beta");
     log().events.clear();

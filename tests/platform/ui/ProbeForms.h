@@ -15,12 +15,15 @@ using namespace qv::ui;
 struct Log {
     QStringList events;
     std::map<QString, std::function<void()>> hooks;
-    void add(const QString& event) {
+    void add(const QString& event)
+    {
         events << event;
         auto hook = hooks.find(event);
-        if (hook != hooks.end()) hook->second();
+        if (hook != hooks.end())
+            hook->second();
     }
-    QStringList take() {
+    QStringList take()
+    {
         QStringList taken = events;
         events.clear();
         return taken;

@@ -24,7 +24,8 @@ public:
 class QuitsInActivate : public Form {
 public:
     QuitsInActivate() : Form("QuitsInActivate") {}
-    void Form_Activate() override {
+    void Form_Activate() override
+    {
         Unload();
         Caption("still usable until the handlers return");
     }
@@ -32,7 +33,8 @@ public:
 
 class RegistryTest : public UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         probe::registerProbes();
         forms().Register<QuitsInLoad>("QuitsInLoad");
         forms().Register<QuitsInActivate>("QuitsInActivate");
@@ -40,7 +42,8 @@ protected:
     }
 };
 
-TEST_F(RegistryTest, AWindowIsMadeOnceOnFirstUseAndFoundWithoutLoading) {
+TEST_F(RegistryTest, AWindowIsMadeOnceOnFirstUseAndFoundWithoutLoading)
+{
     EXPECT_FALSE(forms().isLoaded("Alpha"));
     EXPECT_EQ(forms().find<Alpha>(), nullptr);
     EXPECT_FALSE(forms().isShown("Alpha"));
@@ -53,14 +56,16 @@ TEST_F(RegistryTest, AWindowIsMadeOnceOnFirstUseAndFoundWithoutLoading) {
     EXPECT_TRUE(forms().isShown("Alpha"));
 }
 
-TEST_F(RegistryTest, UnloadOfAWindowThatIsNotLoadedDoesNothing) {
+TEST_F(RegistryTest, UnloadOfAWindowThatIsNotLoadedDoesNothing)
+{
     forms().Unload("Alpha");
     forms().Hide("Alpha");
     EXPECT_FALSE(forms().isLoaded("Alpha"));
     EXPECT_TRUE(log().take().isEmpty());
 }
 
-TEST_F(RegistryTest, AfterUnloadTheNextUseMakesAFreshWindow) {
+TEST_F(RegistryTest, AfterUnloadTheNextUseMakesAFreshWindow)
+{
     forms().get<Alpha>().t1.Text("kept?");
     forms().Unload("Alpha");
     EXPECT_FALSE(forms().isLoaded("Alpha"));
@@ -68,7 +73,8 @@ TEST_F(RegistryTest, AfterUnloadTheNextUseMakesAFreshWindow) {
     EXPECT_EQ(log().take(), QStringList({"Alpha.Form_Load", "Alpha.Form_Unload", "Alpha.Form_Load"}));
 }
 
-TEST_F(RegistryTest, AWindowUnloadingItselfInItsLoadIsNotShownAndGoesAfterwards) {
+TEST_F(RegistryTest, AWindowUnloadingItselfInItsLoadIsNotShownAndGoesAfterwards)
+{
     forms().Show("QuitsInLoad");
     EXPECT_FALSE(forms().isLoaded("QuitsInLoad"));
     EXPECT_TRUE(log().take().isEmpty());
@@ -76,14 +82,16 @@ TEST_F(RegistryTest, AWindowUnloadingItselfInItsLoadIsNotShownAndGoesAfterwards)
     EXPECT_EQ(selfUnloadingDestroyed, 1);
 }
 
-TEST_F(RegistryTest, AShowOfAWindowThatUnloadedItselfMeanwhileDoesNothing) {
+TEST_F(RegistryTest, AShowOfAWindowThatUnloadedItselfMeanwhileDoesNothing)
+{
     Form& window = forms().get("QuitsInLoad");
     window.Show();
     EXPECT_FALSE(window.Visible());
     EXPECT_EQ(forms().ActiveForm(), nullptr);
 }
 
-TEST_F(RegistryTest, AWindowUnloadingItselfInActivateGoesOnceTheHandlersReturn) {
+TEST_F(RegistryTest, AWindowUnloadingItselfInActivateGoesOnceTheHandlersReturn)
+{
     forms().get<Alpha>().Show();
     log().hooks["Alpha.ok_Click"] = [] {
         forms().Show("QuitsInActivate");
@@ -93,7 +101,8 @@ TEST_F(RegistryTest, AWindowUnloadingItselfInActivateGoesOnceTheHandlersReturn) 
     EXPECT_FALSE(forms().isLoaded("QuitsInActivate"));
 }
 
-TEST_F(RegistryTest, AWindowUnloadedByItsOwnHandlerStaysUsableUntilTheHandlerReturns) {
+TEST_F(RegistryTest, AWindowUnloadedByItsOwnHandlerStaysUsableUntilTheHandlerReturns)
+{
     auto& alpha = forms().get<Alpha>();
     alpha.Show();
     log().hooks["Alpha.ok_Click"] = [&] {
@@ -106,7 +115,8 @@ TEST_F(RegistryTest, AWindowUnloadedByItsOwnHandlerStaysUsableUntilTheHandlerRet
     EXPECT_FALSE(forms().isLoaded("Alpha"));
 }
 
-TEST_F(RegistryTest, UnknownWindowsAreErrors) {
+TEST_F(RegistryTest, UnknownWindowsAreErrors)
+{
     EXPECT_THROW(forms().get("Nowhere"), UiError);
     struct Unregistered : Form {
         Unregistered() : Form("Unregistered") {}

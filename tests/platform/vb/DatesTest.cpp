@@ -12,7 +12,11 @@ TEST(FormatDate, TokensAndLiterals)
 {
     const QDate sunday(2024, 3, 3);  // a Sunday in March
     const QDate wednesday(2025, 12, 17);
-    const struct { QDate date; const char* pattern; const char* text; } cases[] = {
+    const struct {
+        QDate date;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
         {sunday, "dd/mm/yyyy", "03/03/2024"},
         {sunday, "d/m/yy", "3/3/24"},
         {wednesday, "d/m/yy", "17/12/25"},
@@ -38,17 +42,17 @@ TEST(FormatDate, TokensAndLiterals)
     }
 }
 
-TEST(FormatDate, InvalidDateGivesEmptyText)
-{
-    EXPECT_EQ(Format(QDate(), "dd/mm/yyyy"), "");
-}
+TEST(FormatDate, InvalidDateGivesEmptyText) { EXPECT_EQ(Format(QDate(), "dd/mm/yyyy"), ""); }
 
 TEST(ReadDate, DayFirstWithThreeSeparators)
 {
-    const struct { const char* text; QDate date; } cases[] = {
-        {"03/03/2024", QDate(2024, 3, 3)}, {"3/3/2024", QDate(2024, 3, 3)},  {"3-3-2024", QDate(2024, 3, 3)},
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"03/03/2024", QDate(2024, 3, 3)}, {"3/3/2024", QDate(2024, 3, 3)},     {"3-3-2024", QDate(2024, 3, 3)},
         {"3.3.2024", QDate(2024, 3, 3)},   {" 17/12/25 ", QDate(2025, 12, 17)}, {"1/1/29", QDate(2029, 1, 1)},
-        {"1/1/30", QDate(1930, 1, 1)},     {"29/02/2024", QDate(2024, 2, 29)}, {"2024-03-05", QDate(2024, 3, 5)},
+        {"1/1/30", QDate(1930, 1, 1)},     {"29/02/2024", QDate(2024, 2, 29)},  {"2024-03-05", QDate(2024, 3, 5)},
         {"31/12/99", QDate(1999, 12, 31)},
     };
     for (const auto& c : cases) {
@@ -61,9 +65,9 @@ TEST(ReadDate, DayFirstWithThreeSeparators)
 
 TEST(ReadDate, RejectsImpossibleAndMalformedDates)
 {
-    for (const char* text : {"", "abc", "31/02/2024", "29/02/2023", "32/01/2024", "00/01/2024", "1/13/2024",
-                             "1/0/2024", "1/1/224", "1/1/2", "1/1", "1/1-2024", "1/1/2024x", "2024/03/05",
-                             "1 / 1 / 2024", "0050-01-01"}) {
+    for (const char* text :
+         {"", "abc", "31/02/2024", "29/02/2023", "32/01/2024", "00/01/2024", "1/13/2024", "1/0/2024", "1/1/224",
+          "1/1/2", "1/1", "1/1-2024", "1/1/2024x", "2024/03/05", "1 / 1 / 2024", "0050-01-01"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ReadDate(QString::fromUtf8(text)).has_value());
     }

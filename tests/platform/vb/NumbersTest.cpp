@@ -9,12 +9,15 @@ using namespace qv::vb;
 
 TEST(Val, ReadsTheLeadingNumber)
 {
-    const struct { const char* text; double value; } cases[] = {
-        {"", 0},          {"abc", 0},       {"12", 12},        {"  42  ", 42},   {"0012", 12},
-        {"12abc", 12},    {"1 2 3", 123},   {"\t7\n8", 78},    {"-5", -5},       {"+5", 5},
-        {" - 5", -5},     {"--5", 0},       {"5-3", 5},        {"3.25", 3.25},   {".5", 0.5},
-        {"-.5", -0.5},    {"7.", 7},        {"1.2.3", 1.2},    {".", 0},         {"-", 0},
-        {"1,5", 1},       {"1e3", 1},       {"Dupont", 0},     {"0", 0},         {"99999999999", 99999999999.0},
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"", 0},       {"abc", 0},     {"12", 12},     {"  42  ", 42}, {"0012", 12},
+        {"12abc", 12}, {"1 2 3", 123}, {"\t7\n8", 78}, {"-5", -5},     {"+5", 5},
+        {" - 5", -5},  {"--5", 0},     {"5-3", 5},     {"3.25", 3.25}, {".5", 0.5},
+        {"-.5", -0.5}, {"7.", 7},      {"1.2.3", 1.2}, {".", 0},       {"-", 0},
+        {"1,5", 1},    {"1e3", 1},     {"Dupont", 0},  {"0", 0},       {"99999999999", 99999999999.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -30,10 +33,13 @@ TEST(Val, IgnoresDigitsOtherThanAscii)
 
 TEST(CIntCLng, RoundHalvesToEven)
 {
-    const struct { double in; int out; } cases[] = {
-        {0.5, 0},  {1.5, 2},  {2.5, 2},  {3.5, 4},   {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4, 2},  {2.6, 3},  {-2.6, -3}, {7, 7},     {32767, 32767}, {-32768, -32768},
-        {32767.4, 32767}, {-32768.5, -32768},
+    const struct {
+        double in;
+        int out;
+    } cases[] = {
+        {0.5, 0},   {1.5, 2},       {2.5, 2},         {3.5, 4},         {-0.5, 0},
+        {-1.5, -2}, {-2.5, -2},     {2.4, 2},         {2.6, 3},         {-2.6, -3},
+        {7, 7},     {32767, 32767}, {-32768, -32768}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -74,12 +80,15 @@ TEST(CIntCLng, TheMessageNamesTheValue)
 
 TEST(IsNumeric, AcceptsWholeNumbersOnly)
 {
-    const struct { const char* text; bool numeric; } cases[] = {
-        {"", false},     {"   ", false},  {"12", true},    {" 12 ", true},  {"\t12\t", true},
-        {"0012", true},  {"-5", true},    {"+5", true},    {"1.5", true},   {".5", true},
-        {"5.", true},    {".", false},    {"-", false},    {"1.2.3", false}, {"1e3", true},
-        {"1E-3", true},  {"1e+3", true},  {"1e", false},   {"e3", false},   {"12abc", false},
-        {"1 2", false},  {"--5", false},  {"Dupont", false}, {"1,5", false}, {"0", true},
+    const struct {
+        const char* text;
+        bool numeric;
+    } cases[] = {
+        {"", false},    {"   ", false}, {"12", true},      {" 12 ", true},   {"\t12\t", true},
+        {"0012", true}, {"-5", true},   {"+5", true},      {"1.5", true},    {".5", true},
+        {"5.", true},   {".", false},   {"-", false},      {"1.2.3", false}, {"1e3", true},
+        {"1E-3", true}, {"1e+3", true}, {"1e", false},     {"e3", false},    {"12abc", false},
+        {"1 2", false}, {"--5", false}, {"Dupont", false}, {"1,5", false},   {"0", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,16 +6,21 @@ namespace qv::ui::testing {
 
 namespace {
 
-int refusal(int style) {
+int refusal(int style)
+{
     switch (buttonsOf(style)) {
-    case vbYesNo: return vbNo;
+    case vbYesNo:
+        return vbNo;
     case vbYesNoCancel:
-    case vbOKCancel: return vbCancel;
-    default: return vbOK;
+    case vbOKCancel:
+        return vbCancel;
+    default:
+        return vbOK;
     }
 }
 
-bool same(const Box& a, const Box& b) {
+bool same(const Box& a, const Box& b)
+{
     return a.input == b.input && a.text == b.text && a.title == b.title && (a.input || a.style == b.style);
 }
 
@@ -23,35 +28,42 @@ bool same(const Box& a, const Box& b) {
 
 ScriptedDialogs::ScriptedDialogs() : previous_(setDialogs(this)) {}
 
-ScriptedDialogs::~ScriptedDialogs() {
+ScriptedDialogs::~ScriptedDialogs()
+{
     verify();
     setDialogs(previous_);
 }
 
-QString ScriptedDialogs::describe(const Box& box) {
+QString ScriptedDialogs::describe(const Box& box)
+{
     QString text = box.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\\r\\n"));
-    if (box.input) return QStringLiteral("input box \"%1\" titled \"%2\"").arg(text, box.title);
+    if (box.input)
+        return QStringLiteral("input box \"%1\" titled \"%2\"").arg(text, box.title);
     return QStringLiteral("message box \"%1\" titled \"%2\" style %3").arg(text, box.title).arg(box.style);
 }
 
-ScriptedDialogs& ScriptedDialogs::expectMsgBox(const QString& text, int style, const QString& title, int answer) {
+ScriptedDialogs& ScriptedDialogs::expectMsgBox(const QString& text, int style, const QString& title, int answer)
+{
     expected_.push_back({Box{false, text, style, title, {}}, answer, {}});
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectInputBox(const QString& prompt, const QString& title, const QString& answer) {
+ScriptedDialogs& ScriptedDialogs::expectInputBox(const QString& prompt, const QString& title, const QString& answer)
+{
     expected_.push_back({Box{true, prompt, 0, title, {}}, vbOK, answer});
     return *this;
 }
 
-void ScriptedDialogs::verify() {
+void ScriptedDialogs::verify()
+{
     for (const Expected& missing : expected_)
         ADD_FAILURE() << "expected box never came: " << describe(missing.box).toStdString();
     expected_.clear();
 }
 
-int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
+int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title)
+{
     const Box box{false, prompt, style, title, {}};
     shown_.push_back(box);
     if (expected_.empty()) {
@@ -61,13 +73,15 @@ int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& tit
     const Expected next = expected_.front();
     expected_.pop_front();
     if (!same(next.box, box)) {
-        ADD_FAILURE() << "expected " << describe(next.box).toStdString() << "\n     got " << describe(box).toStdString();
+        ADD_FAILURE() << "expected " << describe(next.box).toStdString() << "\n     got "
+                      << describe(box).toStdString();
         return refusal(style);
     }
     return next.answer;
 }
 
-QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
     const Box box{true, prompt, 0, title, defaultText};
     shown_.push_back(box);
     if (expected_.empty()) {
@@ -77,7 +91,8 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
     const Expected next = expected_.front();
     expected_.pop_front();
     if (!same(next.box, box)) {
-        ADD_FAILURE() << "expected " << describe(next.box).toStdString() << "\n     got " << describe(box).toStdString();
+        ADD_FAILURE() << "expected " << describe(next.box).toStdString() << "\n     got "
+                      << describe(box).toStdString();
         return {};
     }
     return next.input;

@@ -18,11 +18,11 @@
 namespace qv::ui::testing {
 
 struct Box {
-    bool input = false;  // an input box rather than a message box
-    QString text;        // the message, or the input box's prompt
-    int style = 0;       // buttons + icon of a message box
-    QString title;       // as shown: "Quirvane" for a box without a title of its own
-    QString defaultText; // input boxes
+    bool input = false;   // an input box rather than a message box
+    QString text;         // the message, or the input box's prompt
+    int style = 0;        // buttons + icon of a message box
+    QString title;        // as shown: "Quirvane" for a box without a title of its own
+    QString defaultText;  // input boxes
 };
 
 class ScriptedDialogs final : public Dialogs {
@@ -35,7 +35,7 @@ public:
     ScriptedDialogs& expectMsgBox(const QString& text, int style, const QString& title, int answer = vbOK);
     ScriptedDialogs& expectInputBox(const QString& prompt, const QString& title, const QString& answer);
 
-    void verify();                                  // fails for every expected box still waiting
+    void verify();                                            // fails for every expected box still waiting
     const std::vector<Box>& shown() const { return shown_; }  // every box shown, in order
     int pending() const { return static_cast<int>(expected_.size()); }
 

@@ -9,9 +9,11 @@
 
 namespace qv::ui::testing {
 
-QApplication& application() {
+QApplication& application()
+{
     static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "quirvane-tests";
         static char* argv[] = {name, nullptr};
@@ -25,7 +27,8 @@ QApplication& application() {
 
 UiTest::UiTest() { application(); }
 
-void UiTest::TearDown() {
+void UiTest::TearDown()
+{
     boxes.verify();
     forms().reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

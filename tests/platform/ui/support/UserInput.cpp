@@ -15,7 +15,8 @@ namespace {
 QWidget* keyTarget(Control& control) { return control.widget(); }
 
 // Check boxes and option buttons answer on their indicator, at their left.
-QPoint pressPoint(Control& control) {
+QPoint pressPoint(Control& control)
+{
     QWidget* widget = control.widget();
     if (control.Kind() == ControlKind::CheckBox || control.Kind() == ControlKind::OptionButton)
         return QPoint(std::min(8, widget->width() / 2), widget->height() / 2);
@@ -24,14 +25,17 @@ QPoint pressPoint(Control& control) {
 
 QWidget* gridViewport(FlexGrid& grid) { return static_cast<QAbstractScrollArea*>(grid.widget())->viewport(); }
 
-QPoint centreOf(FlexGrid& grid, int row, int col) {
+QPoint centreOf(FlexGrid& grid, int row, int col)
+{
     const QRect cell = grid.cellRect(row, col);
-    if (cell.isEmpty()) throw UiError(QStringLiteral("cell %1,%2 is not shown").arg(row).arg(col));
+    if (cell.isEmpty())
+        throw UiError(QStringLiteral("cell %1,%2 is not shown").arg(row).arg(col));
     return cell.center();
 }
 
 // A double-click as the user makes it: press, release, the second press, release.
-void dblClickAt(QWidget* widget, QPoint at) {
+void dblClickAt(QWidget* widget, QPoint at)
+{
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
@@ -39,19 +43,22 @@ void dblClickAt(QWidget* widget, QPoint at) {
 
 }  // namespace
 
-void click(Control& control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void click(Control& control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
     QTest::mouseClick(control.widget(), button, modifiers, pressPoint(control));
 }
 
 void dblClick(Control& control) { dblClickAt(control.widget(), pressPoint(control)); }
 
-void key(Control& control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void key(Control& control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     QTest::keyClick(keyTarget(control), key, modifiers);
 }
 
 void type(Control& control, const QString& text) { QTest::keyClicks(keyTarget(control), text); }
 
-void clickCell(FlexGrid& grid, int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void clickCell(FlexGrid& grid, int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
     QTest::mouseClick(gridViewport(grid), button, modifiers, centreOf(grid, row, col));
 }
 

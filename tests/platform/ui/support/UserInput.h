@@ -13,7 +13,7 @@
 namespace qv::ui {
 class Control;
 class FlexGrid;
-}
+}  // namespace qv::ui
 
 namespace qv::ui::testing {
 
