@@ -22,6 +22,24 @@ protected:
     db::Database bdd = folder.openDatabase();
     QString path = folder.file(QString::fromUtf8(doublonsFileName));
 
+    // A tournament of these settings, its entries registered, drawn with this seed.
+    std::int32_t drawn(const test::TournamentSettings& settings, int entries, DrawStyle style, int nbparequipe,
+                       std::uint64_t seed)
+    {
+        const auto concours = test::addTournament(bdd, settings);
+        test::addEntries(bdd, concours, entries);
+        DrawInput input;
+        const auto read = readTournamentEntries(bdd, concours);
+        input.entries = read.entries;
+        input.tirage = style;
+        input.nbparequipe = nbparequipe;
+        input.nbparties = settings.nbparties;
+        input.nbterrains = settings.nbterrains;
+        SeededRandomSource random(seed);
+        writeDraw(bdd, concours, read, planDraw(input, random), [](const QString&) {});
+        return concours;
+    }
+
     // Six formed teams over four rounds: the fourth round repeats the first.
     std::int32_t drawnFormedTeams()
     {
@@ -29,17 +47,7 @@ protected:
         settings.tirage = 0;
         settings.type = QStringLiteral("3 - Tête à tête");
         settings.nbterrains = 10;
-        const auto concours = test::addTournament(bdd, settings);
-        test::addEntries(bdd, concours, 6);
-        DrawInput input;
-        const auto entries = readTournamentEntries(bdd, concours);
-        input.entries = entries.entries;
-        input.tirage = DrawStyle::tirageequipes;
-        input.nbparties = 4;
-        input.nbterrains = 10;
-        SeededRandomSource random(5);
-        writeDraw(bdd, concours, entries, planDraw(input, random), [](const QString&) {});
-        return concours;
+        return drawn(settings, 6, DrawStyle::tirageequipes, 1, 5);
     }
 
     // Twelve doublette players over seven rounds: teams and opponents repeat on either side.
@@ -47,17 +55,7 @@ protected:
     {
         test::TournamentSettings settings;
         settings.nbparties = 7;
-        const auto concours = test::addTournament(bdd, settings);
-        test::addEntries(bdd, concours, 12);
-        DrawInput input;
-        const auto entries = readTournamentEntries(bdd, concours);
-        input.entries = entries.entries;
-        input.tirage = DrawStyle::tiragemelee;
-        input.nbparequipe = 2;
-        input.nbparties = 7;
-        SeededRandomSource random(11);
-        writeDraw(bdd, concours, entries, planDraw(input, random), [](const QString&) {});
-        return concours;
+        return drawn(settings, 12, DrawStyle::tiragemelee, 2, 11);
     }
 
     QStringList rows(const db::Sql& sql)
