@@ -7,6 +7,8 @@
 #include "common/TournamentCodes.h"
 #include "common/TournamentContext.h"
 #include "draws/DrawWindows.h"
+#include "draws/Tirages.h"
+#include "platform/ui/Forms.h"
 #include "support/windows/ConnectedWindowTest.h"
 
 namespace qv::draws {
@@ -17,6 +19,15 @@ protected:
     {
         ConnectedWindowTest::SetUp();
         registerDrawWindows();
+    }
+
+    // The draw window shown on that tournament, as the Tirages button shows it.
+    Tirages& shown(std::int32_t concours)
+    {
+        common::currentTournament().numconcours = concours;
+        auto& w = ui::forms().get<Tirages>();
+        w.Show();
+        return w;
     }
 };
 

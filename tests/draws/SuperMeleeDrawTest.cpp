@@ -31,14 +31,6 @@ protected:
         return concours;
     }
 
-    Tirages& shown(std::int32_t concours)
-    {
-        common::currentTournament().numconcours = concours;
-        auto& w = forms().get<Tirages>();
-        w.Show();
-        return w;
-    }
-
     // A round by draw codes, game after game in team-1 order: "1 9 v 5 13 (1), ...".
     QString roundText(std::int32_t concours, int tour)
     {

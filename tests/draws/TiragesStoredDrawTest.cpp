@@ -55,14 +55,6 @@ protected:
         return concours;
     }
 
-    Tirages& shown(std::int32_t concours)
-    {
-        common::currentTournament().numconcours = concours;
-        auto& w = forms().get<Tirages>();
-        w.Show();
-        return w;
-    }
-
     void placeFile(const std::string& text)
     {
         test::writeFile(folder.file(QStringLiteral("melee_2.csv")), QByteArray::fromStdString(text));

@@ -34,14 +34,6 @@ protected:
         return concours;
     }
 
-    Tirages& shown(std::int32_t concours)
-    {
-        common::currentTournament().numconcours = concours;
-        auto& w = forms().get<Tirages>();
-        w.Show();
-        return w;
-    }
-
     // An earlier mêlée draw of the tournament, written as the draw button writes one.
     void drawnBefore(std::int32_t concours, int nbparequipe, std::int16_t nbparties)
     {
