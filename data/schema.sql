@@ -224,23 +224,26 @@ JOIN Evolution AS e2 ON e2.concours = s.concours AND e2.tour = s.tour AND e2.equ
 
 -- Repeated team-mates of the tournament just drawn (numconcours_courant()): a round and two
 -- draw codes (the lower first) in one team in it that already were in one team in an
--- earlier round.
+-- earlier round. The program writes "doublons.csv" from the rows in memory; these two views
+-- give the same rows to outside tools. A unary plus keeps a comparison from being used as an
+-- index range (the engine would then prefer it to the team's own index and read whole rounds
+-- for every pair).
 CREATE VIEW "Doublons_Associés" AS
 SELECT DISTINCT a.tour AS tour, a.joueur AS joueur, b.joueur AS equipier
 FROM Evolution AS a
 JOIN Evolution AS b ON b.concours = a.concours AND b.tour = a.tour AND b.equipe = a.equipe
-  AND b.joueur > a.joueur
+  AND +b.joueur > +a.joueur
 WHERE a.concours = numconcours_courant()
   AND EXISTS (
     SELECT 1 FROM Evolution AS c
     JOIN Evolution AS d ON d.concours = c.concours AND d.tour = c.tour AND d.equipe = c.equipe
-    WHERE c.concours = a.concours AND c.tour < a.tour AND c.joueur = a.joueur AND d.joueur = b.joueur)
+    WHERE c.concours = a.concours AND +c.tour < a.tour AND c.joueur = a.joueur AND d.joueur = b.joueur)
 ORDER BY a.tour, a.joueur, b.joueur;
 
 -- Repeated opponents of the tournament just drawn: a round and two draw codes (a player of
 -- the first team, then one of the second) that meet in it and already met in an earlier
 -- round, on either side. The earlier games of the first player are looked up by player, then
--- by team on either side (scores__equipe2).
+-- by team on either side (scores__equipe2); the plus as above.
 CREATE VIEW "Doublons_opposés" AS
 SELECT DISTINCT s.tour AS tour, e1.joueur AS joueur, e2.joueur AS opposant
 FROM scores AS s
@@ -251,10 +254,10 @@ WHERE s.concours = numconcours_courant()
       SELECT 1 FROM Evolution AS f1
       JOIN scores AS p ON p.concours = f1.concours AND p.tour = f1.tour AND p.equipe_1 = f1.equipe
       JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_2
-      WHERE f1.concours = s.concours AND f1.joueur = e1.joueur AND f1.tour < s.tour AND f2.joueur = e2.joueur)
+      WHERE f1.concours = s.concours AND f1.joueur = e1.joueur AND +f1.tour < s.tour AND f2.joueur = e2.joueur)
     OR EXISTS (
       SELECT 1 FROM Evolution AS f1
       JOIN scores AS p ON p.concours = f1.concours AND p.tour = f1.tour AND p.equipe_2 = f1.equipe
       JOIN Evolution AS f2 ON f2.concours = p.concours AND f2.tour = p.tour AND f2.equipe = p.equipe_1
-      WHERE f1.concours = s.concours AND f1.joueur = e1.joueur AND f1.tour < s.tour AND f2.joueur = e2.joueur))
+      WHERE f1.concours = s.concours AND f1.joueur = e1.joueur AND +f1.tour < s.tour AND f2.joueur = e2.joueur))
 ORDER BY s.tour, e1.joueur, e2.joueur;

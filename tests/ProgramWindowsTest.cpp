@@ -68,9 +68,10 @@ protected:
 
     static void expectRegistered(const QString& name, const QString& where)
     {
-        if (!windowsBeingBuilt.contains(name))
+        if (!windowsBeingBuilt.contains(name)) {
             EXPECT_TRUE(ui::forms().isRegistered(name))
                 << "window \"" << name.toStdString() << "\" (" << where.toStdString() << ") is not registered";
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 #include "DrawQuality.h"
 
+#include "draws/engine/RepeatedPairings.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -13,8 +15,6 @@ using db::Sql;
 namespace {
 
 using Pair = std::pair<int, int>;
-
-Pair ordered(int a, int b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
 struct Round {
     std::map<int, std::vector<int>> teams;  // team number -> its players
@@ -117,27 +117,23 @@ void checkTeams(const Round& round, DrawQuality& q)
             ++q.scoresMismatch;
 }
 
-void countRepeats(const Round& round, std::set<Pair>& mates, std::set<Pair>& opponents, DrawQuality& q)
+// The repeats the program lists in "doublons.csv", over the rounds of the draw itself.
+void countRepeats(const std::map<int, Round>& rounds, int nbparties, DrawQuality& q)
 {
-    std::vector<Pair> newMates, newOpponents;
-    for (const auto& [number, players] : round.teams)
-        for (std::size_t i = 0; i < players.size(); ++i)
-            for (std::size_t j = i + 1; j < players.size(); ++j)
-                newMates.push_back(ordered(players[i], players[j]));
-    for (const auto& [one, two] : round.games) {
-        const auto first = round.teams.find(one), second = round.teams.find(two);
-        if (first == round.teams.end() || second == round.teams.end())
+    std::vector<draws::EvolutionRow> places;
+    std::vector<draws::ScoresRow> games;
+    for (const auto& [t, round] : rounds) {
+        if (t < 1 || t > nbparties)
             continue;
-        for (const int a : first->second)
-            for (const int b : second->second)
-                newOpponents.push_back(ordered(a, b));
+        for (const auto& [number, players] : round.teams)
+            for (const int joueur : players)
+                places.push_back({t, number, joueur, 0});
+        for (const auto& [one, two] : round.games)
+            games.push_back({t, one, two});
     }
-    for (const Pair& p : newMates)
-        q.repeatedMates += mates.contains(p) ? 1 : 0;
-    for (const Pair& p : newOpponents)
-        q.repeatedOpponents += opponents.contains(p) ? 1 : 0;
-    mates.insert(newMates.begin(), newMates.end());
-    opponents.insert(newOpponents.begin(), newOpponents.end());
+    const draws::RepeatedPairings repeats = draws::repeatedPairings(std::move(places), games);
+    q.repeatedMates = static_cast<int>(repeats.mates.size());
+    q.repeatedOpponents = static_cast<int>(repeats.opponents.size());
 }
 
 // Every player of the extra round sat out, is placed once, and has his byes marked; the players
@@ -184,7 +180,6 @@ DrawQuality measureDraw(db::Database& db, std::int32_t concours, const DrawShape
     DrawQuality q;
     const auto rounds = readRounds(db, concours);
     std::vector<int> byesOf(static_cast<std::size_t>(nbj) + 1, 0);
-    std::set<Pair> mates, opponents;
     for (int t = 1; t <= nbparties; ++t) {
         const auto found = rounds.find(t);
         const Round round = found == rounds.end() ? Round{} : found->second;
@@ -192,8 +187,8 @@ DrawQuality measureDraw(db::Database& db, std::int32_t concours, const DrawShape
         checkTeams(round, q);
         checkSides(round, shape, q);
         checkPitches(round, shape.nbterrains, q);
-        countRepeats(round, mates, opponents, q);
     }
+    countRepeats(rounds, nbparties, q);
     const int lastRound = shape.extraRound ? nbparties + 1 : nbparties;
     if (shape.extraRound) {
         const auto found = rounds.find(lastRound);

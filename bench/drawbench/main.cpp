@@ -1,20 +1,23 @@
 // drawbench: draws tournaments of growing size on a copy of an installed database and prints,
-// per case, the wall time of the whole draw (compute and write, as the draw button does it),
-// the time of the same rows through bare prepared statements (the floor), the engine's own
-// time, and the draw's quality and validity figures read back from the rows written. Styles
-// with the extra round and stored draws (imported first from stored files of our own) are
-// among them, then mêlées drawn as teams of varying size at sizes that leave players over.
+// per case, the wall time of the draw (compute and write), that of the whole draw button
+// (the draw, then "doublons.csv"), the time of the same rows through bare prepared statements
+// (the floor), the engine's own time, and the draw's quality and validity figures read back
+// from the rows written. Styles with the extra round and stored draws (imported first from
+// stored files of our own) are among them, then mêlées drawn as teams of varying size at
+// sizes that leave players over.
 // Last, the import of a stored file of 10,000 lines against a bare insert of its rows.
 //
 //   drawbench <melees.mde> [--entries 16,64,256,1024] [--rounds 5,10] [--keep drawn.mde]
 //
-// The password is read from quirvane.conf beside the database. Targets: the whole draw within
-// 1.5 times the floor plus the engine's time, and the engine under 50 ms.
+// The password is read from quirvane.conf beside the database. Targets: the draw within 1.5
+// times the floor plus the engine's time, the whole button within 2 times the floor, and the
+// engine under 50 ms.
 
 #include "BenchTournaments.h"
 #include "DrawQuality.h"
 #include "InsertFloor.h"
 #include "SuperMeleeFigures.h"
+#include "draws/DoublonsFile.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
 #include "draws/StoredDrawTables.h"
@@ -181,8 +184,9 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     // Turn about, so that both meet the same state of the disk: the floor, on rows of a
     // scratch number that it removes again, then the whole draw as the draw button runs it
     // once the questions are answered, from a tournament without a draw, as the floor.
-    double floorMs = 1e18, drawMs = 1e18;
+    double floorMs = 1e18, drawMs = 1e18, buttonMs = 1e18;
     draws::DrawPlan plan;
+    const QString doublons = work + QStringLiteral("/") + QString::fromUtf8(draws::doublonsFileName);
     for (int run = 0; run < runs; ++run) {
         floorMs = std::min(floorMs, floor.time(-concours, before.codeeng, floorPlan));
         clearDraw(db, concours);
@@ -192,14 +196,17 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
         plan = draws::planDraw(inputOf(db, read, style, rounds, nbterrains, byes), draws::systemRandomSource());
         draws::writeDraw(db, concours, read, plan, [](const QString&) {});
         drawMs = std::min(drawMs, millisecondsOf(clock));
+        draws::ecritdoublons(db, concours, doublons);
+        buttonMs = std::min(buttonMs, millisecondsOf(clock));
     }
 
     const bench::DrawQuality q = bench::measureDraw(db, concours, shapeOf(style, input, plan));
-    const bool onTarget = drawMs <= 1.5 * floorMs + engineMs && engineMs < 50;
-    std::printf("%-10s %7d %6d %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d %5d %5d\n",
-                style.name, entries, rounds, drawMs, floorMs, drawMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
-                q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
-                q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides, q.wrongPitches);
+    const bool onTarget = drawMs <= 1.5 * floorMs + engineMs && buttonMs <= 2 * floorMs && engineMs < 50;
+    std::printf(
+        "%-10s %7d %6d %9.1f %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d %5d %5d\n",
+        style.name, entries, rounds, drawMs, buttonMs, floorMs, buttonMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
+        q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
+        q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides, q.wrongPitches);
     if (input.tirage == draws::DrawStyle::tiragesuper) {
         const bench::SuperChecks s = bench::checkSuperMelee(input, plan);
         std::printf("%-10s sat out twice %d, leftovers misplaced %d, swaps across kinds %d, pointers leading %d\n", "",
@@ -253,9 +260,10 @@ int main(int argc, char** argv)
         {
             db::Database db = db::Database::Open(copy, password);
             bench::InsertFloor floor(copy, password);
-            std::printf("%-10s %7s %6s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "style",
-                        "entries", "rounds", "draw_ms", "floor_ms", "ratio", "engine_ms", "tgt", "mates_rep", "opp_rep",
-                        "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra", "sides", "pitch");
+            std::printf("%-10s %7s %6s %9s %9s %9s %6s %9s %-4s %9s %8s %9s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n",
+                        "style", "entries", "rounds", "draw_ms", "button_ms", "floor_ms", "ratio", "engine_ms", "tgt",
+                        "mates_rep", "opp_rep", "byes", "twice", "miss", "wbyes", "teams", "score", "codes", "extra",
+                        "sides", "pitch");
             for (const bench::BenchStyle& style : bench::benchStyles)
                 for (const int entries : options.entries)
                     for (const int rounds : options.rounds)

@@ -1,6 +1,7 @@
 #include "DoublonsFile.h"
 
 #include "common/ZeroPadding.h"
+#include "draws/engine/RepeatedPairings.h"
 
 #include <QSaveFile>
 #include <stdexcept>
@@ -11,21 +12,35 @@ using db::Sql;
 
 namespace {
 
-void addLines(db::Recordset rs, const char* other, const QString& mark, QStringList& lines)
+// Every round's teams and games of the tournament, as written by its draw.
+RepeatedPairings readRepeatedPairings(db::Database& db, std::int32_t numconcours)
 {
-    for (; !rs.EOF(); rs.MoveNext())
-        lines << QStringLiteral("Tour -> ;") + common::cadrezero(rs["tour"].toLong(), 3) + QStringLiteral(";  ")
-                     + common::cadrezero(rs["joueur"].toLong(), 3) + mark + common::cadrezero(rs[other].toLong(), 3);
+    std::vector<EvolutionRow> places;
+    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe, joueur from Evolution where concours=") << numconcours);
+         !rs.EOF(); rs.MoveNext())
+        places.push_back({rs[0].toInt(), rs[1].toInt(), rs[2].toInt(), 0});
+    std::vector<ScoresRow> games;
+    for (auto rs = db.OpenSnapshot(Sql("select tour, equipe_1, equipe_2 from scores where concours=") << numconcours);
+         !rs.EOF(); rs.MoveNext())
+        games.push_back({rs[0].toInt(), rs[1].toInt(), rs[2].toInt()});
+    return repeatedPairings(std::move(places), games);
+}
+
+void addLines(const std::vector<RepeatedPair>& pairs, const QString& mark, QStringList& lines)
+{
+    for (const RepeatedPair& pair : pairs)
+        lines << QStringLiteral("Tour -> ;") + common::cadrezero(pair.tour, 3) + QStringLiteral(";  ")
+                     + common::cadrezero(pair.joueur, 3) + mark + common::cadrezero(pair.other, 3);
 }
 
 }  // namespace
 
 QStringList doublonsLines(db::Database& db, std::int32_t numconcours)
 {
-    db.SetCurrentTournament(numconcours);
+    const RepeatedPairings repeated = readRepeatedPairings(db, numconcours);
     QStringList lines;
-    addLines(db.OpenSnapshot(Sql("select * from [Doublons_Associés]")), "equipier", QStringLiteral("; A ;"), lines);
-    addLines(db.OpenSnapshot(Sql("select * from [Doublons_opposés]")), "opposant", QStringLiteral("; C ;"), lines);
+    addLines(repeated.mates, QStringLiteral("; A ;"), lines);
+    addLines(repeated.opponents, QStringLiteral("; C ;"), lines);
     return lines;
 }
 

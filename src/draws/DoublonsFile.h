@@ -11,7 +11,8 @@ namespace qv::draws {
 
 inline constexpr char doublonsFileName[] = "doublons.csv";
 
-// One line per row of Doublons_Associés, then of Doublons_opposés, for that tournament.
+// One line per repeated pairing of that tournament: team-mates ("A"), then opponents ("C"), each
+// by round and codes, the rows of the views Doublons_Associés and Doublons_opposés.
 QStringList doublonsLines(db::Database& db, std::int32_t numconcours);
 
 // `ecritdoublons`: the lines, each ended by CR LF, written under a temporary name that then

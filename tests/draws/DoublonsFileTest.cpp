@@ -109,6 +109,29 @@ TEST_F(DoublonsFileTest, RepeatedOpponentsAreThoseOfEveryEarlierGameOnEitherSide
     EXPECT_EQ(rows(Sql("select * from [Doublons_opposés]")), plain);
 }
 
+// The file is worked out from the rows in memory; it holds the views' rows, in their order.
+TEST_F(DoublonsFileTest, TheFileHoldsTheRowsOfBothViews)
+{
+    drawnMelee();
+    const auto concours = drawnMelee();
+    bdd.SetCurrentTournament(concours);
+    QStringList fromViews;
+    const std::pair<QStringList, const char*> views[] = {{rows(Sql("select * from [Doublons_Associés]")), "A"},
+                                                         {rows(Sql("select * from [Doublons_opposés]")), "C"}};
+    for (const auto& [viewRows, mark] : views)
+        for (const QString& row : viewRows) {
+            const QStringList n = row.split(u' ');
+            fromViews << QStringLiteral("Tour -> ;%1;  %2; %3 ;%4")
+                             .arg(n[0].toInt(), 3, 10, QChar(u'0'))
+                             .arg(n[1].toInt(), 3, 10, QChar(u'0'))
+                             .arg(QString::fromLatin1(mark))
+                             .arg(n[2].toInt(), 3, 10, QChar(u'0'));
+        }
+    ASSERT_GT(fromViews.filter(QStringLiteral("; A ;")).size(), 2);
+    ASSERT_GT(fromViews.filter(QStringLiteral("; C ;")).size(), 2);
+    EXPECT_EQ(doublonsLines(bdd, concours), fromViews);
+}
+
 TEST_F(DoublonsFileTest, NoRepeatGivesAnEmptyFileInPlaceOfTheEarlierOne)
 {
     test::TournamentSettings settings;
@@ -130,7 +153,7 @@ TEST_F(DoublonsFileTest, AFailureKeepsTheEarlierFileWhole)
     ecritdoublons(bdd, concours, path);
     const QByteArray before = fileBytes();
 
-    bdd.Execute(Sql("drop view \"Doublons_opposés\""));
+    bdd.Execute(Sql("drop table scores"));
     EXPECT_ANY_THROW(ecritdoublons(bdd, concours, path));
     EXPECT_EQ(fileBytes(), before);
 

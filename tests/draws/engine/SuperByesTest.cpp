@@ -153,8 +153,9 @@ void checkPlan(const Sweep& c, const DrawInput& input, const DrawPlan& plan)
         }
         for (int k = firstLeftover; k <= s.nbj; ++k)
             kindsIn.insert(tireur[static_cast<std::size_t>(k)]);
-        if (round.tour > 1)
+        if (round.tour > 1) {
             EXPECT_EQ(kindsOut, kindsIn) << "swaps keep the kind, round " << round.tour;
+        }
         EXPECT_EQ(static_cast<int>(seen.size()), s.nbj) << "every code plays or sits out, round " << round.tour;
         for (const auto& [code, times] : seen)
             EXPECT_EQ(times, 1) << "code " << code << " round " << round.tour;
