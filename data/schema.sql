@@ -1,12 +1,16 @@
 -- The tournament database "melees.mde": every table, index and saved query the program uses.
 -- Read by tools/mkdb, which runs it in a new encrypted file with the data layer's collation
--- FRENCH_NOCASE and functions registered.
+-- and functions registered.
 --
 -- Declared types tell the data layer how to check writes: SMALLINT 16-bit, INTEGER 32-bit
 -- (INTEGER PRIMARY KEY AUTOINCREMENT: auto-numbered, never reused), BOOLEAN 0/1, DATE
 -- (stored yyyy-mm-dd), VARCHAR(n) text of at most n characters, TEXT. The CHECK constraints
 -- hold the same rules for any other writer. Text compares as letter case does not matter
--- and accents do (FRENCH_NOCASE), except the packed schedule codes, compared exactly.
+-- and accents do, except the packed schedule codes, compared exactly: the text columns are
+-- declared NOCASE, which the data layer replaces by its French comparison, so that any
+-- SQLite tool opens and checks the file with its own NOCASE. Indexes on text keep their
+-- entries in exact order (COLLATE BINARY), the one order every tool agrees on; the tables
+-- they serve are small and the program's lookups on them compare as the column does.
 -- No foreign keys: the draw's rows of an entry outlive its deletion.
 
 PRAGMA user_version = 1;
@@ -14,9 +18,9 @@ PRAGMA user_version = 1;
 CREATE TABLE Concours (
   concours INTEGER PRIMARY KEY AUTOINCREMENT,
   "date" DATE NOT NULL CHECK ("date" IS date("date", '+0 days')),
-  lieu VARCHAR(50) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(lieu) <= 50),
-  organisateur VARCHAR(50) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(organisateur) <= 50),
-  type TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
+  lieu VARCHAR(50) NOT NULL DEFAULT '' COLLATE NOCASE CHECK (length(lieu) <= 50),
+  organisateur VARCHAR(50) NOT NULL DEFAULT '' COLLATE NOCASE CHECK (length(organisateur) <= 50),
+  type TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
   nbparties SMALLINT NOT NULL DEFAULT 0
     CHECK (nbparties BETWEEN -32768 AND 32767 AND nbparties = CAST(nbparties AS INTEGER)),
   nbterrains SMALLINT NOT NULL DEFAULT 0
@@ -33,18 +37,18 @@ CREATE TABLE Concours (
 
 -- The disciplines. A code is one digit d (teams of d + 1 players), with no blank before it.
 CREATE TABLE typconcours (
-  type TEXT NOT NULL COLLATE FRENCH_NOCASE CHECK (substr(type, 1, 1) BETWEEN '0' AND '9'),
-  Libelle TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
+  type TEXT NOT NULL COLLATE NOCASE CHECK (substr(type, 1, 1) BETWEEN '0' AND '9'),
+  Libelle TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
   lang SMALLINT NOT NULL DEFAULT 1 CHECK (lang BETWEEN -32768 AND 32767 AND lang = CAST(lang AS INTEGER))
 );
-CREATE UNIQUE INDEX typconcours__PrimaryKey ON typconcours (type, lang);
+CREATE UNIQUE INDEX typconcours__PrimaryKey ON typconcours (type COLLATE BINARY, lang);
 
 CREATE TABLE Joueurs (
   codeJ INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nom VARCHAR(30) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(Nom) <= 30),
-  Prenom TEXT COLLATE FRENCH_NOCASE,
-  licence VARCHAR(20) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(licence) <= 20),
-  societe VARCHAR(20) NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE CHECK (length(societe) <= 20),
+  Nom VARCHAR(30) NOT NULL DEFAULT '' COLLATE NOCASE CHECK (length(Nom) <= 30),
+  Prenom TEXT COLLATE NOCASE,
+  licence VARCHAR(20) NOT NULL DEFAULT '' COLLATE NOCASE CHECK (length(licence) <= 20),
+  societe VARCHAR(20) NOT NULL DEFAULT '' COLLATE NOCASE CHECK (length(societe) <= 20),
   tireur BOOLEAN NOT NULL DEFAULT 0 CHECK (tireur IN (0, 1))
 );
 
@@ -157,18 +161,18 @@ CREATE INDEX usys_t3__SecondaryKey ON usys_t3 (cle, partie);
 -- The interface languages and their 181 messages (numbers 0 to 180).
 CREATE TABLE traduc (
   numero SMALLINT NOT NULL DEFAULT 0 CHECK (numero BETWEEN -32768 AND 32767 AND numero = CAST(numero AS INTEGER)),
-  designation TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE,
-  traducteur TEXT COLLATE FRENCH_NOCASE,
-  icone TEXT COLLATE FRENCH_NOCASE,
+  designation TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  traducteur TEXT COLLATE NOCASE,
+  icone TEXT COLLATE NOCASE,
   actif BOOLEAN NOT NULL DEFAULT 0 CHECK (actif IN (0, 1))
 );
-CREATE INDEX traduc__alpha ON traduc (designation);
+CREATE INDEX traduc__alpha ON traduc (designation COLLATE BINARY);
 CREATE INDEX traduc__num ON traduc (numero);
 
 CREATE TABLE langues (
   lang SMALLINT NOT NULL DEFAULT 0 CHECK (lang BETWEEN -32768 AND 32767 AND lang = CAST(lang AS INTEGER)),
   num SMALLINT NOT NULL DEFAULT 0 CHECK (num BETWEEN -32768 AND 32767 AND num = CAST(num AS INTEGER)),
-  mes TEXT NOT NULL DEFAULT '' COLLATE FRENCH_NOCASE
+  mes TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 );
 
 -- Opened by the ranking window, never read.
@@ -177,13 +181,13 @@ CREATE TABLE tbclass (
 );
 
 -- The indexes by the names the program gives them, per table (SQLite's index names are
--- global): table recordsets resolve Index("name") here. Each entry is served by an index
--- above, or by the rowid.
+-- global): table recordsets resolve Index("name") here. Each entry names an index above, or
+-- the rowid.
 CREATE TABLE index_catalogue (
   table_name TEXT NOT NULL COLLATE NOCASE,
   index_name TEXT NOT NULL COLLATE NOCASE,
   columns TEXT NOT NULL,
-  PRIMARY KEY (table_name, index_name)
+  PRIMARY KEY (table_name COLLATE BINARY, index_name COLLATE BINARY)
 );
 INSERT INTO index_catalogue (table_name, index_name, columns) VALUES
   ('Concours', 'PrimaryKey', 'concours'),

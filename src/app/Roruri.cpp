@@ -36,6 +36,15 @@ QString startUpFailure(const std::exception& failure)
     return QStringLiteral("La base de données %1 %2\r\n\r\nQuirvane va s'arrêter.").arg(database, cause);
 }
 
+// The tournaments can still be looked at and printed; every save would be refused.
+QString readOnlyWarning(const QString& database)
+{
+    return QStringLiteral("La base de données %1, ou son dossier, est en lecture seule : les concours peuvent être "
+                          "consultés, mais aucune modification ne pourra être enregistrée.\r\nDonnez le droit "
+                          "d'écriture sur ce fichier et sur son dossier, puis relancez Quirvane.")
+        .arg(database);
+}
+
 // The Résultats button goes on past a failing step, without a message.
 template <class Step>
 void ignoringFailure(Step step)
@@ -110,6 +119,9 @@ void Roruri::Form_Load()
     try {
         removeStoppedCommandLeftovers();
         common::openBdd();
+        if (const QString database = common::ProgramFolder::file(common::databaseFileName);
+            !db::CanWriteInPlace(database))
+            ui::MsgBox(readOnlyWarning(database), ui::vbExclamation);
         common::currentTournament().fresultats = common::ResultWindow::EResultats_treize;
         common::chargelangue();
         common::tradmenu(*this);

@@ -10,8 +10,8 @@
 //   auto snap = bdd.OpenSnapshot(Sql("select count(*) as n from Engages where concours=") << n);
 //   auto found = bdd.OpenSnapshot("select * from Joueurs where Nom=?", {nom});
 //
-// Text compares as letter case does not matter and accents do (collation FRENCH_NOCASE on
-// the text columns, in French order); SQL may call isnumeric(x) and numconcours_courant().
+// Text compares as letter case does not matter and accents do (collation NOCASE on the
+// text columns, replaced by a French comparison); SQL may call isnumeric(x) and numconcours_courant().
 
 #include "DbError.h"
 #include "InstalledTables.h"
@@ -188,6 +188,8 @@ void VerifyDatabase(const QString& path, const QString& password, const std::vec
 // renamed over the target, so that the target is never seen half-written. Failures raise
 // DbError with a French text naming the file.
 bool FileExists(const QString& path);
+// The file and its folder accept writing: the engine's journal and the copies beside it.
+bool CanWriteInPlace(const QString& path);
 void CopyFile(const QString& src, const QString& dst);        // raises on failure
 void DeleteFile(const QString& path);                         // missing file is fine
 void ReplaceFile(const QString& tmp, const QString& target);  // atomic rename over target, flushed

@@ -78,6 +78,12 @@ void copyContents(const QString& src, const QString& tmp)
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
+bool CanWriteInPlace(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path), folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+}
+
 void CopyFile(const QString& src, const QString& dst)
 {
     const QString tmp = dst + QStringLiteral(".copy");

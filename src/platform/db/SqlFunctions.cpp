@@ -49,7 +49,10 @@ void currentTournament(sqlite3_context* ctx, int, sqlite3_value**)
 
 void registerSqlFunctions(sqlite3* db, Connection* conn)
 {
-    sqlite3_create_collation_v2(db, "FRENCH_NOCASE", SQLITE_UTF8, conn, compareFrenchNoCase, nullptr);
+    // Text columns are declared NOCASE, so that other SQLite tools read the file with their
+    // own; files written before name the same comparison FRENCH_NOCASE.
+    for (const char* name : {"NOCASE", "FRENCH_NOCASE"})
+        sqlite3_create_collation_v2(db, name, SQLITE_UTF8, conn, compareFrenchNoCase, nullptr);
     sqlite3_create_function_v2(db, "isnumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, isnumeric, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "numconcours_courant", 0, SQLITE_UTF8, conn, currentTournament, nullptr, nullptr,

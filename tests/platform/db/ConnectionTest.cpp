@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using qv::db::Database;
 using qv::db::DbError;
@@ -115,6 +118,42 @@ TEST(FileHelpersTest, CopyReplaceAndDelete)
     EXPECT_THROW(qv::db::CopyFile(a, b), DbError);
     EXPECT_EQ(qv::test::readFile(b), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b"});  // no temporary left
+}
+
+// Whether an ordinary user may write: the superuser writes anywhere, so the check runs as
+// "nobody" in a child process when the tests run as root.
+bool canWriteAsAUser(const QString& path)
+{
+    if (::geteuid() != 0)
+        return qv::db::CanWriteInPlace(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool writable = ::setgid(65534) == 0 && ::setuid(65534) == 0 && qv::db::CanWriteInPlace(path);
+        ::_exit(writable ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileHelpersTest, CanWriteInPlaceNeedsTheFileAndItsFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("folder"), file = folder + "/melees.mde";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    qv::test::writeFile(file, "x");
+    const auto allow = [](const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(path), mode), 0); };
+    allow(dir.path(), 0755);
+    struct Case {
+        mode_t folder, file;
+        bool writable;
+    };
+    for (const Case c : {Case{0777, 0666, true}, Case{0777, 0444, false}, Case{0555, 0666, false}}) {
+        allow(folder, c.folder);
+        allow(file, c.file);
+        EXPECT_EQ(canWriteAsAUser(file), c.writable) << std::oct << c.folder << " " << c.file;
+    }
+    allow(folder, 0755);
 }
 
 TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner)
