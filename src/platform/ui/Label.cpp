@@ -23,30 +23,38 @@ void Label::Caption(const QString& caption)
 {
     caption_ = caption;
     label_->setText(QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    chooseWrapping();
+    placeText();
 }
 
-void Label::geometryApplied() { chooseWrapping(); }
+void Label::geometryApplied() { placeText(); }
 
 void Label::applyFont()
 {
     Control::applyFont();
-    chooseWrapping();
+    placeText();
 }
 
-void Label::chooseWrapping()
+// A one-line label too narrow for its text shows the text's beginning, whatever its
+// alignment: a right-aligned date and place keeps its date.
+void Label::placeText()
 {
     const QFontMetrics metrics(label_->font());
-    label_->setWordWrap(label_->contentsRect().height() >= 2 * metrics.height());
+    const int width = label_->contentsRect().width();
+    const bool wraps = label_->contentsRect().height() >= 2 * metrics.height();
+    label_->setWordWrap(wraps);
+    bool overflows = false;
+    for (const QString& line : label_->text().split(u'\n'))
+        overflows = overflows || metrics.horizontalAdvance(line) > width;
+    const Qt::Alignment across = (overflows && !wraps) || alignment_ == vbLeftJustify ? Qt::AlignLeft
+                                 : alignment_ == vbRightJustify                       ? Qt::AlignRight
+                                                                                      : Qt::AlignHCenter;
+    label_->setAlignment(across | Qt::AlignTop);
 }
 
 void Label::Alignment(int alignment)
 {
     alignment_ = alignment;
-    const Qt::Alignment across = alignment == vbRightJustify ? Qt::AlignRight
-                                 : alignment == vbCenter     ? Qt::AlignHCenter
-                                                             : Qt::AlignLeft;
-    label_->setAlignment(across | Qt::AlignTop);
+    placeText();
 }
 
 void Label::BackStyle(int style)

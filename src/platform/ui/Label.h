@@ -1,8 +1,8 @@
 #pragma once
 // A label: a caption of one or more lines (CR LF breaks a line), aligned left, right or
 // centred, opaque (BackColor) or transparent. Long lines wrap at the label's width when the
-// label is tall enough for two lines; a one-line label clips at its edge instead of
-// spilling half a line onto the control below.
+// label is tall enough for two lines; a one-line label clips at its right edge instead of
+// spilling half a line onto the control below, showing the beginning of a text too long.
 
 #include "platform/ui/Control.h"
 
@@ -31,7 +31,7 @@ protected:
     void applyFont() override;
 
 private:
-    void chooseWrapping();
+    void placeText();
 
     QLabel* label_;
     QString caption_;

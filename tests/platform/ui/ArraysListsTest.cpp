@@ -113,6 +113,24 @@ TEST_F(ArraysListsTest, LabelsShowLinesAndALockedBoxTakesDoubleClicks)
     EXPECT_EQ(forms().ActiveControl(), &w->Equipe1);
 }
 
+// A one-line label keeps its alignment while its text fits, and shows the beginning of a
+// text too long for it; a label of two lines wraps instead.
+TEST_F(ArraysListsTest, ALabelTooNarrowForItsTextShowsItsBeginning)
+{
+    Bare& bare = forms().get<Bare>();
+    bare.Show();
+    auto* shown = static_cast<QLabel*>(bare.note.widget());
+    bare.note.Alignment(vbRightJustify);
+    bare.note.Caption("16/12/2026 Lyon");
+    EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    bare.note.Caption("16/12/2026 Boulodrome municipal de Saint-Rémy-de-Provence 13");
+    EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_FALSE(shown->wordWrap());
+    bare.note.Move(0, 0, 2000, 700);
+    EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_TRUE(shown->wordWrap());
+}
+
 TEST_F(ArraysListsTest, AWindowWithoutAControlThatTakesTheFocusHoldsItItself)
 {
     Bare& bare = forms().get<Bare>();
