@@ -57,4 +57,22 @@ void sortOnPressedColumn(ui::FlexGrid& grid)
     grid.Col(col);
 }
 
+bool pressLetsClickAct(ui::FlexGrid& grid, int button)
+{
+    if (button != ui::vbRightButton)
+        return true;
+    sortOnPressedColumn(grid);
+    return false;
+}
+
+bool clearedForEmptyList(const ui::FlexGrid& grid, EResultats& resultWindow)
+{
+    if (grid.Rows() > grid.FixedRows())
+        return false;
+    resultWindow.Equipe1.Text(QString());
+    resultWindow.Equipe2.Text(QString());
+    resultWindow.shownGame(std::nullopt);
+    return true;
+}
+
 }  // namespace qv::results

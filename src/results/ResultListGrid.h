@@ -30,4 +30,12 @@ ShownGame gameOfRow(const ui::FlexGrid& grid, int row, std::int16_t tour);
 // (column 0, or 1 for every column after it).
 void sortOnPressedColumn(ui::FlexGrid& grid);
 
+// A press on the list: the right button sorts, and the click that ends it must do nothing.
+// Gives whether that click acts.
+bool pressLetsClickAct(ui::FlexGrid& grid, int button);
+
+// A click on a list without game rows: the result window's team boxes are emptied and it
+// shows no game. Gives whether the list was empty.
+bool clearedForEmptyList(const ui::FlexGrid& grid, EResultats& resultWindow);
+
 }  // namespace qv::results

@@ -70,12 +70,7 @@ void manqres::affmanquants()
 
 void manqres::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button != ui::vbRightButton) {
-        noclick_ = true;
-        return;
-    }
-    sortOnPressedColumn(les_resultats);
-    noclick_ = false;  // the click that ends this press does nothing
+    noclick_ = pressLetsClickAct(les_resultats, Button);
 }
 
 void manqres::les_resultats_Click()
@@ -85,12 +80,8 @@ void manqres::les_resultats_Click()
     EResultats* window = resultWindowInUse();
     if (!window)
         return;
-    if (les_resultats.Rows() <= les_resultats.FixedRows()) {
-        window->Equipe1.Text(QString());
-        window->Equipe2.Text(QString());
-        window->shownGame(std::nullopt);
+    if (clearedForEmptyList(les_resultats, *window))
         return;
-    }
     const int row = les_resultats.RowSel();
     les_resultats.Row(row);
     window->Equipe1.Text(les_resultats.TextMatrix(row, 0));

@@ -84,12 +84,7 @@ void valresu::affenregistres()
 
 void valresu::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button != ui::vbRightButton) {
-        noclick_ = true;
-        return;
-    }
-    sortOnPressedColumn(les_resultats);
-    noclick_ = false;  // the click that ends this press does nothing
+    noclick_ = pressLetsClickAct(les_resultats, Button);
 }
 
 void valresu::les_resultats_Click()
@@ -97,12 +92,8 @@ void valresu::les_resultats_Click()
     EResultats* window = resultWindowInUse();
     if (!window)
         return;
-    if (les_resultats.Rows() <= les_resultats.FixedRows()) {
-        window->Equipe1.Text(QString());
-        window->Equipe2.Text(QString());
-        window->shownGame(std::nullopt);
+    if (clearedForEmptyList(les_resultats, *window))
         return;
-    }
     const int row = les_resultats.RowSel();
     les_resultats.Row(row);
     const ShownGame game = gameOfRow(les_resultats, row, tour_);

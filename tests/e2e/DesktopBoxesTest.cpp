@@ -21,12 +21,6 @@ namespace {
 using db::Sql;
 using namespace ui::testing;
 
-const QString restoreQuestion =
-    QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix");
-const QString deleteAllQuestion = QStringLiteral(
-    "Attention cette opération est irréversible\r\nIl est prudent de faire une sauvegarde au préalable\r\n"
-    "Voulez vous continuer?");
-
 OnScreenBoxes::Answer keys(const char* names)
 {
     return [names](QDialog& box) { xKeys(box, QString::fromLatin1(names)); };
@@ -46,8 +40,6 @@ protected:
         ASSERT_TRUE(xdotoolAvailable()) << "xdotool is missing: scripts/setup installs it";
         ProgramTest::SetUp();
     }
-
-    app::Roruri& main() { return ui::forms().get<app::Roruri>(); }
 
     void makeTournamentWithEntries(int entries)
     {

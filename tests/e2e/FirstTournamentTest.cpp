@@ -27,8 +27,6 @@ const QString duplicate = QStringLiteral("Ce joueur ou un homonyme est dèjà en
 
 class FirstTournamentTest : public ProgramTest {
 protected:
-    app::Roruri& main() { return forms().get<app::Roruri>(); }
-
     template <std::size_t N>
     int perRound(const char (&table)[N], std::int32_t concours, int tour)
     {

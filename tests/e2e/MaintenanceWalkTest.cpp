@@ -19,16 +19,8 @@ using db::Sql;
 using namespace ui;
 using namespace ui::testing;
 
-const QString restoreQuestion =
-    QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix");
-const QString deleteAllQuestion = QStringLiteral(
-    "Attention cette opération est irréversible\r\nIl est prudent de faire une sauvegarde au préalable\r\n"
-    "Voulez vous continuer?");
-
 class MaintenanceWalkTest : public ProgramTest {
 protected:
-    app::Roruri& main() { return forms().get<app::Roruri>(); }
-
     tournaments::Econcours& openTournamentWindow()
     {
         click(main().f_concours);

@@ -1,6 +1,7 @@
 #include "ProgramTest.h"
 
 #include "draws/DrawWindows.h"
+#include "draws/Tirages.h"
 #include "results/ResultLists.h"
 #include "results/ResultWindows.h"
 #include "tournaments/Econcours.h"
@@ -77,6 +78,18 @@ int ProgramTest::count(const db::Sql& sql)
 {
     auto rs = bdd().OpenSnapshot(sql);
     return rs.EOF() ? 0 : rs[0].toInt();
+}
+
+void ProgramTest::drawnTournamentOfEight(const NewTournament& settings, const QString& prefix)
+{
+    click(main().f_concours);
+    createTournament(ui::forms().get<tournaments::Econcours>(), settings);
+    click(main().f_joueurs);
+    auto& ejoueurs = ui::forms().get<tournaments::Ejoueurs>();
+    for (int i = 1; i <= 8; ++i)
+        registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
+    click(main().f_tirages);
+    click(ui::forms().get<draws::Tirages>().Command1);
 }
 
 }  // namespace qv::e2e

@@ -19,10 +19,19 @@ class Ejoueurs;
 
 namespace qv::e2e {
 
+// The questions of the restore and delete-all commands.
+inline const QString restoreQuestion =
+    QStringLiteral("Attention vous allez utiliser la dernière sauvegarde réalisée\r\nConfirmez votre choix");
+inline const QString deleteAllQuestion = QStringLiteral(
+    "Attention cette opération est irréversible\r\nIl est prudent de faire une sauvegarde au préalable\r\n"
+    "Voulez vous continuer?");
+
 class ProgramTest : public AppTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    app::Roruri& main() { return ui::forms().get<app::Roruri>(); }
 
     // The entry of a menu of the main window, chosen by its caption.
     void chooseMenu(const QString& caption);
@@ -45,6 +54,10 @@ protected:
         bool shooter = false;
     };
     void registerEntry(tournaments::Ejoueurs& w, const Entry& e);
+
+    // A tournament of eight entries (the prefix and a letter for their names), made,
+    // registered and drawn through the windows.
+    void drawnTournamentOfEight(const NewTournament& settings, const QString& prefix);
 
     db::Database& bdd() { return common::bdd(); }
     int count(const db::Sql& sql);  // the first column of the first row

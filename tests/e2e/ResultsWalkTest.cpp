@@ -27,22 +27,6 @@ using namespace ui::testing;
 
 class ResultsWalkTest : public ProgramTest {
 protected:
-    app::Roruri& main() { return forms().get<app::Roruri>(); }
-
-    void tournament(const NewTournament& settings, const QString& prefix, bool drawn)
-    {
-        click(main().f_concours);
-        createTournament(forms().get<tournaments::Econcours>(), settings);
-        if (!drawn)
-            return;
-        click(main().f_joueurs);
-        auto& ejoueurs = forms().get<tournaments::Ejoueurs>();
-        for (int i = 1; i <= 8; ++i)
-            registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
-        click(main().f_tirages);
-        click(forms().get<draws::Tirages>().Command1);
-    }
-
     results::ResultWindow& shown(const char* name)
     {
         QCoreApplication::processEvents();  // a hand-over opens the other window next
@@ -81,12 +65,13 @@ TEST_F(ResultsWalkTest, FromTheResultsButtonToAGameByTeamByPlayerAndByAClick)
 {
     // 1. Two drawn tournaments, the second by points, and a third not drawn yet.
     boxes.expectMsgBox(common::mes(95) + QStringLiteral("000001"), vbOKOnly, programTitle());
-    tournament({}, QStringLiteral("Premier"), true);
+    drawnTournamentOfEight({}, QStringLiteral("Premier"));
     boxes.verify();
     NewTournament byPoints;
     byPoints.wonAtThirteen = false;
-    tournament(byPoints, QStringLiteral("Second"), true);
-    tournament({}, QString(), false);
+    drawnTournamentOfEight(byPoints, QStringLiteral("Second"));
+    click(main().f_concours);
+    createTournament(forms().get<tournaments::Econcours>(), {});
     ASSERT_EQ(count(Sql("select count(*) from Concours where avancement=3")), 2);
 
     // 2. Résultats on the current tournament, not drawn: refused, no list.

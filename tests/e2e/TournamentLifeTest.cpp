@@ -25,21 +25,6 @@ using namespace ui::testing;
 
 class TournamentLifeTest : public ProgramTest {
 protected:
-    app::Roruri& main() { return forms().get<app::Roruri>(); }
-
-    // A tournament of eight entries, made, registered and drawn through the windows.
-    void tournamentOfEight(const QString& prefix)
-    {
-        click(main().f_concours);
-        createTournament(forms().get<tournaments::Econcours>(), {});
-        click(main().f_joueurs);
-        auto& ejoueurs = forms().get<tournaments::Ejoueurs>();
-        for (int i = 1; i <= 8; ++i)
-            registerEntry(ejoueurs, {prefix + QString(QChar(u'a' + i)), QString::number(i)});
-        click(main().f_tirages);
-        click(forms().get<draws::Tirages>().Command1);
-    }
-
     // The rows of the tournament in every table that holds some.
     int rowsOf(std::int32_t concours)
     {
@@ -56,9 +41,9 @@ TEST_F(TournamentLifeTest, ACorrectionThePrintedListAndTheDeletionOfATournament)
 {
     // 1. Two drawn tournaments.
     boxes.expectMsgBox(common::mes(95) + QStringLiteral("000001"), vbOKOnly, programTitle());
-    tournamentOfEight(QStringLiteral("Premier"));
+    drawnTournamentOfEight({}, QStringLiteral("Premier"));
     boxes.verify();
-    tournamentOfEight(QStringLiteral("Second"));
+    drawnTournamentOfEight({}, QStringLiteral("Second"));
     ASSERT_EQ(count(Sql("select avancement from Concours where concours=1")), common::tiragetermine);
     ASSERT_EQ(count(Sql("select avancement from Concours where concours=2")), common::tiragetermine);
 
