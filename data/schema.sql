@@ -140,6 +140,9 @@ CREATE TABLE melee3 (
   J6 SMALLINT NOT NULL DEFAULT 0 CHECK (J6 BETWEEN -32768 AND 32767 AND J6 = CAST(J6 AS INTEGER)),
   t SMALLINT NOT NULL DEFAULT 0 CHECK (t BETWEEN -32768 AND 32767 AND t = CAST(t AS INTEGER))
 );
+-- A draw reads the rows of its player count and an import replaces them round by round.
+CREATE INDEX melee2__njoueurs ON melee2 (njoueurs, notour);
+CREATE INDEX melee3__njoueurs ON melee3 (njoueurs, notour);
 
 -- Super-mêlée schedules, read by position. The packed codes hold letters of both cases that
 -- stand for different numbers: they compare exactly. `partie` keeps a key's games in order.
