@@ -5,17 +5,34 @@
 #include "common/ProgramFolder.h"
 #include "common/TournamentContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/FailureText.h"
 #include "platform/db/InstallSettings.h"
 #include "platform/db/InstalledTables.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/Dialogs.h"
 
 namespace qv::app {
 QString programFile(const char* name) { return common::ProgramFolder::file(QString::fromUtf8(name)); }
 
-void removeStoppedCommandLeftovers()
+void removeStoppedWrites()
 {
+    // What earlier versions left: copies beside the databases, Qt's temporaries of the text
+    // files, the PDF being written.
+    QStringList older;
     for (const char* name : {common::databaseFileName, backupFileName, deleteAllWorkFileName})
-        db::DeleteLeftoversOf(programFile(name));
+        for (const char* suffix : {".copy", ".compact", ".compact-journal"})
+            older << QString::fromUtf8(name) + QString::fromLatin1(suffix);
+    older << QStringLiteral("palmares.csv.??????") << QStringLiteral("doublons.csv.??????")
+          << QStringLiteral(".impression-??????.pdf.part");
+    db::RemoveStoppedWrites(common::ProgramFolder::path(), older);
+}
+
+bool refusedWhileReadOnly()
+{
+    if (!common::bdd().ReadOnly())
+        return false;
+    ui::MsgBox(db::readOnlyRefusalText(programFile(common::databaseFileName)), ui::vbExclamation);
+    return true;
 }
 
 QString databasePassword() { return db::InstallSettings::read(common::ProgramFolder::path()).password; }

@@ -16,8 +16,12 @@ inline constexpr char deleteAllWorkFileName[] = "myTmpDB2.mde";
 QString programFile(const char* name);  // in the program folder
 QString databasePassword();             // of the installation settings; never shown
 
-// The temporary files a backup, restore or delete-all leaves when it is stopped half-way.
-void removeStoppedCommandLeftovers();
+// Removes what a write stopped half-way left in the program folder (a backup, a restore, a
+// delete-all, a printout, a text file), as far as the folder lets.
+void removeStoppedWrites();
+
+// True, once the user is told, when the database is open read-only: nothing may change it.
+bool refusedWhileReadOnly();
 
 // Nothing when the copy opens with the password, passes the integrity check and holds every
 // table with its columns; otherwise what is wrong with it, empty when there is no such file.

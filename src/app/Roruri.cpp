@@ -117,11 +117,10 @@ void Roruri::Form_Load()
 {
     hideOverlay();
     try {
-        removeStoppedCommandLeftovers();
+        removeStoppedWrites();
         common::openBdd();
-        if (const QString database = common::ProgramFolder::file(common::databaseFileName);
-            !db::CanWriteInPlace(database))
-            ui::MsgBox(readOnlyWarning(database), ui::vbExclamation);
+        if (common::bdd().ReadOnly())
+            ui::MsgBox(readOnlyWarning(common::ProgramFolder::file(common::databaseFileName)), ui::vbExclamation);
         common::currentTournament().fresultats = common::ResultWindow::EResultats_treize;
         common::chargelangue();
         common::tradmenu(*this);
@@ -205,13 +204,27 @@ void Roruri::f_accueil_Click()
 
 void Roruri::traduction_Click() { ui::forms().Show<langues>(); }
 
-void Roruri::Mnu_mestirages_Click() { effacerMesTirages(); }
+// A backup reads the database: only its own file must be writable. The other commands change
+// the database, which is refused before any question.
+void Roruri::Mnu_mestirages_Click()
+{
+    if (!refusedWhileReadOnly())
+        effacerMesTirages();
+}
 
 void Roruri::mnu_compact_Click() { sauvegarderReparer(*this); }
 
-void Roruri::mnu_restaure_Click() { restaurerSauvegarde(*this); }
+void Roruri::mnu_restaure_Click()
+{
+    if (!refusedWhileReadOnly())
+        restaurerSauvegarde(*this);
+}
 
-void Roruri::mnu_RAZ_Click() { effacerTousLesConcours(*this); }
+void Roruri::mnu_RAZ_Click()
+{
+    if (!refusedWhileReadOnly())
+        effacerTousLesConcours(*this);
+}
 
 void Roruri::mnu_ctrltir_Click()
 {

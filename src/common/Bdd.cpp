@@ -14,7 +14,10 @@ db::Database& bdd()
 void openBdd()
 {
     const auto settings = db::InstallSettings::read(ProgramFolder::path());
-    bdd() = db::Database::Open(ProgramFolder::file(databaseFileName), settings.password);
+    const QString path = ProgramFolder::file(databaseFileName);
+    // A read-only file, folder or disk: the tournaments can still be looked at.
+    const auto access = db::CanWriteInPlace(path) ? db::Database::Access::ReadWrite : db::Database::Access::ReadOnly;
+    bdd() = db::Database::Open(path, settings.password, access);
 }
 
 void closeBdd()

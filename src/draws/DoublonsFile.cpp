@@ -2,9 +2,7 @@
 
 #include "common/ZeroPadding.h"
 #include "draws/engine/RepeatedPairings.h"
-
-#include <QSaveFile>
-#include <stdexcept>
+#include "platform/db/Files.h"
 
 namespace qv::draws {
 
@@ -46,16 +44,10 @@ QStringList doublonsLines(db::Database& db, std::int32_t numconcours)
 
 void ecritdoublons(db::Database& db, std::int32_t numconcours, const QString& path)
 {
-    const QStringList lines = doublonsLines(db, numconcours);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(
-            QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()).toStdString());
-    for (const QString& line : lines)
-        file.write((line + QStringLiteral("\r\n")).toUtf8());
-    if (!file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()).toStdString());
+    QByteArray bytes;
+    for (const QString& line : doublonsLines(db, numconcours))
+        bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    db::WriteFileWhole(path, bytes);
 }
 
 }  // namespace qv::draws

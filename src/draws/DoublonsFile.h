@@ -15,8 +15,8 @@ inline constexpr char doublonsFileName[] = "doublons.csv";
 // by round and codes, the rows of the views Doublons_Associés and Doublons_opposés.
 QStringList doublonsLines(db::Database& db, std::int32_t numconcours);
 
-// `ecritdoublons`: the lines, each ended by CR LF, written under a temporary name that then
-// replaces the file, so that a failure never leaves half a file. Raises on failure.
+// `ecritdoublons`: the lines, each ended by CR LF, written whole: a failure leaves the earlier
+// file as it was and raises (db::FileError names the file and the cause).
 void ecritdoublons(db::Database& db, std::int32_t numconcours, const QString& path);
 
 }  // namespace qv::draws

@@ -115,7 +115,14 @@ void Tirages::Command1_Click()
     context.avancement = common::tiragetermine;
     status(QString::fromUtf8(status::drawComplete));
     Etiquettes.Visible(true);
-    ecritdoublons(bdd(), numconcours, common::ProgramFolder::file(QString::fromUtf8(doublonsFileName)));
+    try {
+        ecritdoublons(bdd(), numconcours, common::ProgramFolder::file(QString::fromUtf8(doublonsFileName)));
+    } catch (const db::FileError& e) {
+        // The draw stands; only its list of repeated pairings is missing.
+        ui::MsgBox(QStringLiteral("Le tirage est terminé, mais le fichier doublons.csv n'a pas été écrit :\r\n")
+                       + e.message(),
+                   ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
+    }
 }
 
 }  // namespace qv::draws

@@ -1,9 +1,7 @@
 #include "printing/PalmaresFile.h"
 
 #include "common/Windows1252.h"
-
-#include <QSaveFile>
-#include <stdexcept>
+#include "platform/db/Files.h"
 
 namespace qv::printing {
 
@@ -27,11 +25,6 @@ QString line(const QStringList& cells)
     return fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
 }
 
-[[noreturn]] void writeFailed(const QString& path, const QString& why)
-{
-    throw std::runtime_error(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, why).toStdString());
-}
-
 }  // namespace
 
 QByteArray palmaresFileBytes(const std::vector<QStringList>& rows)
@@ -44,12 +37,7 @@ QByteArray palmaresFileBytes(const std::vector<QStringList>& rows)
 
 void ecritpalmares(const std::vector<QStringList>& rows, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        writeFailed(path, file.errorString());
-    file.write(palmaresFileBytes(rows));
-    if (!file.commit())
-        writeFailed(path, file.errorString());
+    db::WriteFileWhole(path, palmaresFileBytes(rows));
 }
 
 }  // namespace qv::printing

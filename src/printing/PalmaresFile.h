@@ -15,8 +15,8 @@ inline constexpr char palmaresFileName[] = "palmares.csv";
 // holding ";" or a quote is quoted (its quotes doubled).
 QByteArray palmaresFileBytes(const std::vector<QStringList>& rows);
 
-// Writes the file under a temporary name that then replaces it, so that a failure never
-// leaves half a file nor loses the earlier one. Raises with a French message on failure.
+// Writes the file whole: a failure leaves the earlier file as it was and raises db::FileError,
+// which names the file and the cause.
 void ecritpalmares(const std::vector<QStringList>& rows, const QString& path);
 
 }  // namespace qv::printing

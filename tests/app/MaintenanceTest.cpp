@@ -3,6 +3,7 @@
 #include "ProbeWindows.h"
 #include "TestData.h"
 #include "support/FileContents.h"
+#include "support/FileSizeLimit.h"
 
 #include "app/MaintenanceCommands.h"
 #include "app/MaintenanceSteps.h"
@@ -75,22 +76,10 @@ protected:
 
     QString file(const char* name) const { return folder.file(QString::fromUtf8(name)); }
 
-    // The message of the failure the data layer gives for deleting this path.
-    static QString deletionFailure(const QString& path)
+    // What the program folder holds, hidden files included: no temporary may be left in it.
+    QStringList filesInFolder() const
     {
-        try {
-            db::DeleteFile(path);
-        } catch (const db::DbError& e) {
-            return e.message();
-        }
-        return {};
-    }
-
-    // A folder where the compaction writes its temporary copy: it can be neither removed nor written.
-    void blockCompactionInto(const QString& target)
-    {
-        const QString blocked = target + QStringLiteral(".compact");
-        ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     void backUp()
@@ -142,12 +131,16 @@ TEST_F(MaintenanceTest, AFailedBackupKeepsThePreviousOneAndTheDatabase)
 {
     backUp();
     addTournament();
-    blockCompactionInto(file("myTmpDB.mde"));
-    box(QStringLiteral("La sauvegarde a échoué :\r\n") + deletionFailure(file("myTmpDB.mde.compact"))
-            + QStringLiteral("\r\nLa sauvegarde précédente est conservée."),
+    const QStringList before = filesInFolder();
+    box(QStringLiteral("La sauvegarde a échoué :\r\nErreur de lecture ou d'écriture sur le disque pour %1.\r\n"
+                       "Vérifiez le disque, puis recommencez.\r\nLa sauvegarde précédente est conservée.")
+            .arg(file("myTmpDB.mde")),
         vbOKOnly + vbExclamation);
-
-    app::sauvegarderReparer(*main);
+    {
+        test::FileSizeLimit diskFillsUp(64 * 1024);
+        app::sauvegarderReparer(*main);
+    }
+    EXPECT_EQ(filesInFolder(), before) << "no half-written copy is left";
 
     auto previous = db::Database::Open(file("myTmpDB.mde"), folder.password());
     EXPECT_EQ(previous.OpenSnapshot("select count(*) as n from Concours")["n"].toLong(), 0) << "the earlier backup";
@@ -424,13 +417,17 @@ TEST_F(DeleteAllTest, AStatementFailingPartWayDeletesNothing)
 TEST_F(DeleteAllTest, AFailedCompactionLeavesTheTournamentsDeletedAndTheDatabaseOpen)
 {
     fillTournaments();
-    blockCompactionInto(file("myTmpDB2.mde"));
+    // The work file cannot be replaced: a folder with something inside holds its name.
+    ASSERT_TRUE(QDir().mkpath(file("myTmpDB2.mde/inside")));
+    const QStringList before = filesInFolder();
     box(deleteAllQuestion, vbYesNo + vbQuestion, vbYes);
-    box(QStringLiteral("Les concours sont effacés, mais la base n'a pas pu être compactée :\r\n")
-            + deletionFailure(file("myTmpDB2.mde.compact")),
+    box(QStringLiteral("Les concours sont effacés, mais la base n'a pas pu être compactée :\r\nÀ la place du "
+                       "fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis recommencez.")
+            .arg(file("myTmpDB2.mde")),
         vbOKOnly + vbExclamation);
 
     app::effacerTousLesConcours(*main);
+    EXPECT_EQ(filesInFolder(), before) << "no half-written copy is left";
 
     EXPECT_TRUE(common::bdd().isOpen());
     EXPECT_EQ(countRows("Concours"), 0);

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 using namespace qv;
 using namespace qv::app::testing;
 using ui::vbCritical;
+using ui::vbExclamation;
 using ui::vbOKOnly;
 
 namespace {
@@ -64,19 +66,60 @@ TEST_F(RoruriTest, StartUpOpensTheDatabaseAndCaptionsTheWindow)
     EXPECT_EQ(common::currentTournament().gererompus, common::rompustours);
 }
 
-TEST_F(RoruriTest, StartUpRemovesWhatAStoppedBackupOrRestoreLeft)
+// What writes stopped part-way left: a backup, restore or delete-all, a printout, a text file,
+// by this version or an earlier one.
+const QStringList stoppedWriteLeftovers = {"melees.mde.copy",
+                                           "myTmpDB.mde.compact",
+                                           "myTmpDB.mde.compact-journal",
+                                           "myTmpDB2.mde.compact",
+                                           ".impression-k3Jd9Q.pdf.part",
+                                           "palmares.csv.aB3dE9",
+                                           "doublons.csv.Zz09Yy",
+                                           ".palmares.csv.x1Y2z3.part",
+                                           ".Classement 2026-06-15 17h40.pdf.Qw3Er4.part",
+                                           ".myTmpDB.mde.Ab12Cd.part",
+                                           ".myTmpDB.mde.Ab12Cd.part-journal"};
+
+TEST_F(RoruriTest, StartUpRemovesWhatStoppedWritesLeftAndNothingElse)
 {
-    const QStringList leftovers = {"melees.mde.copy", "myTmpDB.mde.compact", "myTmpDB.mde.compact-journal",
-                                   "myTmpDB2.mde.compact"};
-    for (const QString& name : leftovers) {
+    const QStringList kept = {"palmares.csv", "doublons.csv", "Classement 2026-06-15 17h40.pdf", "notes.txt"};
+    for (const QString& name : stoppedWriteLeftovers + kept) {
         QFile file(folder.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("half a copy");
     }
     startProgram();
-    for (const QString& name : leftovers)
+    for (const QString& name : stoppedWriteLeftovers)
         EXPECT_FALSE(QFile::exists(folder.file(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(folder.file(name))) << name.toStdString();
     EXPECT_TRUE(QFile::exists(folder.databasePath()));
+}
+
+TEST_F(RoruriTest, OnAReadOnlyFolderTheProgramStartsReadOnlyAndSaysSoOnce)
+{
+    for (const QString& name : stoppedWriteLeftovers) {
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    test::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.made())
+        GTEST_SKIP() << readOnly.how().toStdString();
+    boxes.expectMsgBox(QStringLiteral("La base de données %1, ou son dossier, est en lecture seule : les concours "
+                                      "peuvent être consultés, mais aucune modification ne pourra être "
+                                      "enregistrée.\r\nDonnez le droit d'écriture sur ce fichier et sur son "
+                                      "dossier, puis relancez Quirvane.")
+                           .arg(folder.databasePath()),
+                       vbOKOnly + vbExclamation, ui::programTitle());
+
+    auto& main = startProgram();
+
+    EXPECT_TRUE(ui::forms().isShown(QStringLiteral("Roruri")));
+    EXPECT_TRUE(common::bdd().ReadOnly()) << readOnly.how().toStdString();
+    EXPECT_EQ(main.Caption(), QStringLiteral("Quirvane V1.5.0 "));
+    EXPECT_EQ(main.f_joueurs.ToolTipText(), common::mes(119)) << "the language is loaded";
+    EXPECT_FALSE(common::mes(119).isEmpty());
+    EXPECT_TRUE(QFile::exists(folder.file(stoppedWriteLeftovers[0]))) << "a read-only folder keeps them";
 }
 
 TEST_F(RoruriTest, AMissingDatabaseIsNamedAndEndsTheStart)

@@ -5,10 +5,13 @@
 #include "TournamentRows.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
+#include "platform/db/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 namespace qv::draws {
@@ -152,6 +155,15 @@ TEST_F(DoublonsFileTest, AFailureKeepsTheEarlierFileWhole)
     const auto concours = drawnFormedTeams();
     ecritdoublons(bdd, concours, path);
     const QByteArray before = fileBytes();
+
+    ASSERT_GT(before.size(), 2);
+    {
+        test::FileSizeLimit diskFillsUp(before.size() / 2);
+        EXPECT_THROW(ecritdoublons(bdd, concours, path), db::FileError);
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*doublons*")}, QDir::Files | QDir::Hidden),
+              QStringList{"doublons.csv"});
 
     bdd.Execute(Sql("drop table scores"));
     EXPECT_ANY_THROW(ecritdoublons(bdd, concours, path));

@@ -14,6 +14,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Forms.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace qv::draws {
@@ -453,6 +454,24 @@ TEST_F(TiragesTest, AFailureWhileWritingLeavesTheTournamentAsItWas)
     EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage abandonné"));
     EXPECT_FALSE(isBusy());
     EXPECT_FALSE(QFile::exists(doublonsPath()));
+}
+
+TEST_F(TiragesTest, ADoublonsFileThatCannotBeWrittenLeavesTheDrawCompleteAndSaysWhy)
+{
+    const auto concours = tournament({}, 13);
+    ASSERT_TRUE(QDir().mkpath(doublonsPath() + QStringLiteral("/inside")));  // a folder holds its name
+    auto& w = shown(concours);
+
+    boxes.expectMsgBox(QStringLiteral("Le tirage est terminé, mais le fichier doublons.csv n'a pas été écrit :\r\n"
+                                      "À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis "
+                                      "recommencez.")
+                           .arg(doublonsPath()),
+                       vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+    click(w.Command1);
+
+    EXPECT_EQ(test::drawRowCounts(bdd(), concours).avancement, common::tiragetermine);
+    EXPECT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(TiragesTest, LabelsButtonAsksTheRangeThenPrints)

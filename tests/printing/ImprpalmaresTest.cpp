@@ -1,7 +1,9 @@
 #include "printing/imprpalmares.h"
 #include "PrintoutFixture.h"
+#include "platform/db/Files.h"
 #include "printing/PalmaresFile.h"
 #include "support/FileContents.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 
@@ -183,10 +185,29 @@ TEST_F(Imprpalmares, PrintingAgainReplacesTheFile)
     EXPECT_EQ(csv(), QByteArray("Clt;Equipe;Jeux;Gagn\xE9s;Perdus;Pp;Pc;Dif.\r\n1;001-JOUEUR 1;4;3;1;52;30;22\r\n"));
 }
 
-TEST_F(Imprpalmares, AFileThatCannotBeWrittenPrintsNothing)
+TEST_F(Imprpalmares, AFileThatCannotBeWrittenWholeIsKeptAsItWasAndNothingIsPrinted)
 {
+    const QByteArray earlier = "Clt;Equipe;Jeux;Gagn\xE9s;Perdus;Pp;Pc;Dif.\r\n1;earlier\r\n";
+    const QString fullDisk = QStringLiteral("Le disque où se trouve %1 est plein.\r\nLibérez de la place sur ce "
+                                            "disque, puis recommencez.")
+                                 .arg(csvPath());
+    {
+        test::writeFile(csvPath(), earlier);
+        test::FileSizeLimit diskFillsUp(1000);
+        try {
+            imprpalmares({twoLineTitle, rows(60)});
+            ADD_FAILURE() << "the printout went on";
+        } catch (const db::FileError& e) {
+            EXPECT_EQ(e.message(), fullDisk);
+        }
+    }
+    EXPECT_EQ(csv(), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*palmares*")}, QDir::Files | QDir::Hidden),
+              QStringList{"palmares.csv"});
+
+    ASSERT_TRUE(QFile::remove(csvPath()));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(palmaresFileName)));
-    EXPECT_THROW(imprpalmares({twoLineTitle, rows(3)}), std::runtime_error);
+    EXPECT_THROW(imprpalmares({twoLineTitle, rows(3)}), db::FileError);
     for (int i = 0; i < printouts.count(); ++i)
         EXPECT_FALSE(printouts.at(i).started);
 }

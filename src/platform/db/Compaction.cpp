@@ -3,8 +3,6 @@
 #include "FailureText.h"
 #include "Statement.h"
 
-#include <QFile>
-#include <cerrno>
 #include <map>
 
 namespace qv::db {
@@ -48,37 +46,31 @@ void checkIntegrity(Connection& conn, const QString& path)
 
 void CompactDatabase(const QString& src, const QString& dst, const QString& password)
 {
-    const QString tmp = dst + QStringLiteral(".compact");
-    DeleteFile(tmp);
-    try {
-        // Connections never create files: the copy is attached as an empty file made here.
-        if (QFile empty(tmp); !empty.open(QIODevice::WriteOnly))
-            throw DbError(fileFailureText(errno, tmp));
-        Contents expected;
+    // Connections never create files: the copy is attached as the empty temporary of dst.
+    WholeFileWriter copyFile(dst);
+    const QString tmp = copyFile.temporaryPath();
+    Contents expected;
+    {
+        Connection source(src, password, Connection::Mode::OpenExisting);
+        expected = contentsOf(source);
+        source.setWritesTarget(dst);
         {
-            Connection source(src, password, Connection::Mode::OpenExisting);
-            expected = contentsOf(source);
-            {
-                Statement attach(source, QStringLiteral("ATTACH DATABASE ?1 AS compacted KEY ?2"));
-                attach.bind(1, Value(tmp));
-                attach.bind(2, Value(password));
-                attach.run();
-            }
-            Statement(source, QStringLiteral("SELECT sqlcipher_export('compacted')")).run();
-            source.execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(expected.version));
-            source.execute(QStringLiteral("DETACH DATABASE compacted"));
+            Statement attach(source, QStringLiteral("ATTACH DATABASE ?1 AS compacted KEY ?2"));
+            attach.bind(1, Value(tmp));
+            attach.bind(2, Value(password));
+            attach.run();
         }
-        {
-            Connection copy(tmp, password, Connection::Mode::OpenExisting);
-            checkIntegrity(copy, tmp);
-            if (!(contentsOf(copy) == expected))
-                throw DbError(QStringLiteral("La copie compactée de %1 ne contient pas les mêmes données").arg(src));
-        }
-        ReplaceFile(tmp, dst);
-    } catch (...) {
-        DeleteFile(tmp);
-        throw;
+        Statement(source, QStringLiteral("SELECT sqlcipher_export('compacted')")).run();
+        source.execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(expected.version));
+        source.execute(QStringLiteral("DETACH DATABASE compacted"));
     }
+    {
+        Connection copy(tmp, password, Connection::Mode::OpenExisting);
+        checkIntegrity(copy, tmp);
+        if (!(contentsOf(copy) == expected))
+            throw DbError(QStringLiteral("La copie compactée de %1 ne contient pas les mêmes données").arg(src));
+    }
+    copyFile.commit();
 }
 
 void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected)

@@ -12,20 +12,22 @@
 namespace qv::db {
 
 Connection::Connection(const QString& path, const QString& password, Mode mode)
-    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path)
+    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path), readOnly_(mode == Mode::OpenReadOnly)
 {
     frenchNoCase.setCaseSensitivity(Qt::CaseInsensitive);
     const bool exists = QFileInfo::exists(path);
-    if (mode == Mode::OpenExisting && !exists)
+    if (mode != Mode::CreateNew && !exists)
         throw DbError(QStringLiteral("Base de données introuvable : %1").arg(path));
     if (mode == Mode::CreateNew && exists)
         throw DbError(QStringLiteral("La base de données existe déjà : %1").arg(path));
     if (password.isEmpty())
         throw DbError(QStringLiteral("Le mot de passe de la base de données est vide"));
 
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateNew ? SQLITE_OPEN_CREATE : 0);
+    const int flags = readOnly_                 ? SQLITE_OPEN_READONLY
+                      : mode == Mode::CreateNew ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                : SQLITE_OPEN_READWRITE;
     // An empty file would read as a database without tables.
-    if (mode == Mode::OpenExisting && QFileInfo(path).size() == 0)
+    if (mode != Mode::CreateNew && QFileInfo(path).size() == 0)
         throw DbError(QStringLiteral("Le fichier %1 est vide (0 octet) : ce n'est pas une base de données "
                                      "Quirvane.\r\nRemplacez-le par une sauvegarde saine.")
                           .arg(path));
@@ -81,10 +83,33 @@ void Connection::close()
     db_ = nullptr;
 }
 
-void Connection::fail(int rc) const
+void Connection::fail(int rc) const { fail(rc, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc))); }
+
+namespace {
+
+// An SQL function (sqlcipher_export) reports the failure of its own statements only by the
+// text of their code: that code is the failure.
+int failureCode(int rc, const QString& engineText)
 {
-    const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw DbError(engineFailureText(rc, path_, QString::fromUtf8(message)));
+    if ((rc & 0xff) != SQLITE_ERROR)
+        return rc;
+    for (const int code : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_PERM, SQLITE_CANTOPEN, SQLITE_CORRUPT,
+                           SQLITE_NOTADB, SQLITE_NOMEM, SQLITE_BUSY, SQLITE_LOCKED})
+        if (engineText == QLatin1String(sqlite3_errstr(code)))
+            return code;
+    return rc;
+}
+
+}  // namespace
+
+void Connection::fail(int rc, const QString& engineText) const
+{
+    const int primary = failureCode(rc, engineText) & 0xff;
+    if (readOnly_ && primary == SQLITE_READONLY)
+        throw ReadOnlyError(readOnlyRefusalText(path_));
+    const bool writing = primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_PERM
+                         || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
+    throw DbError(engineFailureText(primary, writing && !writesTarget_.isEmpty() ? writesTarget_ : path_, engineText));
 }
 
 void Connection::execute(const QString& sql)
@@ -92,9 +117,9 @@ void Connection::execute(const QString& sql)
     char* error = nullptr;
     const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = engineFailureText(rc, path_, QString::fromUtf8(error ? error : sqlite3_errstr(rc)));
+        const QString engineText = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw DbError(message);
+        fail(rc, engineText);
     }
 }
 

@@ -17,6 +17,7 @@ class Connection {
 public:
     enum class Mode {
         OpenExisting,
+        OpenReadOnly,  // every change is refused with ReadOnlyError
         CreateNew
     };
     Connection(const QString& path, const QString& password, Mode mode);
@@ -25,10 +26,15 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     bool isOpen() const { return db_ != nullptr; }
+    bool readOnly() const { return readOnly_; }
     const QString& path() const { return path_; }
     sqlite3* handle() const;  // raises when closed
     void close();
     [[noreturn]] void fail(int rc) const;
+    [[noreturn]] void fail(int rc, const QString& engineText) const;
+    // While set, a failure to write (disk full, read-only, input/output) names this file: the
+    // attached copy a compaction writes. Empty: the connection's own file.
+    void setWritesTarget(const QString& path) { writesTarget_ = path; }
 
     void execute(const QString& sql);          // internal statements, possibly several
     sqlite3_stmt* cached(const QString& sql);  // prepared once, kept until close
@@ -51,6 +57,8 @@ private:
     std::unique_ptr<TableInfo> loadTable(const QString& name);
 
     QString path_;
+    bool readOnly_ = false;
+    QString writesTarget_;
     sqlite3* db_ = nullptr;
     std::map<QString, sqlite3_stmt*> cache_;
     std::map<QString, std::unique_ptr<TableInfo>> tables_;  // by lower-case name

@@ -21,9 +21,10 @@ Database& Database::operator=(Database&& other) noexcept
     return *this;
 }
 
-Database Database::Open(const QString& path, const QString& password)
+Database Database::Open(const QString& path, const QString& password, Access access)
 {
-    return Database(std::make_shared<Connection>(path, password, Connection::Mode::OpenExisting));
+    const auto mode = access == Access::ReadOnly ? Connection::Mode::OpenReadOnly : Connection::Mode::OpenExisting;
+    return Database(std::make_shared<Connection>(path, password, mode));
 }
 
 Database Database::Create(const QString& path, const QString& password, const QString& schemaScript)
@@ -140,6 +141,8 @@ void Database::Close()
 }
 
 bool Database::isOpen() const { return conn_ && conn_->isOpen(); }
+
+bool Database::ReadOnly() const { return conn_ && conn_->readOnly(); }
 
 Transaction::Transaction(Database& db) : conn_(db.conn_) { db.connection().begin(); }
 

@@ -14,6 +14,7 @@
 // text columns, replaced by a French comparison); SQL may call isnumeric(x) and numconcours_courant().
 
 #include "DbError.h"
+#include "Files.h"
 #include "InstalledTables.h"
 #include "Sql.h"
 #include "Value.h"
@@ -134,9 +135,14 @@ public:
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;
 
-    // Opens an existing file, shared and read-write, with its password. A missing file, a
-    // wrong password or a file that is not a database raises DbError (a first read checks it).
-    static Database Open(const QString& path, const QString& password);
+    // Opens an existing file, shared, with its password. A missing file, a wrong password or a
+    // file that is not a database raises DbError (a first read checks it). Opened read-only,
+    // every change raises ReadOnlyError and leaves the file untouched.
+    enum class Access {
+        ReadWrite,
+        ReadOnly
+    };
+    static Database Open(const QString& path, const QString& password, Access access = Access::ReadWrite);
 
     // For the build tool: makes a new file (refused when one exists) and runs the schema
     // script of the repository in it.
@@ -167,6 +173,7 @@ public:
 
     void Close();  // every recordset of this connection becomes unusable
     bool isOpen() const;
+    bool ReadOnly() const;  // opened read-only
 
 private:
     friend class Transaction;
@@ -183,19 +190,5 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
 // Opens the file with the password and checks it: integrity check and the expected tables
 // with their columns. Raises DbError, naming the file, when it does not verify.
 void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected);
-
-// File helpers of the program folder. Copies and replacements go through a temporary file
-// renamed over the target, so that the target is never seen half-written. Failures raise
-// DbError with a French text naming the file.
-bool FileExists(const QString& path);
-// The file and its folder accept writing: the engine's journal and the copies beside it.
-bool CanWriteInPlace(const QString& path);
-void CopyFile(const QString& src, const QString& dst);        // raises on failure
-void DeleteFile(const QString& path);                         // missing file is fine
-void ReplaceFile(const QString& tmp, const QString& target);  // atomic rename over target, flushed
-void FlushFile(const QString& path);                          // its contents on the disk
-void FlushFolderOf(const QString& path);                      // its name in its folder on the disk
-// The temporary files that a copy or a compaction into target leaves when it is stopped.
-void DeleteLeftoversOf(const QString& target);
 
 }  // namespace qv::db

@@ -11,4 +11,16 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// A file of the program folder that could not be read or written: the text says which and why.
+class FileError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A change refused because the database was opened read-only.
+class ReadOnlyError : public DbError {
+public:
+    using DbError::DbError;
+};
+
 }  // namespace qv::db

@@ -34,6 +34,20 @@ QString readOnly(const QString& path)
         .arg(path);
 }
 
+QString readOnlyDisk(const QString& path)
+{
+    return QStringLiteral("Le disque où se trouve %1 est en lecture seule : rien ne peut y être écrit.\r\nPlacez le "
+                          "dossier de Quirvane sur un disque où l'on peut écrire, puis recommencez.")
+        .arg(path);
+}
+
+QString noRight(const QString& path)
+{
+    return QStringLiteral("Quirvane n'a pas le droit d'utiliser le fichier %1 ou son dossier.\r\nDonnez le droit de "
+                          "lecture et d'écriture sur ce fichier et sur son dossier, puis recommencez.")
+        .arg(path);
+}
+
 QString diskError(const QString& path)
 {
     return QStringLiteral("Erreur de lecture ou d'écriture sur le disque pour %1.\r\nVérifiez le disque, puis "
@@ -78,6 +92,13 @@ QString engineFailureText(int resultCode, const QString& path, const QString& en
     }
 }
 
+QString readOnlyRefusalText(const QString& path)
+{
+    return QStringLiteral("La base de données %1 est en lecture seule : cette modification n'est pas enregistrée.\r\n"
+                          "Donnez le droit d'écriture sur ce fichier et sur son dossier, puis relancez Quirvane.")
+        .arg(path);
+}
+
 QString fileFailureText(int error, const QString& path)
 {
     switch (error) {
@@ -86,9 +107,10 @@ QString fileFailureText(int error, const QString& path)
     case EFBIG:
         return diskFull(path);
     case EROFS:
+        return readOnlyDisk(path);
     case EACCES:
     case EPERM:
-        return readOnly(path);
+        return noRight(path);
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Le fichier %1 est introuvable.").arg(path);

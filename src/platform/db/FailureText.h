@@ -11,6 +11,9 @@ namespace qv::db {
 // the faults of a statement itself, which are the program's.
 QString engineFailureText(int resultCode, const QString& path, const QString& engineText);
 
+// A change refused because the database at path was opened read-only.
+QString readOnlyRefusalText(const QString& path);
+
 // For an errno of a file operation on path.
 QString fileFailureText(int error, const QString& path);
 

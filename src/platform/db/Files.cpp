@@ -1,9 +1,11 @@
-#include "Database.h"
+#include "Files.h"
+
 #include "FailureText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,14 +14,17 @@
 namespace qv::db {
 namespace {
 
-[[noreturn]] void fileError(const QString& path, int error = errno) { throw DbError(fileFailureText(error, path)); }
+// ".palmares.csv.Xy3kQ9.part": hidden, and told apart from every file of the program's own.
+const QString temporaryPattern = QStringLiteral(".*.??????.part");
+
+[[noreturn]] void fileError(const QString& path, int error = errno) { throw FileError(fileFailureText(error, path)); }
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 // A descriptor closed with its scope.
 class OpenFile {
 public:
-    OpenFile(const QString& path, int flags, mode_t mode = 0600)
-        : fd_(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode))
-    {}
+    OpenFile(const QString& path, int flags) : fd_(::open(encoded(path).constData(), flags | O_CLOEXEC)) {}
     ~OpenFile()
     {
         if (fd_ >= 0)
@@ -33,10 +38,10 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, const char* data, ssize_t size)
+bool writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        const ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -45,19 +50,110 @@ bool writeAll(int fd, const char* data, ssize_t size)
             return false;
         }
         data += n;
-        size -= n;
+        size -= static_cast<std::size_t>(n);
     }
     return true;
 }
 
-void copyContents(const QString& src, const QString& tmp)
+QString temporaryBeside(const QString& target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    const QFileInfo info(target);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + tag + QStringLiteral(".part"));
+}
+
+void flushFolderOf(const QString& path)
+{
+    // Best effort: the rename is done, and some file systems cannot flush a folder.
+    OpenFile dir(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
+    if (dir.fd() >= 0)
+        ::fsync(dir.fd());
+}
+
+}  // namespace
+
+WholeFileWriter::WholeFileWriter(const QString& target) : target_(target)
+{
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        temporary_ = temporaryBeside(target);
+        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
+            temporary_.clear();
+            fail();
+        }
+    }
+}
+
+WholeFileWriter::~WholeFileWriter() { discard(); }
+
+void WholeFileWriter::discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(encoded(temporary_).constData());
+    temporary_.clear();
+}
+
+// The user never made the temporary: the failure names the file it was to become.
+void WholeFileWriter::fail()
+{
+    const int error = errno;
+    discard();
+    fileError(target_, error);
+}
+
+void WholeFileWriter::write(const char* data, std::size_t size)
+{
+    if (fd_ < 0)
+        throw std::logic_error("writing to a whole file already committed or discarded");
+    if (!writeAll(fd_, data, size))
+        fail();
+}
+
+void WholeFileWriter::commit()
+{
+    if (fd_ < 0)
+        throw std::logic_error("committing a whole file already committed or discarded");
+    if (::fsync(fd_) != 0)
+        fail();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        fail();
+    if (::unlink(encoded(target_ + QStringLiteral("-journal")).constData()) != 0 && errno != ENOENT)
+        fail();
+    if (std::rename(encoded(temporary_).constData(), encoded(target_).constData()) != 0)
+        fail();
+    temporary_.clear();
+    flushFolderOf(target_);
+}
+
+void WriteFileWhole(const QString& path, const QByteArray& contents)
+{
+    WholeFileWriter file(path);
+    file.write(contents);
+    file.commit();
+}
+
+bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+bool CanWriteInPlace(const QString& path)
+{
+    const QByteArray file = encoded(path), folder = encoded(QFileInfo(path).absolutePath());
+    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+}
+
+void CopyFile(const QString& src, const QString& dst)
 {
     OpenFile in(src, O_RDONLY);
     if (in.fd() < 0)
         fileError(src);
-    OpenFile out(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out.fd() < 0)
-        fileError(tmp);
+    WholeFileWriter out(dst);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(in.fd(), buffer, sizeof buffer);
@@ -67,70 +163,24 @@ void copyContents(const QString& src, const QString& tmp)
             fileError(src);
         if (n == 0)
             break;
-        if (!writeAll(out.fd(), buffer, n))
-            fileError(tmp);
+        out.write(buffer, static_cast<std::size_t>(n));
     }
-    if (::fsync(out.fd()) != 0)
-        fileError(tmp);
-}
-
-}  // namespace
-
-bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
-
-bool CanWriteInPlace(const QString& path)
-{
-    const QByteArray file = QFile::encodeName(path), folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
-}
-
-void CopyFile(const QString& src, const QString& dst)
-{
-    const QString tmp = dst + QStringLiteral(".copy");
-    try {
-        copyContents(src, tmp);
-        ReplaceFile(tmp, dst);
-    } catch (...) {
-        ::unlink(QFile::encodeName(tmp).constData());
-        throw;
-    }
+    out.commit();
 }
 
 void DeleteFile(const QString& path)
 {
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
         fileError(path);
 }
 
-void FlushFile(const QString& path)
+void RemoveStoppedWrites(const QString& folder, const QStringList& olderLeftovers)
 {
-    OpenFile file(path, O_RDONLY);
-    if (file.fd() < 0 || ::fsync(file.fd()) != 0)
-        fileError(path);
-}
-
-void FlushFolderOf(const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    OpenFile dir(folder, O_RDONLY | O_DIRECTORY);
-    if (dir.fd() < 0 || ::fsync(dir.fd()) != 0)
-        fileError(folder);
-}
-
-void ReplaceFile(const QString& tmp, const QString& target)
-{
-    // A journal left beside the old file would be played back into the new one.
-    DeleteFile(target + QStringLiteral("-journal"));
-    FlushFile(tmp);
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) != 0)
-        fileError(target);
-    FlushFolderOf(target);
-}
-
-void DeleteLeftoversOf(const QString& target)
-{
-    for (const char* suffix : {".copy", ".compact", ".compact-journal"})
-        DeleteFile(target + QString::fromLatin1(suffix));
+    const QDir dir(folder);
+    const QStringList patterns =
+        QStringList{temporaryPattern, temporaryPattern + QStringLiteral("-journal")} + olderLeftovers;
+    for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System))
+        ::unlink(encoded(dir.filePath(name)).constData());  // a read-only folder keeps them: no harm
 }
 
 }  // namespace qv::db

@@ -2,83 +2,71 @@
 
 #include "PdfFileName.h"
 #include "PrintError.h"
+#include "platform/db/Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QTemporaryFile>
 
 namespace qv::print {
 
 namespace {
-std::unique_ptr<QPrinter> a4PdfPrinter(const QString& reportName)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Portrait);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    printer->setFullPage(true);
-    printer->setDocName(reportName);
-    printer->setCreator(QStringLiteral("Quirvane"));
-    return printer;
-}
+// The resolution of Qt's high-resolution PDF printer.
+constexpr int dotsPerInch = 1200;
 
 // Enough for every printout of one minute; past it something else is wrong.
 constexpr int maxNameAttempts = 1000;
 }  // namespace
 
 PdfFileBackend::PdfFileBackend(const QString& folder, const QString& reportName)
-    : QtPrinterBackend(a4PdfPrinter(reportName)), folder_(folder), reportName_(reportName)
-{}
+    : folder_(folder), reportName_(reportName)
+{
+    document_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&document_);
+    writer_->setResolution(dotsPerInch);
+    writer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    writer_->setTitle(reportName);
+    writer_->setCreator(QStringLiteral("Quirvane"));
+}
 
 void PdfFileBackend::beforePainting()
 {
     printedAt_ = QDateTime::currentDateTime();
-    QTemporaryFile part(QDir(folder_).filePath(QStringLiteral(".impression-XXXXXX.pdf.part")));
-    part.setAutoRemove(false);
-    if (!part.open())
-        throw PrintError(startFailure());
-    partPath_ = part.fileName();
-    part.close();
-    printer().setOutputFileName(partPath_);
-    // setOutputFileName chooses the format from the suffix: keep PDF for ".part".
-    printer().setOutputFormat(QPrinter::PdfFormat);
+    document_.buffer().clear();
+    document_.seek(0);
 }
 
 void PdfFileBackend::afterPainting()
 {
+    const QByteArray pdf = document_.buffer();
+    discardOutput();
     const QDir dir(folder_);
     for (int attempt = 1; attempt <= maxNameAttempts; ++attempt) {
         const QString candidate = dir.filePath(pdfFileName(reportName_, printedAt_, attempt));
-        if (QFile::exists(candidate))
+        if (db::FileExists(candidate))
             continue;
-        if (QFile::rename(partPath_, candidate)) {
-            finalPath_ = candidate;
-            partPath_.clear();
-            return;
+        try {
+            db::WriteFileWhole(candidate, pdf);
+        } catch (const db::FileError& e) {
+            throw PrintError(QStringLiteral("L'impression n'a pas été enregistrée.\r\n") + e.message());
         }
-        if (!QFile::exists(candidate))
-            break;  // the rename failed for another reason than a name taken meanwhile
+        finalPath_ = candidate;
+        return;
     }
-    discardOutput();
-    throw PrintError(QStringLiteral("Impossible d'enregistrer l'impression dans le dossier %1")
-                         .arg(QDir::toNativeSeparators(folder_)));
+    throw PrintError(QStringLiteral("L'impression n'a pas été enregistrée : le dossier %1 contient déjà %2 "
+                                    "impressions de cette minute.")
+                         .arg(QDir::toNativeSeparators(folder_))
+                         .arg(maxNameAttempts));
 }
 
 void PdfFileBackend::discardOutput()
 {
-    if (!partPath_.isEmpty())
-        QFile::remove(partPath_);
-    partPath_.clear();
+    document_.buffer().clear();
+    document_.seek(0);
 }
 
-QString PdfFileBackend::startFailure() const
-{
-    return QStringLiteral("Impossible de créer le fichier d'impression dans le dossier %1")
-        .arg(QDir::toNativeSeparators(folder_));
-}
+QString PdfFileBackend::startFailure() const { return QStringLiteral("L'impression n'a pas pu être préparée."); }
 
 PrintOutcome PdfFileBackend::outcome() const { return {PrintOutcome::Kind::PdfFile, finalPath_}; }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include "QtPrinterBackend.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QPdfWriter>
+#include <memory>
 
 namespace qv::print {
 
-// A PDF file in a folder, A4 with no margins, for when there is no default printer.
-// It is written under a temporary name and then takes its own, never an earlier file's;
-// an abandoned job leaves no file.
+// A PDF file in a folder, A4 with no margins, for when there is no default printer. The
+// document is made in memory, then written whole under a name of its own, never an earlier
+// file's; an abandoned or failed job leaves no file.
 class PdfFileBackend final : public QtPrinterBackend {
 public:
     PdfFileBackend(const QString& folder, const QString& reportName);
@@ -15,6 +18,7 @@ public:
     PrintOutcome outcome() const override;
 
 protected:
+    QPagedPaintDevice& device() const override { return *writer_; }
     void beforePainting() override;
     void afterPainting() override;
     void discardOutput() override;
@@ -24,7 +28,8 @@ private:
     QString folder_;
     QString reportName_;
     QDateTime printedAt_;
-    QString partPath_;
+    QBuffer document_;
+    std::unique_ptr<QPdfWriter> writer_;
     QString finalPath_;
 };
 

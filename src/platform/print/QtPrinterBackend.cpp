@@ -24,8 +24,6 @@ struct Overloaded : Handlers... {
 };
 }  // namespace
 
-QtPrinterBackend::QtPrinterBackend(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
-
 QString QtPrinterBackend::servedFamily(const QString& name)
 {
     // Liberation Serif has the metrics of Times New Roman, so layouts keep their widths.
@@ -43,12 +41,12 @@ QFont QtPrinterBackend::qtFont(const PrinterFont& font) const
     qfont.setItalic(font.italic);
     // The original measured and drew text without kerning.
     qfont.setKerning(false);
-    return QFont(qfont, printer_.get());
+    return QFont(qfont, &device());
 }
 
 double QtPrinterBackend::toDevice(double value, ScaleUnit unit) const
 {
-    return toTwips(value, unit) * printer_->resolution() / 1440.0;
+    return toTwips(value, unit) * resolution() / 1440.0;
 }
 
 void QtPrinterBackend::startJob() { job_.clear(); }
@@ -84,10 +82,10 @@ void QtPrinterBackend::endJob()
 void QtPrinterBackend::paintAll()
 {
     QPainter painter;
-    if (!painter.begin(printer_.get()))
+    if (!painter.begin(&device()))
         throw PrintError(startFailure());
     QPen pen(Qt::black);
-    pen.setWidthF(ruleWidthPoints * printer_->resolution() / 72.0);
+    pen.setWidthF(ruleWidthPoints * resolution() / 72.0);
     painter.setPen(pen);
 
     bool pageRefused = false;
@@ -96,14 +94,14 @@ void QtPrinterBackend::paintAll()
             const QFont qfont = qtFont(t.font);
             painter.setFont(qfont);
             // QPainter places text on its baseline; the printout gives the top of the line.
-            const double ascent = QFontMetricsF(qfont, printer_.get()).ascent();
+            const double ascent = QFontMetricsF(qfont, &device()).ascent();
             painter.drawText(QPointF(toDevice(t.x, t.unit), toDevice(t.y, t.unit) + ascent), t.text);
         },
         [&](const LineItem& l) {
             painter.drawLine(
                 QLineF(toDevice(l.x1, l.unit), toDevice(l.y1, l.unit), toDevice(l.x2, l.unit), toDevice(l.y2, l.unit)));
         },
-        [&](const PageBreak&) { pageRefused = pageRefused || !printer_->newPage(); },
+        [&](const PageBreak&) { pageRefused = pageRefused || !device().newPage(); },
     };
     for (const Item& item : job_)
         std::visit(paint, item);
@@ -116,26 +114,26 @@ void QtPrinterBackend::abortJob() { job_.clear(); }
 
 double QtPrinterBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
-    const double dots = QFontMetricsF(qtFont(font), printer_.get()).horizontalAdvance(text);
-    return dots * 1440.0 / printer_->resolution();
+    const double dots = QFontMetricsF(qtFont(font), &device()).horizontalAdvance(text);
+    return dots * 1440.0 / resolution();
 }
 
 double QtPrinterBackend::lineHeightTwips(const PrinterFont& font) const
 {
     // The line step includes the font's leading, as the original's text height did.
-    const double dots = QFontMetricsF(qtFont(font), printer_.get()).lineSpacing();
-    return dots * 1440.0 / printer_->resolution();
+    const double dots = QFontMetricsF(qtFont(font), &device()).lineSpacing();
+    return dots * 1440.0 / resolution();
 }
 
 // Millimetres, because Qt rounds paper sizes in points to whole points.
 QSizeF QtPrinterBackend::sheetTwips() const
 {
-    return millimetresToTwips(printer_->pageLayout().fullRect(QPageLayout::Millimeter).size());
+    return millimetresToTwips(device().pageLayout().fullRect(QPageLayout::Millimeter).size());
 }
 
 QSizeF QtPrinterBackend::printableTwips() const
 {
-    return millimetresToTwips(printer_->pageLayout().paintRect(QPageLayout::Millimeter).size());
+    return millimetresToTwips(device().pageLayout().paintRect(QPageLayout::Millimeter).size());
 }
 
 }  // namespace qv::print

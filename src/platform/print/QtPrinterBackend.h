@@ -1,16 +1,17 @@
 #pragma once
 #include "PrintBackend.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <memory>
 #include <variant>
 #include <vector>
 
 namespace qv::print {
 
-// Prints with a QPainter on a QPrinter set up by a subclass, which decides where the job
-// goes. The job is kept until EndDoc and only then painted: Qt cannot take back what a
-// painter has sent to a system printer, so an abandoned printout must never reach it.
+// Prints with a QPainter on a paged device of a subclass (a printer, a PDF writer), which
+// decides where the job goes. The job is kept until EndDoc and only then painted: Qt cannot
+// take back what a painter has sent to a system printer, so an abandoned printout must never
+// reach it.
 class QtPrinterBackend : public PrintBackend {
 public:
     void startJob() override;
@@ -30,10 +31,7 @@ public:
     static QString servedFamily(const QString& name);
 
 protected:
-    explicit QtPrinterBackend(std::unique_ptr<QPrinter> printer);
-
-    QPrinter& printer() { return *printer_; }
-    const QPrinter& printer() const { return *printer_; }
+    virtual QPagedPaintDevice& device() const = 0;
     virtual void beforePainting() {}
     virtual void afterPainting() {}
     virtual void discardOutput() {}  // painting failed
@@ -56,8 +54,8 @@ private:
     void paintAll();
     QFont qtFont(const PrinterFont& font) const;
     double toDevice(double value, ScaleUnit unit) const;
+    double resolution() const { return device().logicalDpiX(); }
 
-    std::unique_ptr<QPrinter> printer_;
     std::vector<Item> job_;
 };
 

@@ -17,16 +17,16 @@ std::unique_ptr<QPrinter> defaultPrinter(const QString& reportName)
 
 bool SystemPrinterBackend::available() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-SystemPrinterBackend::SystemPrinterBackend(const QString& reportName) : QtPrinterBackend(defaultPrinter(reportName)) {}
+SystemPrinterBackend::SystemPrinterBackend(const QString& reportName) : printer_(defaultPrinter(reportName)) {}
 
 PrintOutcome SystemPrinterBackend::outcome() const
 {
-    return {PrintOutcome::Kind::SystemPrinter, printer().printerName()};
+    return {PrintOutcome::Kind::SystemPrinter, printer_->printerName()};
 }
 
 QString SystemPrinterBackend::startFailure() const
 {
-    return QStringLiteral("L'imprimante %1 refuse l'impression.").arg(printer().printerName());
+    return QStringLiteral("L'imprimante %1 refuse l'impression.").arg(printer_->printerName());
 }
 
 }  // namespace qv::print

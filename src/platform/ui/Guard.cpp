@@ -13,10 +13,10 @@ namespace {
 
 int depth = 0;
 
-void report(const QString& text)
+void report(const QString& text, int icon = vbCritical, const QString& title = QStringLiteral("Erreur"))
 {
     try {
-        MsgBox(text, vbOKOnly + vbCritical, QStringLiteral("Erreur"));
+        MsgBox(text, vbOKOnly + icon, title);
     } catch (...) {
         qWarning() << "could not report a failure:" << text;
     }
@@ -29,6 +29,10 @@ void guarded(const std::function<void()>& action)
     ++depth;
     try {
         action();
+    } catch (const db::ReadOnlyError& e) {
+        report(e.message(), vbExclamation, QStringLiteral("Attention"));  // as the start-up said: nothing is saved
+    } catch (const db::FileError& e) {
+        report(QStringLiteral("L'opération a échoué :\r\n") + e.message());
     } catch (const db::DbError& e) {
         report(QStringLiteral("Erreur de la base de données :\r\n") + e.message());
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +101,48 @@ TEST_F(ConnectionTest, CompactionOfAnUnreadableSourceLeavesTheTargetAlone)
     EXPECT_EQ(qv::test::readFile(backup), "the last good backup");
 }
 
+TEST_F(ConnectionTest, OpenedReadOnlyItReadsAndRefusesEveryChangeLeavingTheFileAsItWas)
+{
+    bdd.Close();
+    const QString path = folder.databasePath();
+    const QByteArray before = qv::test::readFile(path);
+    Database db = Database::Open(path, folder.password(), Database::Access::ReadOnly);
+    EXPECT_TRUE(db.ReadOnly());
+    EXPECT_GT(db.OpenSnapshot("select count(*) from traduc")[0].toLong(), 0);
+    db.CreateQueryDef("essai", "select 1 as un");  // the session's own query definitions still work
+    EXPECT_EQ(db.OpenSnapshot("select un from essai")[0].toLong(), 1);
+
+    const QString refusal = QStringLiteral("La base de données %1 est en lecture seule : cette modification n'est pas "
+                                           "enregistrée.\r\nDonnez le droit d'écriture sur ce fichier et sur son "
+                                           "dossier, puis relancez Quirvane.")
+                                .arg(path);
+    const std::function<void()> changes[] = {
+        [&] { db.Execute("insert into Concours (lieu) values ('Agen')"); },
+        [&] {
+            auto rs = db.OpenTable("Joueurs");
+            rs.AddNew();
+            rs["Nom"] = QString("Dupont");
+            rs.Update();
+        },
+        [&] {
+            auto transaction = db.BeginTrans();
+            db.Execute("update traduc set actif = 1");
+            transaction.commit();
+        },
+    };
+    for (const auto& change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "a change went through";
+        } catch (const qv::db::ReadOnlyError& e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+    }
+    db.Close();
+    EXPECT_EQ(qv::test::readFile(path), before);
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
+}
+
 TEST(FileHelpersTest, CopyReplaceAndDelete)
 {
     QTemporaryDir dir;
@@ -117,7 +160,7 @@ TEST(FileHelpersTest, CopyReplaceAndDelete)
     EXPECT_FALSE(qv::db::FileExists(a));
     EXPECT_THROW(qv::db::CopyFile(a, b), DbError);
     EXPECT_EQ(qv::test::readFile(b), "new");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"b"});  // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"b"});  // no temporary left
 }
 
 // Whether an ordinary user may write: the superuser writes anywhere, so the check runs as

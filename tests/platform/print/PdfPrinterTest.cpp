@@ -4,6 +4,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/SystemPrinterBackend.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,31 @@ TEST(PdfPrinterFailure, AFolderThatCannotBeWrittenFailsTheEndWithAMessageForTheU
     }
     EXPECT_EQ(printer.outcome().kind, PrintOutcome::Kind::Nothing);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(PdfPrinter, ADiskFillingUpWhileThePrintoutIsSavedLeavesNoFileAndSaysWhy)
+{
+    Printer printer = pdfPrinter(QStringLiteral("Classement"));
+    for (int page = 1; page <= 20; ++page) {
+        if (page > 1)
+            printer.NewPage();
+        for (int line = 0; line < 40; ++line)
+            printer.Print(QStringLiteral("Page %1, ligne %2 : Dupont Jean-Pierre, Boule d'Or").arg(page).arg(line));
+    }
+    try {
+        qv::test::FileSizeLimit diskFillsUp(4096);
+        printer.EndDoc();
+        ADD_FAILURE() << "EndDoc succeeded";
+    } catch (const PrintError& e) {
+        const QStringList lines = e.message().split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 2) << e.what();
+        EXPECT_EQ(lines[0], QStringLiteral("L'impression n'a pas été enregistrée."));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Le disque où se trouve %1/Classement ").arg(folder.path())))
+            << e.what();
+        EXPECT_TRUE(lines[1].endsWith(QStringLiteral(".pdf est plein."))) << e.what();
+    }
+    EXPECT_EQ(printer.outcome().kind, PrintOutcome::Kind::Nothing);
+    EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(PdfPrinter, WithoutADefaultPrinterAReportPrintsIntoTheProgramFolder)

@@ -66,9 +66,20 @@ TEST_F(DialogsGuardTest, AFailingHandlerIsReportedAndTheProgramGoesOn)
     boxes.expectMsgBox("L'opération a échoué :\r\nplus de place", vbOKOnly + vbCritical, "Erreur");
     click(alpha.ok);
 
+    // A file that could not be written is no fault of the database.
+    log().hooks["Alpha.ok_Click"] = [] { throw qv::db::FileError("Le disque où se trouve palmares.csv est plein."); };
+    boxes.expectMsgBox("L'opération a échoué :\r\nLe disque où se trouve palmares.csv est plein.",
+                       vbOKOnly + vbCritical, "Erreur");
+    click(alpha.ok);
+
+    // A change refused by a database opened read-only is said as it is, without alarm.
+    log().hooks["Alpha.ok_Click"] = [] { throw qv::db::ReadOnlyError("La base de données est en lecture seule."); };
+    boxes.expectMsgBox("La base de données est en lecture seule.", vbOKOnly + vbExclamation, "Attention");
+    click(alpha.ok);
+
     log().hooks.clear();
     click(alpha.ok);
-    EXPECT_EQ(log().take(), QStringList({"Alpha.ok_Click", "Alpha.ok_Click", "Alpha.ok_Click"}));
+    EXPECT_EQ(log().take(), QStringList(5, "Alpha.ok_Click"));
 }
 
 TEST_F(DialogsGuardTest, FailuresOfHandlersRaisedByCodeReachTheCaller)

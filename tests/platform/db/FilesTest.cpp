@@ -1,0 +1,133 @@
+// Files written whole or left untouched, and what stopped writes leave behind.
+
+#include "platform/db/Files.h"
+#include "support/FileContents.h"
+#include "support/FileSizeLimit.h"
+#include "support/QStringPrinter.h"
+#include "support/ReadOnlyFolder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using qv::db::FileError;
+using qv::db::WholeFileWriter;
+using qv::db::WriteFileWhole;
+
+namespace {
+
+class WholeFileTest : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QStringList filesInFolder() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    const QString target = file(QStringLiteral("palmares.csv"));
+    const QByteArray earlier = "Clt;Equipe\r\n1;earlier\r\n";
+};
+
+TEST_F(WholeFileTest, TheNewFileTakesTheEarliersPlaceAndNothingIsLeftBeside)
+{
+    qv::test::writeFile(target, earlier);
+    WriteFileWhole(target, "Clt;Equipe\r\n1;new\r\n2;new\r\n");
+    EXPECT_EQ(qv::test::readFile(target), "Clt;Equipe\r\n1;new\r\n2;new\r\n");
+    WriteFileWhole(file(QStringLiteral("doublons.csv")), QByteArray());
+    EXPECT_EQ(filesInFolder(), QStringList({"doublons.csv", "palmares.csv"}));
+}
+
+TEST_F(WholeFileTest, AWriterStoppedBeforeItsCommitLeavesTheFileAsItWas)
+{
+    qv::test::writeFile(target, earlier);
+    {
+        WholeFileWriter writer(target);
+        writer.write("Clt;Equipe\r\n1;half");
+        EXPECT_TRUE(QFile::exists(writer.temporaryPath()));
+        EXPECT_EQ(QFileInfo(writer.temporaryPath()).absolutePath(), QDir(dir.path()).absolutePath());
+    }
+    EXPECT_EQ(qv::test::readFile(target), earlier);
+    EXPECT_EQ(filesInFolder(), QStringList{"palmares.csv"});
+}
+
+struct FailedWrite {
+    const char* name;
+    // Makes the writes of the test fail; the object it gives lives as long as the write.
+    std::function<std::shared_ptr<void>(const QString& folder, QString& skip, QString& why)> failing;
+};
+
+class WholeFileFailureTest : public WholeFileTest, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(WholeFileFailureTest, KeepsTheEarlierFileLeavesNothingAndSaysWhichFileAndWhy)
+{
+    qv::test::writeFile(target, earlier);
+    const QStringList before = filesInFolder();
+    QString skip, why;
+    {
+        const auto failing = GetParam().failing(dir.path(), skip, why);
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+        try {
+            WriteFileWhole(target, QByteArray(64 * 1024, 'x'));
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message().section(QStringLiteral("\r\n"), 0, 0), why.arg(target));
+        }
+    }
+    EXPECT_EQ(qv::test::readFile(target), earlier);
+    EXPECT_EQ(filesInFolder(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, WholeFileFailureTest,
+    ::testing::Values(FailedWrite{"DiskFillingUpPartWay",
+                                  [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
+                                      why = QStringLiteral("Le disque où se trouve %1 est plein.");
+                                      return std::make_shared<qv::test::FileSizeLimit>(20000);
+                                  }},
+                      FailedWrite{"ReadOnlyFolder",
+                                  [](const QString& folder, QString& skip, QString& why) -> std::shared_ptr<void> {
+                                      auto readOnly = std::make_shared<qv::test::ReadOnlyFolder>(folder);
+                                      if (!readOnly->made())
+                                          skip = readOnly->how();
+                                      why = readOnly->writeError() == EROFS
+                                                ? QStringLiteral(
+                                                    "Le disque où se trouve %1 est en lecture seule : rien ne peut y "
+                                                    "être écrit.")
+                                                : QStringLiteral(
+                                                    "Quirvane n'a pas le droit d'utiliser le fichier %1 ou son "
+                                                    "dossier.");
+                                      return readOnly;
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WholeFileTest, AFolderInTheFilesPlaceIsNamedAndStays)
+{
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/inside")));
+    try {
+        WriteFileWhole(target, "Clt;Equipe\r\n");
+        ADD_FAILURE() << "the write succeeded";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, "
+                                              "puis recommencez.")
+                                   .arg(target));
+    }
+    EXPECT_EQ(filesInFolder(), QStringList{"palmares.csv"});
+    EXPECT_TRUE(QDir(target).exists(QStringLiteral("inside")));
+}
+
+TEST_F(WholeFileTest, StoppedWritesLeaveNothingOnceRemovedAndEveryOtherFileStays)
+{
+    const QStringList leftovers = {".palmares.csv.Ab12Cd.part", ".myTmpDB.mde.x9Y8z7.part",
+                                   ".myTmpDB.mde.x9Y8z7.part-journal", "palmares.csv.Q1w2E3", "melees.mde.copy"};
+    const QStringList kept = {
+        ".config", "Classement 2026-06-15 17h40.pdf", "melees.mde", "notes.part", "palmares.csv", "palmares.csv.bak"};
+    for (const QString& name : leftovers + kept)
+        qv::test::writeFile(file(name), "x");
+    qv::db::RemoveStoppedWrites(dir.path(), {QStringLiteral("palmares.csv.??????"), QStringLiteral("melees.mde.copy")});
+    EXPECT_EQ(filesInFolder(), kept);
+}
+
+}  // namespace

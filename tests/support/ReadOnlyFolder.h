@@ -1,0 +1,47 @@
+#pragma once
+// A folder that refuses writing for as long as the object lives, its files included, as a
+// read-only disk or a folder without the right to write refuses it. The superuser writes
+// anywhere whatever the permissions, so as root the folder is bound read-only onto itself in
+// a mount namespace of the calling thread's own, or else made immutable (chattr +i); as an
+// ordinary user its write permissions are taken away.
+//
+//   qv::test::ReadOnlyFolder readOnly(folder.path());
+//   if (!readOnly.made()) GTEST_SKIP() << readOnly.how().toStdString();
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <sys/types.h>
+
+namespace qv::test {
+
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool made() const { return method_ != Method::None; }
+    QString how() const;     // the way it was made, or why it could not be
+    int writeError() const;  // the errno a write into it meets (EROFS, EPERM or EACCES)
+
+private:
+    enum class Method {
+        None,
+        ReadOnlyMount,
+        Immutable,
+        Permissions
+    };
+    bool mountReadOnly();
+    bool setImmutable(bool on);
+    void setPermissions(bool writable);
+
+    QString path_;
+    QStringList files_;
+    std::map<QString, mode_t> modes_;  // kept while the permissions are taken away
+    Method method_ = Method::None;
+    QString failure_;
+};
+
+}  // namespace qv::test
