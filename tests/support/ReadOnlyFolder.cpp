@@ -27,7 +27,8 @@ QString lastError(const char* what)
 ReadOnlyFolder::ReadOnlyFolder(const QString& path) : path_(QDir(path).absolutePath())
 {
     for (const QString& name : QDir(path_).entryList(QDir::Files | QDir::Hidden))
-        files_ << QDir(path_).filePath(name);
+        paths_ << QDir(path_).filePath(name);
+    paths_ << path_;
     if (::geteuid() != 0) {
         setPermissions(false);
         method_ = Method::Permissions;
@@ -105,9 +106,7 @@ bool ReadOnlyFolder::mountReadOnly()
 
 bool ReadOnlyFolder::setImmutable(bool on)
 {
-    QStringList paths = files_;
-    paths << path_;
-    for (const QString& path : paths) {
+    for (const QString& path : paths_) {
         const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         int flags = 0;
         bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -129,9 +128,7 @@ bool ReadOnlyFolder::setImmutable(bool on)
 
 void ReadOnlyFolder::setPermissions(bool writable)
 {
-    QStringList paths = files_;
-    paths << path_;
-    for (const QString& path : paths) {
+    for (const QString& path : paths_) {
         const QByteArray name = encoded(path);
         if (!writable) {
             struct stat status {};

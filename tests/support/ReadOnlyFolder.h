@@ -38,7 +38,7 @@ private:
     void setPermissions(bool writable);
 
     QString path_;
-    QStringList files_;
+    QStringList paths_;                // its files, then itself
     std::map<QString, mode_t> modes_;  // kept while the permissions are taken away
     Method method_ = Method::None;
     QString failure_;

@@ -11,6 +11,23 @@
 
 namespace qv::db {
 
+namespace {
+
+// An SQL function (sqlcipher_export) reports the failure of its own statements only by the
+// text of their code: that code is the failure.
+int failureCode(int rc, const QString& engineText)
+{
+    if ((rc & 0xff) != SQLITE_ERROR)
+        return rc;
+    for (const int code : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_PERM, SQLITE_CANTOPEN, SQLITE_CORRUPT,
+                           SQLITE_NOTADB, SQLITE_NOMEM, SQLITE_BUSY, SQLITE_LOCKED})
+        if (engineText == QLatin1String(sqlite3_errstr(code)))
+            return code;
+    return rc;
+}
+
+}  // namespace
+
 Connection::Connection(const QString& path, const QString& password, Mode mode)
     : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path), readOnly_(mode == Mode::OpenReadOnly)
 {
@@ -84,23 +101,6 @@ void Connection::close()
 }
 
 void Connection::fail(int rc) const { fail(rc, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc))); }
-
-namespace {
-
-// An SQL function (sqlcipher_export) reports the failure of its own statements only by the
-// text of their code: that code is the failure.
-int failureCode(int rc, const QString& engineText)
-{
-    if ((rc & 0xff) != SQLITE_ERROR)
-        return rc;
-    for (const int code : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_PERM, SQLITE_CANTOPEN, SQLITE_CORRUPT,
-                           SQLITE_NOTADB, SQLITE_NOMEM, SQLITE_BUSY, SQLITE_LOCKED})
-        if (engineText == QLatin1String(sqlite3_errstr(code)))
-            return code;
-    return rc;
-}
-
-}  // namespace
 
 void Connection::fail(int rc, const QString& engineText) const
 {
