@@ -19,8 +19,9 @@ QString databasePassword();             // of the installation settings; never s
 // The temporary files a backup, restore or delete-all leaves when it is stopped half-way.
 void removeStoppedCommandLeftovers();
 
-// Nothing when the copy opens with the password, passes the integrity check and holds every
-// table with its columns; otherwise what is wrong with it, empty when there is no such file.
+// Nothing when the copy opens with the password, passes the integrity check, holds every
+// table with its columns and is made of exactly what the open database is made of (tables,
+// indexes, views, no trigger); otherwise what is wrong with it, empty when there is no such file.
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password);
 
 // Runs the work with the connection closed, and opens it again afterwards, also when the

@@ -15,6 +15,7 @@
 
 #include "DbError.h"
 #include "InstalledTables.h"
+#include "Schema.h"
 #include "Sql.h"
 #include "Value.h"
 
@@ -165,12 +166,16 @@ public:
     // Raises DbError, naming the file, when a table is missing or its columns are not these.
     void CheckTables(const std::vector<TableColumns>& expected);
 
+    // Every table, index, view and trigger of the file, in the order they were made. The
+    // session's query definitions are not part of it: they live only as long as the session.
+    Schema SchemaObjects();
+
     void Close();  // every recordset of this connection becomes unusable
     bool isOpen() const;
 
 private:
     friend class Transaction;
-    friend void VerifyDatabase(const QString&, const QString&, const std::vector<TableColumns>&);
+    friend void VerifyDatabase(const QString&, const QString&, const std::vector<TableColumns>&, Database*);
     explicit Database(std::shared_ptr<Connection> conn);
     Connection& connection() const;
     std::shared_ptr<Connection> conn_;
@@ -180,9 +185,12 @@ private:
 // verified (integrity, tables and rows) before it takes dst's place.
 void CompactDatabase(const QString& src, const QString& dst, const QString& password);
 
-// Opens the file with the password and checks it: integrity check and the expected tables
-// with their columns. Raises DbError, naming the file, when it does not verify.
-void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected);
+// Opens the file with the password and checks it: integrity check, the expected tables with
+// their columns and, for a copy that is to take the place of `replaced`, the whole schema of
+// `replaced` and nothing else (schemaDifference). Raises DbError, naming the file, when it
+// does not verify.
+void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected,
+                    Database* replaced = nullptr);
 
 // File helpers of the program folder. Copies and replacements go through a temporary file
 // renamed over the target, so that the target is never seen half-written. Failures raise
