@@ -3,7 +3,7 @@
 // statements of a connection of its own, in one transaction.
 
 #include "draws/engine/DrawPlan.h"
-#include "draws/engine/StoredDrawFile.h"
+#include "draws/engine/StoredRow.h"
 
 #include <QString>
 #include <cstdint>

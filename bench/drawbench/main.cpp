@@ -4,8 +4,7 @@
 // (the floor), the engine's own time, and the draw's quality and validity figures read back
 // from the rows written. Styles with the extra round and stored draws (imported first from
 // stored files of our own) are among them, then mêlées drawn as teams of varying size at
-// sizes that leave players over.
-// Last, the import of a stored file of 10,000 lines against a bare insert of its rows.
+// sizes that leave players over. The import of a stored file is timed by importbench.
 //
 //   drawbench <melees.mde> [--entries 16,64,256,1024] [--rounds 5,10] [--keep drawn.mde]
 //
@@ -215,31 +214,6 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     std::fflush(stdout);
 }
 
-// The import of a stored file of 10,000 lines (1,000 doublette players over 40 rounds of 250
-// games), each run into a table without them, against the floor of a bare insert of its rows.
-void runImport(db::Database& db, bench::InsertFloor& floor, const QString& work)
-{
-    constexpr int players = 1000;
-    const std::string text = test::storedDrawText(players, 2, 40);
-    const QString path = writeStoredFile(work, text);
-    const auto rows = draws::storedRoundsToImport(draws::parseStoredDrawFile(text), players);
-    std::vector<draws::StoredRow> all;
-    for (const auto& [round, stored] : rows)
-        all.insert(all.end(), stored.begin(), stored.end());
-    double importMs = 1e18, floorMs = 1e18;
-    for (int run = 0; run < runs; ++run) {
-        floorMs = std::min(floorMs, floor.timeStoredRows(-players, all));
-        db.Execute(db::Sql("delete from melee2 where njoueurs=") << players);
-        QElapsedTimer clock;
-        clock.start();
-        if (draws::majmelee(db, 2, path, players) != 0)
-            throw std::runtime_error("drawbench: the stored file does not import");
-        importMs = std::min(importMs, millisecondsOf(clock));
-    }
-    std::printf("\nimport of %zu stored lines: %.1f ms, bare insert %.1f ms, ratio %.2f\n", all.size(), importMs,
-                floorMs, importMs / floorMs);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -273,7 +247,6 @@ int main(int argc, char** argv)
                     for (const int rounds : bench::varyingTeamsRounds)
                         runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds),
                                 draws::ByesOption::rompusequipes);
-            runImport(db, floor, work.path());
             bench::printScheduleFigures(db);
             bench::printByesFailures(db);
         }

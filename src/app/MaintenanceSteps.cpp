@@ -42,7 +42,9 @@ std::optional<QString> databaseCopyProblem(const QString& path, const QString& p
     if (!db::FileExists(path))
         return QString();
     try {
-        db::VerifyDatabase(path, password, db::installedTables());
+        // Against the database it is to replace rather than a fixed list: an installation made
+        // by an older build restores its own backups, which lack what it lacks.
+        db::VerifyDatabase(path, password, db::installedTables(), &common::bdd());
         return std::nullopt;
     } catch (const db::DbError& e) {
         return e.message();

@@ -10,6 +10,12 @@ namespace qv::common {
 
 namespace {
 
+std::function<void()>& follower()
+{
+    static std::function<void()> follow;
+    return follow;
+}
+
 std::int16_t read16(const db::FieldRef& field) { return vb::CInt(static_cast<double>(field.toLong())); }
 
 // Entries per team in a round: the digit the stored discipline starts with, plus one.
@@ -48,6 +54,10 @@ void chargeconcours(std::int32_t number)
         loaded.gererompus = rompustours;
 
     currentTournament() = loaded;
+    if (follower())
+        follower()();
 }
+
+void afterTournamentLoaded(std::function<void()> follow) { follower() = std::move(follow); }
 
 }  // namespace qv::common

@@ -27,13 +27,41 @@ QString noStoredDrawUpdate(int nbj, int nbparties, int nbparequipe, int tour)
            + QStringLiteral("\r\n OK pour abandonner");
 }
 
-QString badStoredDrawFile(const QString& fileName, int line)
+QString badStoredDrawFile(const QString& fileName, const StoredFileRefusal& refusal, int nbj)
 {
-    return QStringLiteral("Le fichier %1 n'a pas été importé :\r\n"
-                          "sa ligne %2 n'est pas une ligne de tirage (au moins neuf nombres séparés par \";\").\r\n"
-                          "Les tirages enregistrés n'ont pas changé.")
-        .arg(fileName)
-        .arg(line);
+    using Kind = StoredRoundFault::Kind;
+    QString why;
+    switch (refusal.fault) {
+    case Kind::None:
+        why = QStringLiteral("sa ligne %1 n'est pas une ligne de tirage (au moins neuf nombres séparés par \";\").")
+                  .arg(refusal.line);
+        break;
+    case Kind::CodeOutOfRange:
+        why = QStringLiteral("sa ligne %1 (tour %2) donne le numéro de joueur %3, qui n'est pas entre 1 et %4.")
+                  .arg(refusal.line)
+                  .arg(refusal.tour)
+                  .arg(refusal.code)
+                  .arg(nbj);
+        break;
+    case Kind::CodeTwice:
+        why = QStringLiteral("sa ligne %1 place le joueur %3 une seconde fois dans le tour %2.")
+                  .arg(refusal.line)
+                  .arg(refusal.tour)
+                  .arg(refusal.code);
+        break;
+    case Kind::CodeMissing:
+        why = QStringLiteral("le tour %2, à partir de sa ligne %1, ne place pas le joueur %3.")
+                  .arg(refusal.line)
+                  .arg(refusal.tour)
+                  .arg(refusal.code);
+        break;
+    }
+    if (refusal.fault != Kind::None)
+        why += QStringLiteral("\r\nAucun tirage pour %1 joueurs ne pourrait s'en servir : chaque joueur de 1 à %1 "
+                              "doit figurer une fois et une seule dans chaque tour.")
+                   .arg(nbj);
+    return QStringLiteral("Le fichier %1 n'a pas été importé :\r\n").arg(fileName) + why
+           + QStringLiteral("\r\nLes tirages enregistrés n'ont pas changé.");
 }
 
 }  // namespace qv::draws

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the boxes of a stored draw ("Mon tirage") and of its import.
 
+#include "draws/engine/StoredDrawFile.h"
+
 #include <QString>
 
 namespace qv::draws {
@@ -11,7 +13,8 @@ QString storedDrawQuestion(int nbj, int nbparties, int nbparequipe);
 // After that search: the round `tour` is still missing (or there was no file).
 QString noStoredDrawUpdate(int nbj, int nbparties, int nbparequipe, int tour);
 
-// The import file has a line that is not a stored row: nothing was imported.
-QString badStoredDrawFile(const QString& fileName, int line);
+// The import file was refused (a line that is not a stored row, or rounds for nbj entries that
+// no draw could use): nothing was imported.
+QString badStoredDrawFile(const QString& fileName, const StoredFileRefusal& refusal, int nbj);
 
 }  // namespace qv::draws

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace qv::draws {
 
@@ -19,13 +22,44 @@ int checkedTeamSize(int nbparequipe)
 
 QString tableName(int nbparequipe) { return QStringLiteral("melee%1").arg(checkedTeamSize(nbparequipe)); }
 
-std::string readWholeFile(const QString& path)
+[[noreturn]] void cannotRead(const QFile& file)
+{
+    throw std::runtime_error(
+        QStringLiteral("Impossible de lire %1 : %2").arg(file.fileName(), file.errorString()).toStdString());
+}
+
+// Hands the file's lines (without their '\n') to `take`, reading a block at a time, until it
+// returns false: memory holds a block and the longest line, never the whole file.
+template <class Take>
+void readLines(const QString& path, Take take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Impossible de lire %1 : %2").arg(path, file.errorString()).toStdString());
-    return file.readAll().toStdString();
+        cannotRead(file);
+    std::vector<char> block(std::size_t{1} << 16);
+    std::string partial;  // a line that runs on into the next block
+    for (;;) {
+        const qint64 got = file.read(block.data(), static_cast<qint64>(block.size()));
+        if (got < 0)
+            cannotRead(file);
+        if (got == 0)
+            break;
+        std::string_view rest(block.data(), static_cast<std::size_t>(got));
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+            std::string_view line = rest.substr(0, end);
+            if (!partial.empty()) {
+                partial.append(line);
+                line = partial;
+            }
+            const bool more = take(line);
+            partial.clear();
+            if (!more)
+                return;
+        }
+        partial.append(rest);
+    }
+    if (!partial.empty())
+        take(std::string_view(partial));
 }
 
 }  // namespace
@@ -50,18 +84,23 @@ std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj
     return rows;
 }
 
-int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj)
+int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, StoredFileRefusal* refusal)
 {
-    const StoredDrawFile file = parseStoredDrawFile(readWholeFile(path));
-    if (!file.ok())
-        return file.badLine;
+    StoredDrawImport file(nbj);
+    readLines(path, [&](std::string_view line) { return file.take(line); });
+    if (const StoredFileRefusal refused = file.refusal(checkedTeamSize(nbparequipe)); refused.refused()) {
+        if (refusal)
+            *refusal = refused;
+        return refused.line;
+    }
     static const char* const columns[] = {"J1", "J2", "J3", "J4", "J5", "J6"};
     auto transaction = db.BeginTrans();
     auto table = db.OpenTable(tableName(nbparequipe));
-    for (const auto& [notour, rows] : storedRoundsToImport(file, nbj)) {
+    for (const auto& [notour, lines] : file.rounds()) {
         db.Execute(Sql("delete from melee") << checkedTeamSize(nbparequipe) << " where njoueurs=? and notour=?",
                    {nbj, notour});
-        for (const StoredRow& row : rows) {
+        for (const StoredLine& line : lines) {
+            const StoredRow& row = line.row;
             table.AddNew();
             table["njoueurs"] = row.njoueurs;
             table["notour"] = row.notour;

@@ -16,9 +16,11 @@ QString storedDrawFileName(int nbparequipe);
 // The stored rows for nbj entries, in the order they were stored.
 std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj);
 
-// `majmelee`: the whole file is checked before anything changes; then the rounds it holds for
-// nbj entries replace the stored ones, in one transaction. Returns the number of the file's
-// first bad line (nothing changed), or 0 once imported.
-int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj);
+// `majmelee`: the whole file is checked before anything changes, read as a stream (only its
+// lines for nbj entries are kept): every line must be a stored row, and the rounds for nbj
+// must be rounds the draw can use. Then those rounds replace the stored ones, in one
+// transaction. Returns the number of the file's line refused (nothing changed; `refusal`,
+// when given, then says why), or 0 once imported.
+int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, StoredFileRefusal* refusal = nullptr);
 
 }  // namespace qv::draws

@@ -33,8 +33,9 @@ Import importStoredDraw(DrawInput& input, int nbj)
     const QString path = common::ProgramFolder::file(fileName);
     if (!QFile::exists(path))
         return Import::NoFile;
-    if (const int line = majmelee(bdd(), input.nbparequipe, path, nbj)) {
-        ui::MsgBox(badStoredDrawFile(fileName, line), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Attention"));
+    if (StoredFileRefusal refusal; majmelee(bdd(), input.nbparequipe, path, nbj, &refusal) != 0) {
+        ui::MsgBox(badStoredDrawFile(fileName, refusal, nbj), ui::vbOKOnly + ui::vbExclamation,
+                   QStringLiteral("Attention"));
         return Import::BadFile;
     }
     input.storedRows = readStoredRows(bdd(), input.nbparequipe, nbj);

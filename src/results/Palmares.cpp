@@ -5,6 +5,7 @@
 #include "common/TournamentContext.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
 #include "results/RankingCompletion.h"
 #include "results/RankingGames.h"
@@ -17,7 +18,6 @@ namespace {
 const QString titleFirstLine = QStringLiteral("Classements du concours");
 const QString lineBreak = QStringLiteral("\r\n");
 constexpr double selectorSize = 230;
-constexpr double gridBorder = 60;  // twips: the grid's frame on both sides
 
 // The column each selector stands on.
 constexpr int wonColumn = 3, ppColumn = 5, pcColumn = 6, difColumn = 7;
@@ -109,6 +109,7 @@ void Palmares::Form_Load()
 {
     const auto& context = common::currentTournament();
     db::Database& bdd = common::bdd();
+    concours_ = context.numconcours;
     modeparties_ = readModeparties(bdd, context.numconcours);
     Résultats.TextMatrix(0, 2, modeparties_ ? QStringLiteral("Parties") : QStringLiteral("Points"));
     placeSelectors();
@@ -116,16 +117,17 @@ void Palmares::Form_Load()
     const std::vector<GameSeen> games = readRankingGames(bdd, context.numconcours);
     bdd.OpenTable(QStringLiteral("tbclass")).Close();  // the ranking needs it in the database
     Résultats.Rows(1);
-    if (games.empty())
-        return;
     entries_ = rankingTotals(games, modeparties_);
     showRows();
+    fitGrid();
+    if (games.empty())
+        return;
     TITRE(1).Caption(titleFirstLine + lineBreak
                      + (resultsComplete(entries_, context.nbparties) ? QStringLiteral("(Résultats complets)")
                                                                      : QStringLiteral("(Résultats Partiels)")));
 }
 
-// Each selector on the right end of its column's heading; the grid as wide as its columns.
+// Each selector on the right end of its column's heading.
 void Palmares::placeSelectors()
 {
     double x = Résultats.Left();
@@ -143,16 +145,37 @@ void Palmares::placeSelectors()
             (*selector)(k).ZOrder(0);
         }
     }
-    // The border too, so that the columns need no scrolling; and the window as wide as the
-    // grid with its margin where the headings' font makes the columns wider than designed.
-    Résultats.Width(x - Résultats.Left() + gridBorder);
+}
+
+// The grid as wide as its columns, with the scroll bar a long ranking needs, so that no
+// column hides under it; the window as wide as the grid with its margin where the headings'
+// font makes the columns wider than designed.
+void Palmares::fitGrid()
+{
+    Résultats.Width(Résultats.widthForColumns());
     const double wanted = 2 * Résultats.Left() + Résultats.Width();
     if (wanted > ScaleWidth())
         Width(Width() + wanted - ScaleWidth());
 }
 
+bool Palmares::followsCurrentTournament()
+{
+    if (concours_ == common::currentTournament().numconcours)
+        return true;
+    Unload();
+    return false;
+}
+
+void closeRankingOfAnotherTournament()
+{
+    if (auto* ranking = dynamic_cast<Palmares*>(ui::forms().find(QStringLiteral("Palmares"))))
+        ranking->followsCurrentTournament();
+}
+
 void Palmares::Form_Activate()
 {
+    if (!followsCurrentTournament())
+        return;
     const RankingCriteria defaults;
     show(win, defaults.won);
     show(pp, defaults.pp);
@@ -210,6 +233,8 @@ void Palmares::Résultats_MouseDown(int Button, int Shift, double X, double Y)
 // "Completer": the score and the number of games, then the missing games credited as won.
 void Palmares::Command1_Click()
 {
+    if (!followsCurrentTournament())
+        return;
     const auto cancelled = [] { ui::MsgBox(QStringLiteral("Opération annulée"), ui::vbOKOnly, completionTitle); };
     CompletionScore score;
     for (;;) {
@@ -247,6 +272,10 @@ printing::RankingSheet Palmares::sheet() const
     return copy;
 }
 
-void Palmares::imprimer_Click() { ui::ShowNotice(*this, printing::imprpalmares(sheet()).statusText()); }
+void Palmares::imprimer_Click()
+{
+    if (followsCurrentTournament())
+        ui::ShowNotice(*this, printing::imprpalmares(sheet()).statusText());
+}
 
 }  // namespace qv::results

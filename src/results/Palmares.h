@@ -13,6 +13,7 @@
 #include "results/RankingOrder.h"
 #include "results/RankingTotals.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace qv::results {
@@ -37,6 +38,8 @@ public:
     // The title and the rows as they stand, for the printout.
     printing::RankingSheet sheet() const;
     RankingCriteria criteria() const;
+    std::int32_t tournament() const { return concours_; }  // the one whose results it counted
+    bool followsCurrentTournament();                       // false, and the window closes, when another one is current
 
     ui::ControlArray<ui::Label> TITRE{this, "TITRE", {1}};
     ui::FlexGrid Résultats{this, "Résultats"};
@@ -50,11 +53,18 @@ public:
 
 private:
     void placeSelectors();
+    void fitGrid();
     void showRows();           // every entry, in the model's order
     void showValues(int row);  // the totals of the row's entry, where the row stands
 
     std::vector<RankingEntry> entries_;  // the rows' model; each grid row's RowData indexes it
     bool modeparties_ = true;
+    std::int32_t concours_ = 0;
 };
+
+// The ranking shows one tournament's rows: once another tournament is current it closes, so
+// that it never prints them under another tournament's header nor completes them to another's
+// number of games.
+void closeRankingOfAnotherTournament();
 
 }  // namespace qv::results

@@ -10,7 +10,7 @@ RankingKey cleclassement(const RankingEntry& entry, const RankingCriteria& crite
 {
     RankingKey key{};
     std::size_t field = 0;
-    key[field++] = entry.column2 != 0 ? 1 : 0;
+    key[field++] = entry.games != 0 ? 1 : 0;
     const auto add = [&](Criterion state, std::int64_t value) {
         if (state == Criterion::LargerFirst)
             key[field++] = value;
@@ -40,7 +40,7 @@ void rankEntries(std::vector<RankingEntry>& entries, const RankingCriteria& crit
     entries.clear();
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         RankingEntry& entry = keyed[i].second;
-        if (entry.column2 == 0)
+        if (entry.games == 0)
             entry.rank = unrankedRank;
         else if (i > 0 && keyed[i].first == keyed[i - 1].first)
             entry.rank = tieRank;

@@ -2,7 +2,8 @@
 // The ranking's order: up to four criteria, each off or ranking larger or smaller values
 // first, compared as a tuple (never through a double, so that no key is too long or too
 // negative to keep its order), then the rank texts: positions, "-" for a tie, "n.c." for
-// an entry with nothing counted.
+// an entry with no counted game (under the points rule an entry that lost every game has
+// nothing in column 2, yet it played and is ranked).
 
 #include "results/RankingTotals.h"
 
@@ -32,8 +33,8 @@ struct RankingCriteria {
 inline const QString tieRank = QStringLiteral("-");
 inline const QString unrankedRank = QStringLiteral("n.c.");
 
-// `cleclassement`: larger keys rank first. The first field tells an entry with something in
-// column 2 from one without; then one field per active criterion.
+// `cleclassement`: larger keys rank first. The first field tells an entry with a counted game
+// from one without; then one field per active criterion.
 using RankingKey = std::array<std::int64_t, 5>;
 RankingKey cleclassement(const RankingEntry& entry, const RankingCriteria& criteria);
 

@@ -2,10 +2,24 @@
 
 #include "common/Bdd.h"
 #include "common/TournamentContext.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Units.h"
 #include "results/EResultats.h"
 #include "results/ResultTexts.h"
 
+#include <algorithm>
+
 namespace qv::results {
+
+void sizeListWindow(ui::Form& list) { list.Width(std::max(3200.0, ui::twipsX(ui::titleBarWidth(list.Caption())))); }
+
+void fitListGrid(ui::Form& list, ui::FlexGrid& grid)
+{
+    grid.Width(std::max(grid.Width(), grid.widthForColumns()));
+    const double wanted = 2 * grid.Left() + grid.Width();
+    if (wanted > list.ScaleWidth())
+        list.Width(list.Width() + (wanted - list.ScaleWidth()) * list.TwipsPerUnitX());
+}
 
 void startList(ui::FlexGrid& grid, EResultats* resultWindow)
 {

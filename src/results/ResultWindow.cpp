@@ -191,7 +191,8 @@ void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
     request.concours = context.numconcours;
     request.tour = chosenRound();
     request.nbparequipe = context.nbparequipe;
-    request.prejoueur = prejoueur.Text();
+    // A prefix left in the box counts only while the box is shown (never for formed teams).
+    request.prejoueur = prejoueur.Visible() ? prejoueur.Text() : QString();
     request.boxes = {Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()};
     const SearchResult found = findGame(bdd(), request);
     Equipe1.Text(found.boxes.equipe1);

@@ -1,5 +1,6 @@
 #include "ResultWindows.h"
 
+#include "common/LoadTournament.h"
 #include "platform/ui/Forms.h"
 #include "results/Palmares.h"
 #include "results/ResultWindow.h"
@@ -14,6 +15,7 @@ namespace qv::results {
 void registerResultWindows()
 {
     ui::forms().Register<Palmares>(QStringLiteral("Palmares"));
+    common::afterTournamentLoaded(closeRankingOfAnotherTournament);
     // One class for the two rules: the registry knows each window by its name.
     for (const auto rule : {common::ResultWindow::EResultats_treize, common::ResultWindow::EResultats_vespor})
         ui::forms().registerFactory(common::windowName(rule), typeid(ResultWindow),

@@ -41,7 +41,7 @@ void manqres::Form_Resize() { common::redimform(*this); }
 void manqres::affmanquants()
 {
     common::tradmanqres();
-    Width(3200);
+    sizeListWindow(*this);
     Left(7000);
     Height(3500);
     if (Visible()) {
@@ -61,6 +61,7 @@ void manqres::affmanquants()
             les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
             les_resultats.TextMatrix(row, 1, teamCell(context.numconcours, tour_, game.equipe2));
         }
+        fitListGrid(*this, les_resultats);
         les_resultats.Visible(true);
         manqresajour() = upToDate;
     }

@@ -12,6 +12,8 @@
 #include "results/ResultStore.h"
 #include "results/ResultTexts.h"
 
+#include <algorithm>
+
 namespace qv::results {
 
 valresu::valresu() : Form("valresu")
@@ -52,19 +54,21 @@ void valresu::Form_Activate()
 void valresu::affenregistres()
 {
     common::tradvalresu();
-    Width(3200);
+    sizeListWindow(*this);
     Left(7000);
     Height(3800);
     if (Visible()) {
         const auto& context = common::currentTournament();
         les_resultats.Move(10, les_resultats.Top(), 170, 200);
         startList(les_resultats, resultWindowInUse());
-        imprime.Move(les_resultats.Left() + les_resultats.Width() - imprime.Width(),
-                     les_resultats.Top() + les_resultats.Height() + 5);
-        Detail.Top(imprime.Top());
-        TOTAL.Top(imprime.Top());
         les_resultats.ColWidth(0, 1035);
         les_resultats.ColWidth(1, 1080);
+        // The score columns show the special words whole ("Abandon" and "Absent" must not
+        // both read "Ab").
+        for (const int column : {2, 3})
+            for (const std::int16_t special : {-1, -2, -3})
+                les_resultats.ColWidth(
+                    column, std::max(les_resultats.ColWidth(column), les_resultats.cellWidthOf(scoreText(special))));
         tour_ = chosenRound();
         for (const StoredGame& game : gamesRecordedOrByes(common::bdd(), context.numconcours, tour_)) {
             const int row = addGameRow(les_resultats, game);
@@ -77,6 +81,12 @@ void valresu::affenregistres()
                     les_resultats.TextMatrix(row, 3, scoreText(*game.score2));
             }
         }
+        // The print button under the grid's right edge, once the grid has its width.
+        fitListGrid(*this, les_resultats);
+        imprime.Move(les_resultats.Left() + les_resultats.Width() - imprime.Width(),
+                     les_resultats.Top() + les_resultats.Height() + 5);
+        Detail.Top(imprime.Top());
+        TOTAL.Top(imprime.Top());
         les_resultats.Visible(true);
     }
     valresuajour() = upToDate;

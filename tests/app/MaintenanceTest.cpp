@@ -192,6 +192,35 @@ TEST_F(MaintenanceTest, RestoreTakesTheLanguageOfTheBackup)
     EXPECT_EQ(main->Mnu_concours.Caption(), QStringLiteral("Concours"));
 }
 
+// The backup is compared with the database it replaces, not with a fixed list: a database made
+// by an older build, without the stored draws' indexes, restores its own backups. The query
+// definitions a super-mêlée draw makes in the session are not part of the file.
+TEST_F(MaintenanceTest, ABackupOfThisInstallationRestoresWhateverBuildMadeIt)
+{
+    for (const bool olderBuild : {false, true}) {
+        SCOPED_TRACE(olderBuild ? "older build" : "this build");
+        db::Database& bdd = common::bdd();
+        if (olderBuild) {
+            bdd.Execute("drop index melee2__njoueurs");
+            bdd.Execute("drop index melee3__njoueurs");
+        }
+        backUp();
+        addTournament();
+        bdd.CreateQueryDef("Joueurs_associés", "select joueur from Evolution");
+        bdd.CreateQueryDef("Joueurs_opposés", "select joueur from Evolution");
+        box(restoreQuestion, vbYesNo + vbExclamation, vbYes);
+        box(QStringLiteral("Opération terminée avec succes"));
+
+        app::restaurerSauvegarde(*main);
+        boxes.verify();
+
+        EXPECT_EQ(countRows("Concours"), 0);
+        auto indexes = common::bdd().OpenSnapshot(
+            "select count(*) as n from sqlite_master where name in ('melee2__njoueurs', 'melee3__njoueurs')");
+        EXPECT_EQ(indexes["n"].toLong(), olderBuild ? 0 : 2);
+    }
+}
+
 TEST_F(MaintenanceTest, RestoreAnsweredNoChangesNothing)
 {
     backUp();
@@ -242,6 +271,21 @@ TEST_P(RestoreRefusalTest, RefusesABackupThatDoesNotCheckOut)
     EXPECT_FALSE(reason.contains(QRegularExpression("database|malformed|encrypted|no such"))) << "no English";
 }
 
+// A copy of the database changed by someone else.
+std::function<void(const QString&, const QString&)> craftedCopy(std::function<void(db::Database&)> craft)
+{
+    return [craft](const QString& backup, const QString& database) {
+        db::CopyFile(database, backup);
+        db::Database copy = db::Database::Open(backup, app::databasePassword());
+        craft(copy);
+    };
+}
+
+std::function<QString(const QString&)> reasonAfterFile(const char* reason)
+{
+    return [reason](const QString& backup) { return backup + QStringLiteral(" : ") + QString::fromUtf8(reason); };
+}
+
 void damageFrom(const QString& path, qint64 offset, qint64 length)
 {
     QFile out(path);
@@ -287,6 +331,39 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QString& backup) {
                       return backup + QStringLiteral(" : il manque le champ avancement à la table Concours");
                   }},
+        BadBackup{"WithATrigger", craftedCopy([](db::Database& copy) {
+                      copy.Execute("create trigger vidage after update on scores begin delete from Joueurs; "
+                                   "delete from Engages; delete from Concours; end");
+                  }),
+                  reasonAfterFile("le déclencheur vidage (sur la table scores) ne vient pas de Quirvane, qui n'en "
+                                  "installe aucun")},
+        BadBackup{"WithAnExtraView", craftedCopy([](db::Database& copy) {
+                      copy.Execute("create view joueurs_vus as select Nom from Joueurs");
+                  }),
+                  reasonAfterFile("la vue joueurs_vus n'existe pas dans la base de travail")},
+        BadBackup{"WithAChangedView", craftedCopy([](db::Database& copy) {
+                      copy.Execute("drop view \"Doublons_Associés\"");
+                      copy.Execute("create view \"Doublons_Associés\" as select 1 as tour, 1 as joueur, 2 as equipier");
+                  }),
+                  reasonAfterFile("la vue Doublons_Associés n'a pas la même définition que dans la base de travail")},
+        BadBackup{"WithoutAnIndex",
+                  craftedCopy([](db::Database& copy) { copy.Execute("drop index melee2__njoueurs"); }),
+                  reasonAfterFile("il manque l'index melee2__njoueurs, que contient la base de travail")},
+        BadBackup{"WithAChangedIndex", craftedCopy([](db::Database& copy) {
+                      copy.Execute("drop index Evolution__Key1");
+                      copy.Execute("create index Evolution__Key1 on Evolution (concours)");
+                  }),
+                  reasonAfterFile("l'index Evolution__Key1 n'a pas la même définition que dans la base de travail")},
+        BadBackup{"WithAnExtraTable",
+                  craftedCopy([](db::Database& copy) { copy.Execute("create table notes (texte text)"); }),
+                  reasonAfterFile("la table notes n'existe pas dans la base de travail")},
+        BadBackup{"WithAChangedTable", craftedCopy([](db::Database& copy) {
+                      copy.Execute("alter table tabexempts rename to ancien");
+                      copy.Execute("create table tabexempts (concours, tour, exempt, \"aparié\")");
+                      copy.Execute("insert into tabexempts select * from ancien");
+                      copy.Execute("drop table ancien");
+                  }),
+                  reasonAfterFile("la table tabexempts n'a pas la même définition que dans la base de travail")},
         BadBackup{"DamagedPage",
                   [](const QString& backup, const QString& database) {
                       db::CopyFile(database, backup);

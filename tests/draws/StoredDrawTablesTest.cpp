@@ -88,19 +88,69 @@ TEST_F(StoredDrawTablesTest, AnImportReplacesOnlyTheRoundsOfItsFile)
     EXPECT_EQ(readStoredRows(bdd, 2, 8).size(), 1u);
 }
 
-TEST_F(StoredDrawTablesTest, ABadLineChangesNothing)
+// The file is read in blocks: lines that run across them, one longer than a block and a last
+// line without its end are read whole.
+TEST_F(StoredDrawTablesTest, ReadsTheFileAsAStreamOfWholeLines)
+{
+    std::string text = test::storedDrawText(1000, 2, 40);  // 10,000 lines, about 230 KB
+    std::size_t lineEnd = 0;
+    for (int line = 0; line < 5000; ++line)
+        lineEnd = text.find("\r\n", lineEnd + 1);
+    text.insert(lineEnd, std::string(100000, ';'));  // fields after the ninth are ignored
+    text.resize(text.size() - 2);
+    StoredDrawImport expected(1000);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        expected.take(std::string_view(text).substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(expected.rounds().size(), 40u);
+
+    store("melee2", {1000, 40, {9, 9, 9, 9, 0, 0}, 9});
+    StoredFileRefusal refusal;
+    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 1000, &refusal), 0);
+    EXPECT_FALSE(refusal.refused());
+
+    std::vector<StoredRow> rows;
+    for (const auto& [tour, lines] : expected.rounds())
+        for (const StoredLine& line : lines)
+            rows.push_back(line.row);
+    EXPECT_EQ(readStoredRows(bdd, 2, 1000), rows);
+    ASSERT_EQ(rows.size(), 10000u);
+}
+
+TEST_F(StoredDrawTablesTest, ARefusedFileChangesNothing)
 {
     store("melee2", {12, 1, {9, 9, 9, 9, 0, 0}, 9});
+    store("melee2", {8, 1, {1, 2, 3, 4, 0, 0}, 1});
     const QString before = dump();
-    std::string text = test::storedDrawText(12, 2, 2);  // 6 lines
-    text += "12;3;1;7;4;10;0;0\r\n";                    // line 7: eight fields
-
-    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 12), 7);
-    EXPECT_EQ(dump(), before);
+    const std::string sound = test::storedDrawText(12, 2, 2);  // 6 lines
+    const struct {
+        const char* what;
+        std::string text;
+        StoredFileRefusal refusal;
+    } cases[] = {
+        {"eight fields on line 7", sound + "12;3;1;7;4;10;0;0\r\n", {7, StoredRoundFault::Kind::None, 0, 0}},
+        {"a code beyond the players on line 8",
+         sound + "8;3;1;2;3;4;0;0;1\r\n12;3;1;2;3;13;0;0;1\r\n",
+         {8, StoredRoundFault::Kind::CodeOutOfRange, 13, 3}},
+        {"a player twice in round 3 on line 8",
+         sound + "12;3;1;2;3;4;0;0;1\r\n12;3;5;6;7;1;0;0;2\r\n12;3;9;10;11;12;0;0;3\r\n",
+         {8, StoredRoundFault::Kind::CodeTwice, 1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredFileRefusal refusal;
+        EXPECT_EQ(majmelee(bdd, 2, importFile(c.text), 12, &refusal), c.refusal.line);
+        EXPECT_EQ(refusal.fault, c.refusal.fault);
+        EXPECT_EQ(refusal.code, c.refusal.code);
+        EXPECT_EQ(refusal.tour, c.refusal.tour);
+        EXPECT_EQ(dump(), before);
+    }
 
     bdd.Execute(Sql("create temp trigger full before insert on melee2 when new.notour = 2 "
                     "begin select raise(abort, 'disque plein'); end"));
-    EXPECT_THROW(majmelee(bdd, 2, importFile(test::storedDrawText(12, 2, 2)), 12), db::DbError);
+    EXPECT_THROW(majmelee(bdd, 2, importFile(sound), 12), db::DbError);
     EXPECT_EQ(dump(), before) << "a failure part-way undoes the rounds already replaced";
 }
 

@@ -34,6 +34,28 @@ std::vector<std::string> storedLines()
     return lines;
 }
 
+std::vector<int> fieldsOf(const std::string& line)
+{
+    std::vector<int> fields;
+    for (std::size_t at = 0; at <= line.size();) {
+        const std::size_t end = std::min(line.find(';', at), line.size());
+        fields.push_back(std::stoi(line.substr(at, end - at)));
+        at = end + 1;
+    }
+    return fields;
+}
+
+std::string lineOf(const std::vector<int>& fields)
+{
+    std::string line;
+    for (const int field : fields) {
+        if (!line.empty())
+            line += ';';
+        line += std::to_string(field);
+    }
+    return line;
+}
+
 std::string textOf(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -108,6 +130,15 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
     std::vector<std::string> badLine7 = storedLines();
     badLine7.insert(badLine7.begin() + 3, "");  // a blank line 4 is skipped, and counted
     badLine7[6] = "12;2;1;2;3;4;0;0;x";
+    std::vector<std::string> player13OnLine5 = storedLines();
+    std::vector<int> line5 = fieldsOf(player13OnLine5[4]);
+    line5[5] = 13;  // J4, the last player of round 2's second game
+    player13OnLine5[4] = lineOf(line5);
+    std::vector<std::string> line1AgainOnLine3 = storedLines();
+    line1AgainOnLine3[2] = line1AgainOnLine3[0];
+    const int line1J1 = fieldsOf(line1AgainOnLine3[0])[2];
+    const QString file = QStringLiteral("melee_2.csv");
+    using Kind = StoredRoundFault::Kind;
     const struct {
         const char* what;
         int answer;
@@ -118,7 +149,11 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
         {"the user abandons", vbYes, storedLines(), {}, 0},
         {"no file", vbNo, {}, noStoredDrawUpdate(12, 4, 2, 1), 0},
         {"a file without round 3", vbNo, withoutRound3, noStoredDrawUpdate(12, 4, 2, 3), 9},
-        {"a bad line 7", vbNo, badLine7, badStoredDrawFile(QStringLiteral("melee_2.csv"), 7), 0},
+        {"a bad line 7", vbNo, badLine7, badStoredDrawFile(file, {7, Kind::None, 0, 0}, 12), 0},
+        {"a player 13 on line 5", vbNo, player13OnLine5, badStoredDrawFile(file, {5, Kind::CodeOutOfRange, 13, 2}, 12),
+         0},
+        {"a player twice on line 3", vbNo, line1AgainOnLine3,
+         badStoredDrawFile(file, {3, Kind::CodeTwice, line1J1, 1}, 12), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,12 +187,17 @@ TEST_F(TiragesStoredDrawTest, RoundsThatCannotBeDrawnAreRefusedBeforeTheQuestion
     auto& w = shown(concours);
     drawnFromStoredRows(w);
     const QString before = test::drawDump(bdd(), concours);
+    // Rows that an import of an earlier version let in: round 2's first game has J2 take J1's code.
     std::vector<std::string> lines = storedLines();
-    const std::size_t second = lines[3].find(';', 5) + 1;  // round 2, first game: J2 takes J1's code
-    lines[3] =
-        lines[3].substr(0, second) + lines[3].substr(5, second - 5) + lines[3].substr(lines[3].find(';', second) + 1);
-    placeFile(textOf(lines));
-    ASSERT_EQ(majmelee(bdd(), 2, folder.file(QStringLiteral("melee_2.csv")), 12), 0);
+    std::vector<int> broken = fieldsOf(lines[3]);
+    broken[3] = broken[2];
+    lines[3] = lineOf(broken);
+    for (const std::string& line : lines) {
+        const std::vector<int> fields = fieldsOf(line);
+        bdd().Execute(Sql("insert into melee2 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) "
+                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      db::Params(fields.begin(), fields.end()));
+    }
 
     boxes.expectMsgBox(refusalMessage(DrawVerdict::refused(Refusal::StoredRoundBroken, 2)), vbOKOnly + vbExclamation,
                        QStringLiteral("Attention"));

@@ -7,11 +7,15 @@
 #include "common/TournamentContext.h"
 #include "draws/TournamentRows.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Units.h"
 #include "printing/PalmaresFile.h"
 #include "results/RankingCompletion.h"
 #include "results/ResultWindows.h"
 #include "support/FileContents.h"
 #include "support/windows/ConnectedWindowTest.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 
 namespace qv::results {
 namespace {
@@ -135,6 +139,29 @@ TEST_F(PalmaresTest, OpensRankedWithTheTotalsOfEveryEntry)
     EXPECT_DOUBLE_EQ(window.win(1).Top(), 760);
 }
 
+TEST_F(PalmaresTest, ARankingLongerThanItsGridKeepsEveryColumnBesideTheScrollBar)
+{
+    {
+        db::Transaction seeding(bdd());
+        tournament(260, 1);
+        for (int team = 1; team <= 260; team += 2)
+            game(1, team, team + 1, 13, team % 13);
+        seeding.commit();
+    }
+    Palmares& window = opened();
+    ASSERT_EQ(window.Résultats.Rows(), 261);
+    auto* view = qobject_cast<QAbstractScrollArea*>(window.Résultats.widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);  // nothing to scroll across
+    const QRect dif = window.Résultats.cellRect(0, 7);
+    EXPECT_LE(dif.right(), view->viewport()->width() - 1);
+    // The Dif. selector stays on its heading, left of the scroll bar, inside the window.
+    const double gridRight = window.Résultats.Left() + window.Résultats.Width();
+    EXPECT_LT(window.ga(0).Left() + 230, gridRight - twipsX(view->verticalScrollBar()->width()) + 1);
+    EXPECT_LE(gridRight + window.Résultats.Left(), window.ScaleWidth());
+}
+
 TEST_F(PalmaresTest, WithoutAnyGameOnlyTheHeadingAndTheDesignTitle)
 {
     tournament(3, 2, 0);
@@ -154,6 +181,18 @@ TEST_F(PalmaresTest, PointsRuleCountsPointsAndTheStatusCountsGames)
     Palmares& window = opened();
     EXPECT_EQ(window.TITRE(1).Caption(), complete);
     EXPECT_EQ(grid(window), (QStringList{"1 001-Joueur 1 3 1 1 22 19 3", "2 002-Joueur 2 2 1 1 19 22 -3"}));
+}
+
+TEST_F(PalmaresTest, UnderThePointsRuleAnEntryThatLostEveryGameIsRanked)
+{
+    tournament(4, 2, 0);
+    game(1, 1, 2, 13, 8);
+    game(1, 3, 4);
+    game(2, 3, 2, 11, 9);
+    game(2, 4, 1);
+    Palmares& window = opened();
+    EXPECT_EQ(grid(window), (QStringList{"1 001-Joueur 1 3 1 0 13 8 5", "2 003-Joueur 3 2 1 0 11 9 2",
+                                         "3 002-Joueur 2 0 0 2 17 24 -7", "n.c. 004-Joueur 4 0 0 0 0 0 0"}));
 }
 
 TEST_F(PalmaresTest, DrawRowsWithoutAnEntryCountForNobody)

@@ -10,6 +10,7 @@ namespace {
 
 using C = Criterion;
 
+// Under the games rule column 2 is the number of games counted.
 RankingEntry entry(const char* text, std::int64_t won, std::int64_t pp, std::int64_t pc, std::int64_t column2 = 1)
 {
     RankingEntry e;
@@ -18,6 +19,16 @@ RankingEntry entry(const char* text, std::int64_t won, std::int64_t pp, std::int
     e.pp = pp;
     e.pc = pc;
     e.column2 = column2;
+    e.games = column2;
+    return e;
+}
+
+// Under the points rule column 2 is the points won: 0 for an entry that lost every game.
+RankingEntry byPoints(const char* text, std::int64_t games, std::int64_t points, std::int64_t won, std::int64_t pp,
+                      std::int64_t pc)
+{
+    RankingEntry e = entry(text, won, pp, pc, points);
+    e.games = games;
     return e;
 }
 
@@ -54,9 +65,24 @@ TEST(RankingOrder, EntriesWithNothingCountedComeLastUnranked)
 {
     EXPECT_EQ(ranked({entry("001-A", 0, 0, 0, 0), entry("002-B", 0, 0, 0, 0)}),
               (QStringList{"n.c. 001-A", "n.c. 002-B"}));
-    // Column 2 decides before any criterion: a lost game ranks above no game.
+    // A counted game decides before any criterion: a lost game ranks above no game.
     EXPECT_EQ(ranked({entry("001-A", 0, 50, 0, 0), entry("002-B", 0, 3, 13, 1)}),
               (QStringList{"1 002-B", "n.c. 001-A"}));
+}
+
+TEST(RankingOrder, AnEntryThatPlayedIsRankedUnderThePointsRuleEvenWithoutAPoint)
+{
+    // 002-B lost its three games (0 points), 003-C had no result counted.
+    EXPECT_EQ(ranked({byPoints("003-C", 0, 0, 0, 0, 0), byPoints("002-B", 3, 0, 0, 21, 39),
+                      byPoints("001-A", 3, 9, 3, 39, 20)}),
+              (QStringList{"1 001-A", "2 002-B", "n.c. 003-C"}));
+    // Two entries that lost every game tie; with every criterion off they tie with the winner.
+    EXPECT_EQ(ranked({byPoints("002-B", 2, 0, 0, 10, 26), byPoints("003-C", 2, 0, 0, 10, 26),
+                      byPoints("004-D", 0, 0, 0, 0, 0), byPoints("001-A", 2, 6, 2, 26, 10)}),
+              (QStringList{"1 001-A", "2 002-B", "- 003-C", "n.c. 004-D"}));
+    EXPECT_EQ(ranked({byPoints("002-B", 1, 0, 0, 5, 13), byPoints("001-A", 1, 3, 1, 13, 5)},
+                     {C::Off, C::Off, C::Off, C::Off}),
+              (QStringList{"1 001-A", "- 002-B"}));
 }
 
 TEST(RankingOrder, KeyFieldsFollowTheCriteria)
@@ -66,6 +92,7 @@ TEST(RankingOrder, KeyFieldsFollowTheCriteria)
     EXPECT_EQ(cleclassement(e, {C::LargerFirst, C::SmallerFirst, C::Off, C::SmallerFirst}),
               (RankingKey{1, 2, -20, 5, 0}));
     EXPECT_EQ(cleclassement(entry("x", 0, 0, 0, 0), {}), (RankingKey{0, 0, 0, 0, 0}));
+    EXPECT_EQ(cleclassement(byPoints("x", 2, 0, 0, 10, 26), {}), (RankingKey{1, 0, 10, -26, 0}));
 }
 
 TEST(RankingOrder, DifferenceInBothDirections)

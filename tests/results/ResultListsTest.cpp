@@ -4,12 +4,17 @@
 #include "ResultWindowTest.h"
 
 #include "common/Messages.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
+#include "platform/ui/Units.h"
 #include "results/ResultLists.h"
 #include "results/ResultTexts.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 
 namespace qv::results {
 namespace {
@@ -65,8 +70,36 @@ TEST_F(ResultListsTest, ListTheRoundsGamesWithoutAndWithAResult)
     EXPECT_EQ(recorded().les_resultats.ColWidth(1), 1080);
     EXPECT_EQ(missing().les_resultats.Row(), 2);  // the last game added is current
     EXPECT_EQ(missing().Left(), 7000);
-    EXPECT_EQ(missing().Width(), 3200);
     EXPECT_EQ(recorded().Height(), 3800);
+}
+
+TEST_F(ResultListsTest, TheListsShowTheirTitlesAndTheSpecialWordsWhole)
+{
+    threeRounds();
+    bdd().Execute(Sql("update scores set score_1=-3, score_2=13 where tour=1 and equipe_1=1"));
+    bdd().Execute(Sql("update scores set score_1=13, score_2=-2 where tour=1 and equipe_1=5"));
+    auto& w = opened();
+    showRound(w, "1");
+    EXPECT_EQ(rows(recorded().les_resultats).mid(1), (QStringList{"1|3|" + mes(45) + "|13", "5|7|13|" + mes(44)}));
+
+    const auto wholeAcross = [](const FlexGrid& grid) {
+        auto* view = qobject_cast<QAbstractScrollArea*>(grid.widget());
+        return view->horizontalScrollBar()->maximum() == 0
+               && grid.cellRect(0, grid.Cols() - 1).right() < view->viewport()->width();
+    };
+    for (Form* list : {static_cast<Form*>(&missing()), static_cast<Form*>(&recorded())}) {
+        SCOPED_TRACE(list->Name().toStdString());
+        EXPECT_GE(list->Width(), twipsX(titleBarWidth(list->Caption())));
+        EXPECT_GE(list->Width(), 3200);
+    }
+    EXPECT_TRUE(wholeAcross(missing().les_resultats));
+    const FlexGrid& grid = recorded().les_resultats;
+    EXPECT_TRUE(wholeAcross(grid));
+    for (const int column : {2, 3})
+        for (const int word : {43, 44, 45})
+            EXPECT_GE(grid.ColWidth(column), grid.cellWidthOf(mes(word))) << column << " " << word;
+    // The print button stays under the grid's right edge.
+    EXPECT_DOUBLE_EQ(recorded().imprime.Left() + recorded().imprime.Width(), grid.Left() + grid.Width());
 }
 
 TEST_F(ResultListsTest, FormedTeamsShowEntryNumbersAndPlayersTheirHeadings)

@@ -4,6 +4,7 @@
 #include "ResultWindowTest.h"
 
 #include "common/Messages.h"
+#include "common/TournamentContext.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "results/ResultTexts.h"
@@ -171,6 +172,36 @@ TEST_F(ScoreWindowTest, FormedTeamsAreFoundByTheEntryNumberOfTheCurrentTournamen
     };
     EXPECT_EQ(stored(concours_).toInt(), 6);
     EXPECT_TRUE(stored(concours_ - 1).isNull());
+}
+
+TEST_F(ScoreWindowTest, APrefixLeftInTheHiddenPlayerBoxDoesNotTurnAnEntryNumberIntoAPlayer)
+{
+    threeRounds();
+    test::TournamentSettings formedTeams;
+    formedTeams.tirage = 0;
+    const auto formed = drawnTournament(formedTeams, 4);
+    bdd().Execute(Sql("update Engages set codtirage=5-numengag where concours=?"), {formed});
+    team(1, 1, {1}), team(1, 2, {2}), team(1, 3, {3}), team(1, 4, {4});
+    game(1, 1, 2), game(1, 3, 4);
+    common::currentTournament().numconcours = formed - 1;  // the mêlée first, its prefix box shown
+    auto& w = opened();
+    ASSERT_TRUE(w.prejoueur.Visible());
+    focus(w.prejoueur);
+    type(w.prejoueur, QStringLiteral("1"));
+
+    focus(w.listconcours);
+    w.listconcours.Text(QString::number(formed));
+    key(w.listconcours, Qt::Key_Return);
+    settle();
+    ASSERT_FALSE(w.prejoueur.Visible());
+    ASSERT_EQ(w.prejoueur.Text(), QStringLiteral("1"));
+
+    // "1" is entry 1 (code 4, second team of game 3-4), not a player behind the prefix "1".
+    showGame(w, "1");
+    EXPECT_EQ(w.Equipe1.Text(), QStringLiteral("2"));
+    EXPECT_EQ(w.Equipe2.Text(), QStringLiteral("1"));
+    EXPECT_EQ(w.shownGame(), (ShownGame{1, 3, 4}));
+    EXPECT_EQ(forms().ActiveControl(), &w.Score1);
 }
 
 }  // namespace

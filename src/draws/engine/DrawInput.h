@@ -1,7 +1,7 @@
 #pragma once
 // What a draw is made from: the tournament's entries and its settings.
 
-#include "draws/engine/StoredDrawFile.h"
+#include "draws/engine/StoredRow.h"
 #include "draws/engine/SuperRound.h"
 
 #include <vector>

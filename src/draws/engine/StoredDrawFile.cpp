@@ -45,10 +45,16 @@ std::string_view nextPart(std::string_view& text, char separator)
     return part;
 }
 
-std::optional<StoredFileLine> storedLine(std::string_view text, int number)
+// A line read as a stored row, its second field as written beside it.
+struct ParsedLine {
+    StoredRow row;
+    std::string_view roundText;
+};
+
+std::optional<ParsedLine> storedLine(std::string_view text)
 {
     std::array<int, fieldCount> values{};
-    std::string_view roundText;
+    ParsedLine line;
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const bool lastField = text.find(';') == std::string_view::npos;
         const std::string_view field = nextPart(text, ';');
@@ -57,11 +63,8 @@ std::optional<StoredFileLine> storedLine(std::string_view text, int number)
             return std::nullopt;  // not a number, or fewer than nine fields
         values[i] = *value;
         if (i == 1)
-            roundText = field;
+            line.roundText = field;
     }
-    StoredFileLine line;
-    line.number = number;
-    line.roundText = std::string(roundText);
     line.row.njoueurs = values[0];
     line.row.notour = values[1];
     for (std::size_t j = 0; j < line.row.J.size(); ++j)
@@ -72,45 +75,48 @@ std::optional<StoredFileLine> storedLine(std::string_view text, int number)
 
 }  // namespace
 
-StoredDrawFile parseStoredDrawFile(std::string_view text)
+bool StoredDrawImport::take(std::string_view text)
 {
+    if (badLine_ != 0)
+        return false;
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark))
+    if (++lineCount_ == 1 && text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    StoredDrawFile file;
-    file.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    int number = 0;
-    for (bool more = !text.empty(); more;) {
-        more = text.find('\n') != std::string_view::npos;
-        const std::string_view line = nextPart(text, '\n');
-        ++number;
-        if (trimmed(line).empty())
-            continue;
-        auto parsed = storedLine(line, number);
-        if (!parsed) {
-            file.lines.clear();
-            file.badLine = number;
-            return file;
-        }
-        file.lines.push_back(std::move(*parsed));
+    if (trimmed(text).empty())
+        return true;
+    const auto parsed = storedLine(text);
+    if (!parsed) {
+        badLine_ = lineCount_;
+        return false;
     }
-    return file;
+    if (parsed->row.njoueurs != nbj_)
+        return true;
+    auto& round = rounds_[parsed->row.notour];
+    if (!inGroup_ || groupKey_ != parsed->roundText) {
+        round.clear();
+        groupKey_ = parsed->roundText;
+        inGroup_ = true;
+    }
+    round.push_back({lineCount_, parsed->row});
+    return true;
 }
 
-std::map<int, std::vector<StoredRow>> storedRoundsToImport(const StoredDrawFile& file, int nbj)
+StoredFileRefusal StoredDrawImport::refusal(int nbparequipe) const
 {
-    std::map<int, std::vector<StoredRow>> rounds;
-    const std::string* groupKey = nullptr;
-    for (const StoredFileLine& line : file.lines) {
-        if (line.row.njoueurs != nbj)
-            continue;
-        if (!groupKey || *groupKey != line.roundText) {
-            rounds[line.row.notour].clear();
-            groupKey = &line.roundText;
+    if (badLine_ != 0)
+        return {badLine_, StoredRoundFault::Kind::None, 0, 0};
+    std::vector<const StoredRow*> rows;
+    for (const auto& [tour, lines] : rounds_) {
+        rows.clear();
+        for (const StoredLine& line : lines)
+            rows.push_back(&line.row);
+        const StoredRoundFault fault = checkStoredRound(rows, nbj_, nbparequipe);
+        if (!fault.ok()) {
+            const std::size_t at = fault.kind == StoredRoundFault::Kind::CodeMissing ? 0 : fault.row;
+            return {lines[at].number, fault.kind, fault.code, tour};
         }
-        rounds[line.row.notour].push_back(line.row);
     }
-    return rounds;
+    return {};
 }
 
 }  // namespace qv::draws

@@ -2,7 +2,9 @@
 // The import files of the stored draws ("melee_2.csv", "melee_3.csv"): one stored row a line,
 // `njoueurs;notour;J1;J2;J3;J4;J5;J6;t`, each a whole number; later fields are ignored.
 
-#include <array>
+#include "draws/engine/StoredRounds.h"
+#include "draws/engine/StoredRow.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,35 +12,53 @@
 
 namespace qv::draws {
 
-// A row of `melee2` or `melee3`, its columns in their stored order.
-struct StoredRow {
-    int njoueurs = 0;
-    int notour = 0;
-    std::array<int, 6> J{};  // J1 to J6: draw codes; a row whose J1 is 0 lists byes from J2 on
-    int t = 0;               // the pitch
-    bool operator==(const StoredRow&) const = default;
-};
-
-struct StoredFileLine {
-    int number = 0;         // the line's number in the file, from 1
-    std::string roundText;  // the second field as written: it tells one group of lines from the next
+// A stored row with the number of the file's line it was read from (from 1).
+struct StoredLine {
+    int number = 0;
     StoredRow row;
 };
 
-struct StoredDrawFile {
-    std::vector<StoredFileLine> lines;  // blank lines left out
-    int badLine = 0;                    // the first line that is not a stored row; 0 when every line is one
+// Why an import file is refused; nothing of it is then imported.
+struct StoredFileRefusal {
+    int line = 0;  // the line refused; 0: the file may be imported
+    // What no draw could use on that line (the round starting there, for a missing code);
+    // None: the line is not a stored row at all.
+    StoredRoundFault::Kind fault = StoredRoundFault::Kind::None;
+    int code = 0;  // the code at fault
+    int tour = 0;  // the round of the line
 
-    bool ok() const { return badLine == 0; }
+    bool refused() const { return line != 0; }
 };
 
-// The whole text is checked: a line with fewer than nine fields, or one of them not a whole
-// number of 16 bits, makes the file bad and no line is kept.
-StoredDrawFile parseStoredDrawFile(std::string_view text);
+// An import file for nbj entries, taken a line at a time as it is read, so that only the
+// lines for nbj stay in memory. A group of consecutive lines for nbj with the same second
+// field, as written ("1" and "01" differ), replaces its round: the last group of a round wins;
+// lines for other numbers of entries do not break a group and are not kept.
+class StoredDrawImport {
+public:
+    explicit StoredDrawImport(int nbj) : nbj_(nbj) {}
 
-// What an import leaves in the table for `nbj` entries, round by round: a group of consecutive
-// lines (lines for other numbers of entries do not break it) replaces its round, so the last
-// group of a round wins. Rounds absent from the file are not in the result and stay as stored.
-std::map<int, std::vector<StoredRow>> storedRoundsToImport(const StoredDrawFile& file, int nbj);
+    // The file's next line, with or without its end of line; blank lines are skipped. Every
+    // line must be a stored row (fewer than nine fields, or one that is not a whole number
+    // of 16 bits, makes the file bad): false once one is not, and no line need follow.
+    bool take(std::string_view line);
+
+    // After the last line: the first line that is not a stored row, or else the first fault
+    // of the kept rounds, each checked as the draw checks it (checkStoredRound, teams of
+    // nbparequipe).
+    StoredFileRefusal refusal(int nbparequipe) const;
+
+    // What the import leaves in the table for nbj entries, by round; rounds absent from the
+    // file are not here and stay as stored.
+    const std::map<int, std::vector<StoredLine>>& rounds() const { return rounds_; }
+
+private:
+    int nbj_;
+    int lineCount_ = 0;
+    int badLine_ = 0;
+    bool inGroup_ = false;
+    std::string groupKey_;
+    std::map<int, std::vector<StoredLine>> rounds_;
+};
 
 }  // namespace qv::draws

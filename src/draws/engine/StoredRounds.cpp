@@ -18,31 +18,50 @@ std::map<int, RoundRows> rowsByRound(const std::vector<StoredRow>& rows, int nbj
     return rounds;
 }
 
+using Kind = StoredRoundFault::Kind;
+
 class RoundCodes {
 public:
     explicit RoundCodes(int nbj) : seen_(static_cast<std::size_t>(nbj) + 1, 0) {}
 
     // A code of the round: it must be one of 1 to nbj, not met before in the round.
-    bool place(int code)
+    Kind place(int code)
     {
-        if (code < 1 || code >= static_cast<int>(seen_.size()) || seen_[code] != 0)
-            return false;
-        seen_[code] = 1;
-        return true;
+        if (code < 1 || code >= static_cast<int>(seen_.size()))
+            return Kind::CodeOutOfRange;
+        if (seen_[static_cast<std::size_t>(code)] != 0)
+            return Kind::CodeTwice;
+        seen_[static_cast<std::size_t>(code)] = 1;
+        return Kind::None;
     }
 
-    bool everyCodePlaced() const { return std::count(seen_.begin() + 1, seen_.end(), 0) == 0; }
+    // The lowest code placed nowhere; 0 when every one is placed.
+    int firstMissing() const
+    {
+        const auto found = std::find(seen_.begin() + 1, seen_.end(), 0);
+        return found == seen_.end() ? 0 : static_cast<int>(found - seen_.begin());
+    }
 
 private:
     std::vector<char> seen_;
 };
 
-bool placeTeam(RoundCodes& codes, const StoredRow& row, int first, int n)
+// The codes of a row placed in turn: the first fault's kind and code, or none.
+struct Placing {
+    Kind kind = Kind::None;
+    int code = 0;
+};
+
+Placing placeCodes(RoundCodes& codes, const StoredRow& row, int first, int count, bool skipZeros)
 {
-    for (int i = first; i < first + n; ++i)
-        if (!codes.place(row.J[i]))
-            return false;
-    return true;
+    for (int i = first; i < first + count; ++i) {
+        const int code = row.J[static_cast<std::size_t>(i)];
+        if (skipZeros && code == 0)
+            continue;
+        if (const Kind kind = codes.place(code); kind != Kind::None)
+            return {kind, code};
+    }
+    return {};
 }
 
 bool isEmptyTeam(const StoredRow& row, int first, int n)
@@ -50,27 +69,27 @@ bool isEmptyTeam(const StoredRow& row, int first, int n)
     return std::all_of(row.J.begin() + first, row.J.begin() + first + n, [](int code) { return code == 0; });
 }
 
-bool placeRow(RoundCodes& codes, const StoredRow& row, int n)
+Placing placeRow(RoundCodes& codes, const StoredRow& row, int n)
 {
-    if (row.J[0] == 0) {  // byes: every code other than 0 from J2 to J(2n)
-        for (int i = 1; i < 2 * n; ++i)
-            if (row.J[i] != 0 && !codes.place(row.J[i]))
-                return false;
-        return true;
-    }
-    return placeTeam(codes, row, 0, n) && (isEmptyTeam(row, n, n) || placeTeam(codes, row, n, n));
-}
-
-bool isCompleteRound(const RoundRows& rows, int nbj, int n)
-{
-    RoundCodes codes(nbj);
-    for (const StoredRow* row : rows)
-        if (!placeRow(codes, *row, n))
-            return false;
-    return codes.everyCodePlaced();
+    if (row.J[0] == 0)  // byes: every code other than 0 from J2 to J(2n)
+        return placeCodes(codes, row, 1, 2 * n - 1, true);
+    if (const Placing team1 = placeCodes(codes, row, 0, n, false); team1.kind != Kind::None)
+        return team1;
+    return isEmptyTeam(row, n, n) ? Placing{} : placeCodes(codes, row, n, n, false);
 }
 
 }  // namespace
+
+StoredRoundFault checkStoredRound(std::span<const StoredRow* const> rows, int nbj, int nbparequipe)
+{
+    RoundCodes codes(nbj);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const Placing placing = placeRow(codes, *rows[i], nbparequipe); placing.kind != Kind::None)
+            return {placing.kind, i, placing.code};
+    if (const int missing = codes.firstMissing())
+        return {Kind::CodeMissing, 0, missing};
+    return {};
+}
 
 StoredRoundsCheck checkStoredRounds(const std::vector<StoredRow>& rows, int nbj, int nbparequipe, int nbparties)
 {
@@ -81,7 +100,7 @@ StoredRoundsCheck checkStoredRounds(const std::vector<StoredRow>& rows, int nbj,
         if (found == rounds.end()) {
             if (check.missing == 0)
                 check.missing = tour;
-        } else if (check.broken == 0 && !isCompleteRound(found->second, nbj, nbparequipe)) {
+        } else if (check.broken == 0 && !checkStoredRound(found->second, nbj, nbparequipe).ok()) {
             check.broken = tour;
         }
     }

@@ -73,11 +73,17 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
     copyFile.commit();
 }
 
-void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected)
+void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected,
+                    Database* replaced)
 {
     Database db = Database::Open(path, password);
     checkIntegrity(db.connection(), path);
     db.CheckTables(expected);
+    if (!replaced)
+        return;
+    if (const QString difference = schemaDifference(db.SchemaObjects(), replaced->SchemaObjects(), path);
+        !difference.isEmpty())
+        throw DbError(difference);
 }
 
 }  // namespace qv::db

@@ -133,6 +133,19 @@ void Database::CheckTables(const std::vector<TableColumns>& expected)
     }
 }
 
+Schema Database::SchemaObjects()
+{
+    Schema schema;
+    Statement objects(connection(),
+                      QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
+    while (objects.step()) {
+        const Value sql = objects.column(3);
+        schema.push_back({objects.column(0).toText(), objects.column(1).toText(), objects.column(2).toText(),
+                          sql.isNull() ? QString() : sql.toText()});
+    }
+    return schema;
+}
+
 void Database::Close()
 {
     if (conn_)

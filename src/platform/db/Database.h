@@ -16,6 +16,7 @@
 #include "DbError.h"
 #include "Files.h"
 #include "InstalledTables.h"
+#include "Schema.h"
 #include "Sql.h"
 #include "Value.h"
 
@@ -171,13 +172,17 @@ public:
     // Raises DbError, naming the file, when a table is missing or its columns are not these.
     void CheckTables(const std::vector<TableColumns>& expected);
 
+    // Every table, index, view and trigger of the file, in the order they were made. The
+    // session's query definitions are not part of it: they live only as long as the session.
+    Schema SchemaObjects();
+
     void Close();  // every recordset of this connection becomes unusable
     bool isOpen() const;
     bool ReadOnly() const;  // opened read-only
 
 private:
     friend class Transaction;
-    friend void VerifyDatabase(const QString&, const QString&, const std::vector<TableColumns>&);
+    friend void VerifyDatabase(const QString&, const QString&, const std::vector<TableColumns>&, Database*);
     explicit Database(std::shared_ptr<Connection> conn);
     Connection& connection() const;
     std::shared_ptr<Connection> conn_;
@@ -187,8 +192,11 @@ private:
 // verified (integrity, tables and rows) before it takes dst's place.
 void CompactDatabase(const QString& src, const QString& dst, const QString& password);
 
-// Opens the file with the password and checks it: integrity check and the expected tables
-// with their columns. Raises DbError, naming the file, when it does not verify.
-void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected);
+// Opens the file with the password and checks it: integrity check, the expected tables with
+// their columns and, for a copy that is to take the place of `replaced`, the whole schema of
+// `replaced` and nothing else (schemaDifference). Raises DbError, naming the file, when it
+// does not verify.
+void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected,
+                    Database* replaced = nullptr);
 
 }  // namespace qv::db

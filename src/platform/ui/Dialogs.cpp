@@ -17,15 +17,6 @@ namespace {
 
 QString displayed(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
-// A box at least as wide as its title needs in the title bar, beside the window manager's
-// icon and buttons: a short message must not cut its title to "Qu…ane".
-int widthForTitle(const QString& title)
-{
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(title) * 3 / 2 + 150;
-}
-
 QWidget* boxParent()
 {
     Form* active = forms().ActiveForm();
@@ -75,7 +66,7 @@ public:
             break;
         }
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-            grid->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                           grid->rowCount(), 0, 1, grid->columnCount());
         switch (box.exec()) {
         case QMessageBox::Yes:
@@ -97,7 +88,7 @@ public:
         box.setTextValue(defaultText);
         // The dialog's layout sets its own minimum: widen its text line instead.
         if (auto* line = box.findChild<QLineEdit*>())
-            line->setMinimumWidth(widthForTitle(title) - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+            line->setMinimumWidth(titleBarWidth(title) - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };
@@ -109,6 +100,13 @@ std::uint64_t shown = 0;
 QString resolvedTitle(const QString& title) { return title.isEmpty() ? programTitle() : title; }
 
 }  // namespace
+
+int titleBarWidth(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) * 3 / 2 + 150;
+}
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {

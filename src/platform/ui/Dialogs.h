@@ -33,6 +33,10 @@ constexpr int iconOf(int style) { return style & 0x70; }
 // The title of a box that has none of its own.
 inline QString programTitle() { return QStringLiteral("Quirvane"); }
 
+// Pixels a box or a window needs across for the window manager's title bar to show its title
+// whole beside the bar's icon and buttons: a short one must not cut it to "Qu…ane".
+int titleBarWidth(const QString& title);
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

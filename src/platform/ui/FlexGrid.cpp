@@ -317,6 +317,24 @@ QRect FlexGrid::cellRect(int row, int col) const
     return QRect(x, y, colPixels(col), rowPixels(row));
 }
 
+double FlexGrid::cellWidthOf(const QString& text) const
+{
+    return twipsX(QFontMetrics(font()).horizontalAdvance(text) + 2 * kCellMargin);
+}
+
+double FlexGrid::widthForColumns() const
+{
+    int pixels = 2 * view_->frameWidth();
+    for (int c = 0; c < Cols(); ++c)
+        pixels += colPixels(c);
+    int rowsHeight = 0;
+    for (int r = 0; r < Rows(); ++r)
+        rowsHeight += rowPixels(r);
+    if (rowsHeight > pixelsY(Control::Height() * Parent().TwipsPerUnitY()) - 2 * view_->frameWidth())
+        pixels += view_->verticalScrollBar()->sizeHint().width();
+    return twipsX(pixels) / Parent().TwipsPerUnitX();
+}
+
 // ---- format string
 
 void FlexGrid::FormatString(const QString& format)
@@ -324,8 +342,6 @@ void FlexGrid::FormatString(const QString& format)
     formatString_ = format;
     const qsizetype semicolon = format.indexOf(QLatin1Char(';'));
     const QString columnPart = semicolon < 0 ? format : format.left(semicolon);
-    const QFontMetrics metrics(font());
-    auto widthOf = [&](const QString& text) { return twipsX(metrics.horizontalAdvance(text) + 2 * kCellMargin); };
 
     double rowHeadingWidth = 0;
     if (semicolon >= 0) {
@@ -335,7 +351,7 @@ void FlexGrid::FormatString(const QString& format)
             Cols(1);
         for (int r = 0; r < headings.size(); ++r) {
             TextMatrix(r, 0, headings[r]);
-            rowHeadingWidth = std::max(rowHeadingWidth, widthOf(headings[r]));
+            rowHeadingWidth = std::max(rowHeadingWidth, cellWidthOf(headings[r]));
         }
     }
     if (columnPart.isEmpty())
@@ -359,7 +375,7 @@ void FlexGrid::FormatString(const QString& format)
             cols_[static_cast<size_t>(c)].fixedAlignment = alignment;
         }
         rows_[0].cells[static_cast<size_t>(c)].text = heading;
-        cols_[static_cast<size_t>(c)].width = std::max(widthOf(heading), c == 0 ? rowHeadingWidth : 0.0);
+        cols_[static_cast<size_t>(c)].width = std::max(cellWidthOf(heading), c == 0 ? rowHeadingWidth : 0.0);
     }
     changed();
 }

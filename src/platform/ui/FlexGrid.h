@@ -81,6 +81,13 @@ public:
     // and each column's width from its heading's width in the grid's font.
     QString FormatString() const { return formatString_; }
     void FormatString(const QString& format);
+    // Twips a cell needs to show this text whole in the grid's font, as FormatString measures
+    // a heading.
+    double cellWidthOf(const QString& text) const;
+    // The width (in the window's scale, like Width) that shows every column without scrolling
+    // across: the columns, the frame, and the vertical scroll bar when the rows are taller
+    // than the grid.
+    double widthForColumns() const;
 
     // The current cell's own colours and italics; an unset colour reads as the grid's.
     Color CellBackColor() const;

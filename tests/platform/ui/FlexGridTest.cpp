@@ -2,6 +2,9 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/support/UiTest.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 
@@ -188,6 +191,27 @@ TEST_F(FlexGridTest, TopRowIsClampedToTheRowsThatCanScroll)
     EXPECT_EQ(grid().TopRow(), 1);
     grid().Rows(5);
     EXPECT_EQ(grid().TopRow(), 1);
+}
+
+TEST_F(FlexGridTest, TheWidthForTheColumnsCountsTheScrollBarOnlyWhenTheRowsOverflow)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(grid().widget());
+    ASSERT_NE(view, nullptr);
+    grid().FormatString("<Nom                                |>Points |>Dif.");
+    EXPECT_DOUBLE_EQ(grid().cellWidthOf("Dif."), grid().ColWidth(2));
+    const auto fitted = [&] {
+        grid().Width(grid().widthForColumns());
+        QCoreApplication::processEvents();
+        return grid().cellRect(0, 2).right() < view->viewport()->width() && view->horizontalScrollBar()->maximum() == 0;
+    };
+    fill({"a", "b"});
+    const double fewRows = grid().widthForColumns();
+    EXPECT_TRUE(fitted());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    fill(QStringList(60, "x"));
+    EXPECT_DOUBLE_EQ(grid().widthForColumns(), fewRows + twipsX(view->verticalScrollBar()->sizeHint().width()));
+    EXPECT_TRUE(fitted());
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
 }
 
 TEST_F(FlexGridTest, ALeftClickMovesTheCurrentCellThenMouseDownMouseUpClick)
