@@ -128,16 +128,16 @@ void Tirages::listconcours_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode != ui::vbKeyReturn)
         return;
-    // A text that is no number (or one too large for a tournament number), or the number of
-    // no tournament, chooses nothing.
-    if (!vb::IsNumeric(listconcours.Text()) || !vb::FitsCLng(vb::Val(listconcours.Text())))
+    // A text that is no number chooses nothing. Nor does a number of no tournament (one too
+    // large for a tournament number included): the box shows the tournament loaded again.
+    const QString typed = listconcours.Text();
+    if (!vb::IsNumeric(typed))
         return;
-    const std::int32_t chosen = vb::CLng(vb::Val(listconcours.Text()));
-    if (common::seekTournament(bdd(), chosen).NoMatch()) {
+    if (!vb::FitsCLng(vb::Val(typed)) || common::seekTournament(bdd(), vb::CLng(vb::Val(typed))).NoMatch()) {
         listconcours.Text(common::cadrezero(currentTournament().numconcours, 6));
         return;
     }
-    currentTournament().numconcours = chosen;
+    currentTournament().numconcours = vb::CLng(vb::Val(typed));
     grompusvu = -1;  // the byes choice may be offered again
     showTournament(SummaryMoment::Choice);
     // A choice neither refuses nor asks about the byes.
@@ -166,6 +166,7 @@ bool Tirages::showTournament(SummaryMoment moment)
 
     const EntryCounts counts = draws::countEntries(bdd(), context.numconcours);
     sizes_.nbj = counts.nbj;
+    sideWindowsFollow(drawSizes(counts.nbj, counts.nbt, context.nbparequipe));
     if (moment == SummaryMoment::Activation && counts.nbj < 1)
         return false;
 
@@ -219,14 +220,33 @@ void Tirages::checkByes()
     }
 }
 
+// The byes windows left open show the tournament shown now, or close where they have nothing
+// to tell of it; otherwise one could store a choice or a number of rounds under the caption of
+// the tournament shown before.
+void Tirages::sideWindowsFollow(const DrawSizes& sizes)
+{
+    const std::int16_t tirage = currentTournament().tirage;
+    if (auto* grompus = ui::forms().find<Grompus>()) {
+        if (byesChoiceApplies(sizes, tirage))
+            grompus->showTournament(listconcours.Text());
+        else
+            ui::forms().Unload<Grompus>();
+    }
+    if (auto* help = ui::forms().find<helpexempts>()) {
+        if (byesHelpApplies(sizes, tirage))
+            help->showTournament();
+        else
+            ui::forms().Unload<helpexempts>();
+    }
+}
+
 // Beside the draw window, with the box of the current choice ticked (also when the window
 // stayed open from another tournament).
 void Tirages::offerByesChoice()
 {
     grompusvu = 0;
     auto& grompus = ui::forms().get<Grompus>();
-    grompus.showByesOption();
-    grompus.Caption(QStringLiteral("Gestion des rompus concours ") + listconcours.Text());
+    grompus.showTournament(listconcours.Text());
     grompus.Move(Left() + Width(), Top());
     status(QString());
     grompus.Show();
@@ -235,8 +255,7 @@ void Tirages::offerByesChoice()
 void Tirages::showByesHelp()
 {
     auto& help = ui::forms().get<helpexempts>();
-    help.Caption(QStringLiteral("Concours N°") + common::cadrezero(currentTournament().numconcours, 6)
-                 + QStringLiteral(" -Gestion des exempts"));
+    help.showTournament();
     help.Show();
 }
 
