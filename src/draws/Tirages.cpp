@@ -41,7 +41,7 @@ std::int32_t highestTournament()
 
 Tirages::Tirages() : Form("Tirages")
 {
-    design(2200, 1500, 6240, 3420);
+    design(2200, 1500, 6240, 3780);
     Caption(QStringLiteral("Tirages"));
     BackColor(orange);
     MaxButton(false);
@@ -54,33 +54,34 @@ Tirages::Tirages() : Form("Tirages")
     listconcours.FontName(QStringLiteral("MS Sans Serif"));
     listconcours.FontSize(18);
     listconcours.ForeColor(ui::vbRed);
-    datet.design(3360, 120, 2760, 255);
+    datet.design(120, 660, 6000, 390);  // two lines: the longest place shows whole
     datet.Alignment(ui::vbRightJustify);
+    datet.BottomAligned(true);
     datet.BackStyle(0);
-    typet.design(3360, 420, 2760, 255);
+    typet.design(120, 1050, 6000, 255);
     typet.Alignment(ui::vbRightJustify);
     typet.BackStyle(0);
-    engagement.design(120, 840, 6000, 255);
+    engagement.design(120, 1380, 6000, 255);
     engagement.Alignment(ui::vbRightJustify);
     engagement.BackStyle(0);
-    Label3.design(120, 1260, 2400, 255);
+    Label3.design(120, 1740, 2400, 255);
     Label3.Caption(QStringLiteral("Tour complémentaire"));
     Label3.FontBold(true);
     Label3.BackStyle(0);
-    tourplus.design(2580, 1245, 255, 285);
-    Text1.design(120, 1740, 6000, 300);
+    tourplus.design(2580, 1725, 255, 285);
+    Text1.design(120, 2160, 6000, 300);
     Text1.Alignment(ui::vbRightJustify);
     Text1.Locked(true);
     Text1.BorderStyle(ui::vbBSNone);
     Text1.BackColor(orange);
-    Etiquettes.design(120, 2340, 1200, 960);
+    Etiquettes.design(120, 2700, 1200, 960);
     Etiquettes.Caption(QStringLiteral("Etiquettes"));
     Etiquettes.ToolTipText(QStringLiteral("Impression des étiquettes"));
     Etiquettes.Visible(false);
-    hit.design(3600, 2340, 1200, 960);
+    hit.design(3600, 2700, 1200, 960);
     hit.Caption(QStringLiteral("Tableau"));
     hit.ToolTipText(QStringLiteral("Tableau des Parties"));
-    Command1.design(4920, 2340, 1200, 960);
+    Command1.design(4920, 2700, 1200, 960);
     Command1.Caption(QStringLiteral("Tirage"));
     Command1.ToolTipText(QStringLiteral("Tirage des parties"));
 

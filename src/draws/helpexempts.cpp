@@ -48,7 +48,7 @@ void storeRounds(std::int32_t numconcours, std::int16_t nbparties)
 
 helpexempts::helpexempts() : Form("helpexempts")
 {
-    design(2200, 5300, 7200, 4560);
+    design(2200, 5760, 7200, 4560);  // below the draw window
     Caption(QStringLiteral("Aide"));
     BorderStyle(ui::vbFixedSingle);
     MaxButton(false);
