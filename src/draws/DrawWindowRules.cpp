@@ -4,9 +4,19 @@
 
 namespace qv::draws {
 
+bool byesChoiceApplies(const DrawSizes& sizes, std::int16_t tirage)
+{
+    return sizes.r > 0 && tirage == common::tiragemelee;
+}
+
 bool offersByesChoice(const DrawSizes& sizes, std::int16_t tirage, bool alreadyOffered)
 {
-    return sizes.r > 0 && !alreadyOffered && tirage == common::tiragemelee;
+    return !alreadyOffered && byesChoiceApplies(sizes, tirage);
+}
+
+bool byesHelpApplies(const DrawSizes& sizes, std::int16_t tirage)
+{
+    return sizes.r > 0 && tirage != common::tirageperso;
 }
 
 bool refusesVaryingTeams(const DrawSizes& sizes, std::int16_t gererompus, std::int16_t nbparties)

@@ -31,15 +31,25 @@ Grompus::Grompus() : Form("Grompus")
 
 // The current choice is kept: flipping it here could have the draw window refuse the
 // tournament merely because it was opened.
-void Grompus::Form_Load() { showByesOption(); }
+void Grompus::Form_Load()
+{
+    showByesOption();
+    clearDrawStatus();
+}
 
+void Grompus::showTournament(const QString& number)
+{
+    Caption(QStringLiteral("Gestion des rompus concours ") + number);
+    showByesOption();
+}
+
+// A box ticked here runs its click, which unticks the other one.
 void Grompus::showByesOption()
 {
     if (common::currentTournament().gererompus == common::rompusequipes)
         Check1.Value(1);
     else
         Check2.Value(1);
-    followCheck1();
 }
 
 void Grompus::Check1_Click()
@@ -57,6 +67,11 @@ void Grompus::Check2_Click()
 void Grompus::followCheck1()
 {
     common::currentTournament().gererompus = Check1.Value() == 1 ? common::rompusequipes : common::rompustours;
+    clearDrawStatus();
+}
+
+void Grompus::clearDrawStatus()
+{
     if (auto* tirages = ui::forms().find<Tirages>())
         tirages->Text1.Text(QString());
 }

@@ -17,8 +17,9 @@ public:
     void Check1_Click();
     void Check2_Click();
 
-    // Ticks the box that stands for the current `gererompus`, which stays as it is.
-    void showByesOption();
+    // The tournament whose number is given: its caption, and the box of the current
+    // `gererompus` ticked (the choice stays as it is).
+    void showTournament(const QString& number);
 
     ui::CheckBox Check2{this, "Check2"};
     ui::CheckBox Check1{this, "Check1"};
@@ -26,7 +27,9 @@ public:
     ui::Label Label1{this, "Label1"};
 
 private:
+    void showByesOption();
     void followCheck1();
+    static void clearDrawStatus();
 };
 
 }  // namespace qv::draws

@@ -41,7 +41,7 @@ std::int32_t highestTournament()
 
 Tirages::Tirages() : Form("Tirages")
 {
-    design(2200, 1500, 6240, 3420);
+    design(2200, 1500, 6240, 3780);
     Caption(QStringLiteral("Tirages"));
     BackColor(orange);
     MaxButton(false);
@@ -54,33 +54,34 @@ Tirages::Tirages() : Form("Tirages")
     listconcours.FontName(QStringLiteral("MS Sans Serif"));
     listconcours.FontSize(18);
     listconcours.ForeColor(ui::vbRed);
-    datet.design(3360, 120, 2760, 255);
+    datet.design(120, 660, 6000, 390);  // two lines: the longest place shows whole
     datet.Alignment(ui::vbRightJustify);
+    datet.BottomAligned(true);
     datet.BackStyle(0);
-    typet.design(3360, 420, 2760, 255);
+    typet.design(120, 1050, 6000, 255);
     typet.Alignment(ui::vbRightJustify);
     typet.BackStyle(0);
-    engagement.design(120, 840, 6000, 255);
+    engagement.design(120, 1380, 6000, 255);
     engagement.Alignment(ui::vbRightJustify);
     engagement.BackStyle(0);
-    Label3.design(120, 1260, 2400, 255);
+    Label3.design(120, 1740, 2400, 255);
     Label3.Caption(QStringLiteral("Tour complémentaire"));
     Label3.FontBold(true);
     Label3.BackStyle(0);
-    tourplus.design(2580, 1245, 255, 285);
-    Text1.design(120, 1740, 6000, 300);
+    tourplus.design(2580, 1725, 255, 285);
+    Text1.design(120, 2160, 6000, 300);
     Text1.Alignment(ui::vbRightJustify);
     Text1.Locked(true);
     Text1.BorderStyle(ui::vbBSNone);
     Text1.BackColor(orange);
-    Etiquettes.design(120, 2340, 1200, 960);
+    Etiquettes.design(120, 2700, 1200, 960);
     Etiquettes.Caption(QStringLiteral("Etiquettes"));
     Etiquettes.ToolTipText(QStringLiteral("Impression des étiquettes"));
     Etiquettes.Visible(false);
-    hit.design(3600, 2340, 1200, 960);
+    hit.design(3600, 2700, 1200, 960);
     hit.Caption(QStringLiteral("Tableau"));
     hit.ToolTipText(QStringLiteral("Tableau des Parties"));
-    Command1.design(4920, 2340, 1200, 960);
+    Command1.design(4920, 2700, 1200, 960);
     Command1.Caption(QStringLiteral("Tirage"));
     Command1.ToolTipText(QStringLiteral("Tirage des parties"));
 
@@ -128,16 +129,16 @@ void Tirages::listconcours_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode != ui::vbKeyReturn)
         return;
-    // A text that is no number (or one too large for a tournament number), or the number of
-    // no tournament, chooses nothing.
-    if (!vb::IsNumeric(listconcours.Text()) || !vb::FitsCLng(vb::Val(listconcours.Text())))
+    // A text that is no number chooses nothing. Nor does a number of no tournament (one too
+    // large for a tournament number included): the box shows the tournament loaded again.
+    const QString typed = listconcours.Text();
+    if (!vb::IsNumeric(typed))
         return;
-    const std::int32_t chosen = vb::CLng(vb::Val(listconcours.Text()));
-    if (common::seekTournament(bdd(), chosen).NoMatch()) {
+    if (!vb::FitsCLng(vb::Val(typed)) || common::seekTournament(bdd(), vb::CLng(vb::Val(typed))).NoMatch()) {
         listconcours.Text(common::cadrezero(currentTournament().numconcours, 6));
         return;
     }
-    currentTournament().numconcours = chosen;
+    currentTournament().numconcours = vb::CLng(vb::Val(typed));
     grompusvu = -1;  // the byes choice may be offered again
     showTournament(SummaryMoment::Choice);
     // A choice neither refuses nor asks about the byes.
@@ -166,6 +167,7 @@ bool Tirages::showTournament(SummaryMoment moment)
 
     const EntryCounts counts = draws::countEntries(bdd(), context.numconcours);
     sizes_.nbj = counts.nbj;
+    sideWindowsFollow(drawSizes(counts.nbj, counts.nbt, context.nbparequipe));
     if (moment == SummaryMoment::Activation && counts.nbj < 1)
         return false;
 
@@ -219,14 +221,33 @@ void Tirages::checkByes()
     }
 }
 
+// The byes windows left open show the tournament shown now, or close where they have nothing
+// to tell of it; otherwise one could store a choice or a number of rounds under the caption of
+// the tournament shown before.
+void Tirages::sideWindowsFollow(const DrawSizes& sizes)
+{
+    const std::int16_t tirage = currentTournament().tirage;
+    if (auto* grompus = ui::forms().find<Grompus>()) {
+        if (byesChoiceApplies(sizes, tirage))
+            grompus->showTournament(listconcours.Text());
+        else
+            ui::forms().Unload<Grompus>();
+    }
+    if (auto* help = ui::forms().find<helpexempts>()) {
+        if (byesHelpApplies(sizes, tirage))
+            help->showTournament();
+        else
+            ui::forms().Unload<helpexempts>();
+    }
+}
+
 // Beside the draw window, with the box of the current choice ticked (also when the window
 // stayed open from another tournament).
 void Tirages::offerByesChoice()
 {
     grompusvu = 0;
     auto& grompus = ui::forms().get<Grompus>();
-    grompus.showByesOption();
-    grompus.Caption(QStringLiteral("Gestion des rompus concours ") + listconcours.Text());
+    grompus.showTournament(listconcours.Text());
     grompus.Move(Left() + Width(), Top());
     status(QString());
     grompus.Show();
@@ -235,8 +256,7 @@ void Tirages::offerByesChoice()
 void Tirages::showByesHelp()
 {
     auto& help = ui::forms().get<helpexempts>();
-    help.Caption(QStringLiteral("Concours N°") + common::cadrezero(currentTournament().numconcours, 6)
-                 + QStringLiteral(" -Gestion des exempts"));
+    help.showTournament();
     help.Show();
 }
 

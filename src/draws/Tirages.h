@@ -48,6 +48,7 @@ public:
 private:
     bool showTournament(SummaryMoment moment);
     void showProgress(std::int16_t avancement, SummaryMoment moment);
+    void sideWindowsFollow(const DrawSizes& sizes);
     void checkByes();
     bool readStoredDraw(DrawInput& input);
     void offerByesChoice();

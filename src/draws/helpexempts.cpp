@@ -4,6 +4,7 @@
 #include "common/TournamentCodes.h"
 #include "common/TournamentContext.h"
 #include "common/TournamentRow.h"
+#include "common/ZeroPadding.h"
 #include "draws/ByesRounds.h"
 #include "draws/DrawEntries.h"
 #include "draws/engine/DrawSizes.h"
@@ -25,6 +26,14 @@ QString caseText(ByesCase byesCase)
     return QStringLiteral("Concours de triplettes  en ");
 }
 
+// Stored into a drawn tournament, the number would disagree with the rounds of its draw; the
+// tournament window changes it, offering to delete the draw.
+QString drawnTournamentRefusal()
+{
+    return QStringLiteral("Le tirage de ce concours est déjà fait : rien n'est enregistré. Le nombre de parties "
+                          "se change dans la fenêtre Concours, qui propose de supprimer le tirage.");
+}
+
 void storeRounds(std::int32_t numconcours, std::int16_t nbparties)
 {
     auto concours = common::seekTournament(common::bdd(), numconcours);
@@ -39,7 +48,7 @@ void storeRounds(std::int32_t numconcours, std::int16_t nbparties)
 
 helpexempts::helpexempts() : Form("helpexempts")
 {
-    design(2200, 5300, 7200, 4560);
+    design(2200, 5760, 7200, 4560);  // below the draw window
     Caption(QStringLiteral("Aide"));
     BorderStyle(ui::vbFixedSingle);
     MaxButton(false);
@@ -65,9 +74,18 @@ helpexempts::helpexempts() : Form("helpexempts")
     on(Text1.KeyDown, &helpexempts::Text1_KeyDown);
 }
 
-void helpexempts::Form_Activate()
+void helpexempts::Form_Activate() { showTournament(); }
+
+void helpexempts::showTournament()
 {
     const auto& context = common::currentTournament();
+    if (context.numconcours != shownConcours_) {
+        shownConcours_ = context.numconcours;
+        Text1.Text(QString());
+        Label6.Caption(QString());
+    }
+    Caption(QStringLiteral("Concours N°") + common::cadrezero(context.numconcours, 6)
+            + QStringLiteral(" -Gestion des exempts"));
     // Counted afresh: entries may have changed since the draw window counted them.
     const EntryCounts counts = countEntries(common::bdd(), context.numconcours);
     const DrawSizes sizes = drawSizes(counts.nbj, counts.nbt, context.nbparequipe);
@@ -78,20 +96,28 @@ void helpexempts::Form_Activate()
     Label2.Caption(QString::number(sizes.nbj) + QStringLiteral(" joueurs engagés"));
     Label3.Caption(QStringLiteral("Il y aura ") + QString::number(r)
                    + QStringLiteral(" équipes exemptes à chaque tour"));
-    if (const auto multiple = tourExempt(byes, r)) {
-        Label4.Caption(QStringLiteral("Pour que chaque équipe joue le même nombre de partie, \r\n")
-                       + roundsSentence(*multiple));
-        tour_exempt_ = *multiple;
-    }
-    if (byes == ByesCase::Triplettes)
-        Label7.Caption(QStringLiteral("La fonction compléter classement permet de ne pas jouer les derniers tours et "
-                                      "de déclarer les exempts gagnants 13-7"));
+    const auto multiple = tourExempt(byes, r);
+    Label4.Caption(multiple ? QStringLiteral("Pour que chaque équipe joue le même nombre de partie, \r\n")
+                                  + roundsSentence(*multiple)
+                            : QString());
+    tour_exempt_ = multiple.value_or(0);
+    Label7.Caption(byes == ByesCase::Triplettes
+                       ? QStringLiteral("La fonction compléter classement permet de ne pas jouer les derniers "
+                                        "tours et de déclarer les exempts gagnants 13-7")
+                       : QString());
 }
 
 void helpexempts::Text1_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode != ui::vbKeyReturn)
         return;
+    auto& context = common::currentTournament();
+    if (common::tournamentProgress(common::bdd(), context.numconcours).value_or(common::aucuntirage)
+        != common::aucuntirage) {
+        Label6.Caption(drawnTournamentRefusal());
+        Text1.SetFocus();
+        return;
+    }
     const auto rounds = validRounds(Text1.Text(), tour_exempt_);
     if (!rounds) {
         Text1.Text(QString());
@@ -99,7 +125,6 @@ void helpexempts::Text1_KeyDown(int& KeyCode, int Shift)
         Text1.SetFocus();
         return;
     }
-    auto& context = common::currentTournament();
     storeRounds(context.numconcours, *rounds);
     context.nbparties = *rounds;
     Label6.Caption(QString::number(*rounds)

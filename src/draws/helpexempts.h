@@ -1,6 +1,7 @@
 #pragma once
-// The byes-rounds help window: explains the byes of the tournament, tells of which number the
-// number of rounds must be a multiple, and stores a valid number of rounds typed in it.
+// The byes-rounds help window: explains the byes of the current tournament, tells of which
+// number the number of rounds must be a multiple, and stores a valid number of rounds typed in
+// it while the tournament has no draw.
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -17,6 +18,10 @@ public:
     void Form_Activate() override;
     void Text1_KeyDown(int& KeyCode, int Shift);
 
+    // The current tournament: its caption and every label set anew; the answer to a number
+    // typed for another tournament is emptied.
+    void showTournament();
+
     std::int16_t tour_exempt() const { return tour_exempt_; }
 
     ui::TextBox Text1{this, "Text1"};
@@ -29,7 +34,8 @@ public:
     ui::Label Label1{this, "Label1"};
 
 private:
-    std::int16_t tour_exempt_ = 0;  // 0 until the first activation finds a multiple
+    std::int16_t tour_exempt_ = 0;    // 0 where no multiple applies
+    std::int32_t shownConcours_ = 0;  // the tournament the answer in Label6 is about
 };
 
 }  // namespace qv::draws

@@ -99,18 +99,20 @@ TEST_F(TiragesTest, ChoosingATournamentInTheBoxShowsItsDrawState)
     EXPECT_EQ(w.tourplus.Value(), 1);
     EXPECT_EQ(w.tourcompl(), 1);
 
-    // A number no tournament has chooses nothing.
-    w.listconcours.Text(QStringLiteral("999"));
-    key(w.listconcours, Qt::Key_Return);
-    EXPECT_EQ(common::currentTournament().numconcours, teams);
-    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(teams, 6));
-
-    // Neither does a text that is no number, nor a number too large for a tournament number.
-    for (const char* typed : {"abc", "99999999999", "-2147483649"}) {
-        SCOPED_TRACE(typed);
-        w.listconcours.Text(QString::fromUtf8(typed));
+    // Nothing else is chosen: the box shows the tournament loaded again after a number that no
+    // tournament has (one too large for a tournament number included); a text that is no
+    // number stays as typed.
+    const QString loaded = common::cadrezero(teams, 6);
+    const struct {
+        const char* typed;
+        QString box;
+    } others[] = {{"999", loaded}, {"99999999999", loaded}, {"-2147483649", loaded}, {"abc", "abc"}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.typed);
+        w.listconcours.Text(QString::fromUtf8(o.typed));
         key(w.listconcours, Qt::Key_Return);
         EXPECT_EQ(common::currentTournament().numconcours, teams);
+        EXPECT_EQ(w.listconcours.Text(), o.box);
     }
 
     w.listconcours.Text(common::cadrezero(melee, 6));
@@ -197,6 +199,68 @@ TEST_F(TiragesTest, OffersTheByesChoiceBesideTheDrawWindow)
     forms().collect();
     activate(w);
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("Grompus"))) << "offered already for this tournament";
+}
+
+// The byes windows left open follow the tournament chosen in the box: they show its number and
+// state, or close where it has nothing for them.
+TEST_F(TiragesTest, TheByesWindowsFollowTheTournamentChosen)
+{
+    test::TournamentSettings triplettes;  // 20 triplettes in 4 rounds: 2 over, (2 x 4) Mod 6 = 2
+    triplettes.type = QStringLiteral("2 - Triplette");
+    const auto melee = tournament(triplettes, 20);
+    const auto ten = tournament({}, 10);
+    test::TournamentSettings formed;
+    formed.tirage = common::tirageequipes;
+    formed.type = QStringLiteral("3 - Tête à tête");
+    const auto teams = tournament(formed, 7);
+    test::TournamentSettings super;
+    super.tirage = common::tiragesuper;
+    const auto superMelee = tournament(super, 13);
+    const auto twelve = tournament({}, 12);
+
+    boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbYes);
+    auto& w = shown(melee);
+    ASSERT_TRUE(forms().isShown(QStringLiteral("Grompus")));
+    ASSERT_TRUE(forms().isShown(QStringLiteral("helpexempts")));
+    click(forms().get<Grompus>().Check1);
+
+    const struct {
+        const char* what;
+        std::int32_t concours;
+        bool grompus;
+        int check1;  // "joueurs par équipe" ticked
+        bool help;
+        bool triplettes;  // the help's note on the triplettes
+    } turns[] = {
+        {"formed teams: no choice of byes", teams, false, 0, true, false},
+        {"the triplettes again: offered anew, with byes by rounds", melee, true, 0, true, true},
+        {"ten doublettes, joueurs par équipe ticked before: kept", ten, true, 1, true, false},
+        {"super mêlée", superMelee, false, 0, true, false},
+        {"nobody over: nothing to tell", twelve, false, 0, false, false},
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.what);
+        if (t.check1 == 1)
+            click(forms().get<Grompus>().Check1);
+        w.listconcours.Text(common::cadrezero(t.concours, 6));
+        key(w.listconcours, Qt::Key_Return);
+        forms().collect();
+        const QString number = common::cadrezero(t.concours, 6);
+        ASSERT_EQ(forms().isShown(QStringLiteral("Grompus")), t.grompus);
+        if (t.grompus) {
+            auto& grompus = forms().get<Grompus>();
+            EXPECT_EQ(grompus.Caption(), QStringLiteral("Gestion des rompus concours ") + number);
+            EXPECT_EQ(grompus.Check1.Value(), t.check1);
+            EXPECT_EQ(grompus.Check2.Value(), 1 - t.check1);
+        }
+        EXPECT_EQ(common::currentTournament().gererompus, t.check1 == 1 ? common::rompusequipes : common::rompustours);
+        ASSERT_EQ(forms().isShown(QStringLiteral("helpexempts")), t.help);
+        if (t.help) {
+            auto& help = forms().get<helpexempts>();
+            EXPECT_EQ(help.Caption(), QStringLiteral("Concours N°") + number + QStringLiteral(" -Gestion des exempts"));
+            EXPECT_EQ(help.Label7.Caption().isEmpty(), !t.triplettes);
+        }
+    }
 }
 
 // The choice "joueurs par équipe" for ten doublettes in four rounds: more rounds than games, so

@@ -4,6 +4,7 @@
 #include "draws/helpexempts.h"
 #include "DrawWindowTest.h"
 #include "common/LoadTournament.h"
+#include "common/ZeroPadding.h"
 #include "draws/ByesRounds.h"
 #include "platform/ui/Forms.h"
 
@@ -74,7 +75,8 @@ TEST_F(helpexemptsTest, TellsTheByesAndTheMultipleOfTheRounds)
         settings.type = QString::fromUtf8(c.type);
         settings.nbparties = 3;
         auto& w = shownFor(settings, c.entries);
-        EXPECT_EQ(w.Caption(), QStringLiteral("Aide"));
+        EXPECT_EQ(w.Caption(), QStringLiteral("Concours N°") + common::cadrezero(concours, 6)
+                                   + QStringLiteral(" -Gestion des exempts"));
         EXPECT_EQ(w.Label1.Caption(), QString::fromUtf8(c.label1));
         EXPECT_EQ(w.Label2.Caption(), QString::number(c.entries) + QStringLiteral(" joueurs engagés"));
         EXPECT_EQ(w.Label3.Caption(), QString::fromUtf8(c.label3));
@@ -92,7 +94,6 @@ TEST_F(helpexemptsTest, RefusesAnythingButAWholeMultipleAndStoresIt)
 {
     test::TournamentSettings settings;  // 10 doublettes: 2 left over, an even number of rounds
     settings.nbparties = 3;
-    settings.avancement = common::tiragetermine;  // stored all the same: the next draw uses it
     auto& w = shownFor(settings, 10);
     ASSERT_EQ(w.tour_exempt(), 2);
 
@@ -118,6 +119,81 @@ TEST_F(helpexemptsTest, RefusesAnythingButAWholeMultipleAndStoresIt)
     w.Form_Activate();
     EXPECT_EQ(w.Label1.Caption(), QStringLiteral("Concours de doublettes  en 4 tours"));
     EXPECT_EQ(w.Label6.Caption(), QStringLiteral("4 Parties -     Enregistré! Vous pouvez effectuer le tirage"));
+}
+
+// A drawn tournament keeps its number of rounds: its draw would no longer match it.
+TEST_F(helpexemptsTest, ADrawnTournamentKeepsItsRounds)
+{
+    const QString refusal = QStringLiteral(
+        "Le tirage de ce concours est déjà fait : rien n'est enregistré. Le nombre de parties se change dans la "
+        "fenêtre Concours, qui propose de supprimer le tirage.");
+    for (const std::int16_t avancement : {std::int16_t{1}, common::tiragetermine}) {
+        SCOPED_TRACE(avancement);
+        test::TournamentSettings settings;  // 10 doublettes in 3 rounds: 4 would be a sound number
+        settings.nbparties = 3;
+        settings.avancement = avancement;
+        auto& w = shownFor(settings, 10);
+        for (const char* typed : {"4", "3", ""}) {
+            SCOPED_TRACE(typed);
+            enter(w, QString::fromUtf8(typed));
+            EXPECT_EQ(w.Label6.Caption(), refusal);
+            EXPECT_EQ(forms().ActiveControl(), &w.Text1);
+            EXPECT_EQ(storedRounds(), 3);
+            EXPECT_EQ(common::currentTournament().nbparties, 3);
+        }
+        forms().Unload(QStringLiteral("helpexempts"));
+        forms().collect();
+    }
+}
+
+// The window left open while the current tournament changes tells of the new one only: its
+// caption, every label, and no answer given for the one before.
+TEST_F(helpexemptsTest, FollowsTheCurrentTournament)
+{
+    test::TournamentSettings triplettes;  // 20 triplettes: 2 left over
+    triplettes.type = QStringLiteral("2 - Triplette");
+    auto& w = shownFor(triplettes, 20);
+    enter(w, QStringLiteral("6"));
+    ASSERT_EQ(w.Label6.Caption(), QStringLiteral("6 Parties -     Enregistré! Vous pouvez effectuer le tirage"));
+    ASSERT_FALSE(w.Label7.Caption().isEmpty());
+
+    test::TournamentSettings formed;
+    formed.tirage = common::tirageequipes;
+    formed.type = QStringLiteral("3 - Tête à tête");
+    formed.nbparties = 3;
+    test::TournamentSettings doublettes;  // 12 doublettes: nobody over, no multiple to ask for
+    doublettes.nbparties = 5;
+    const struct {
+        const char* what;
+        test::TournamentSettings settings;
+        int entries;
+        const char* label1;
+        const char* label3;
+        std::int16_t tourExempt;
+    } turns[] = {
+        {"formed teams", formed, 7, "Concours avec Equipes formées en 3 tours",
+         "Il y aura 1 équipes exemptes à chaque tour", 2},
+        {"doublettes, nobody over", doublettes, 12, "Concours de doublettes  en 5 tours",
+         "Il y aura 0 équipes exemptes à chaque tour", 0},
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.what);
+        w.Text1.Text(QStringLiteral("8"));
+        concours = test::addTournament(bdd(), t.settings);
+        test::addEntries(bdd(), concours, t.entries);
+        common::chargeconcours(concours);
+        w.Form_Activate();
+        EXPECT_EQ(w.Caption(), QStringLiteral("Concours N°") + common::cadrezero(concours, 6)
+                                   + QStringLiteral(" -Gestion des exempts"));
+        EXPECT_EQ(w.Label1.Caption(), QString::fromUtf8(t.label1));
+        EXPECT_EQ(w.Label2.Caption(), QString::number(t.entries) + QStringLiteral(" joueurs engagés"));
+        EXPECT_EQ(w.Label3.Caption(), QString::fromUtf8(t.label3));
+        EXPECT_EQ(w.tour_exempt(), t.tourExempt);
+        EXPECT_EQ(w.Label4.Caption().isEmpty(), t.tourExempt == 0);
+        EXPECT_EQ(w.Label6.Caption(), QString());
+        EXPECT_EQ(w.Label7.Caption(), QString());
+        EXPECT_EQ(w.Text1.Text(), QString());
+    }
 }
 
 }  // namespace

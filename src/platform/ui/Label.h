@@ -1,8 +1,9 @@
 #pragma once
 // A label: a caption of one or more lines (CR LF breaks a line), aligned left, right or
 // centred, opaque (BackColor) or transparent. Long lines wrap at the label's width when the
-// label is tall enough for two lines; a one-line label clips at its right edge instead of
-// spilling half a line onto the control below, showing the beginning of a text too long.
+// label is tall enough for two lines (inside a word when blanks alone need more lines than it
+// holds); a one-line label clips at its right edge instead of spilling half a line onto the
+// control below, showing the beginning of a text too long.
 
 #include "platform/ui/Control.h"
 
@@ -21,6 +22,9 @@ public:
     void Alignment(int alignment);  // vbLeftJustify, vbRightJustify, vbCenter
     int BackStyle() const { return backStyle_; }
     void BackStyle(int style);  // vbTransparent, vbOpaque
+    // The text's last line at the bottom edge: a text shorter than the room stays beside the
+    // control under the label.
+    void BottomAligned(bool bottom);
 
     Event<> Click;
     Event<> DblClick;
@@ -37,6 +41,7 @@ private:
     QString caption_;
     int alignment_ = 0;
     int backStyle_ = 1;
+    bool bottomAligned_ = false;
 };
 
 }  // namespace qv::ui

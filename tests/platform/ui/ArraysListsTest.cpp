@@ -3,6 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/support/UiTest.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -129,6 +130,43 @@ TEST_F(ArraysListsTest, ALabelTooNarrowForItsTextShowsItsBeginning)
     bare.note.Move(0, 0, 2000, 700);
     EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_TRUE(shown->wordWrap());
+}
+
+// A label of two lines wraps at blanks; a word longer than a line, or words that would need a
+// third line, are cut where they must be so that the text shows whole. The caption stays as
+// given.
+TEST_F(ArraysListsTest, ALabelOfTwoLinesCutsInsideWordsOnlyWhenBlanksDoNotFit)
+{
+    Bare& bare = forms().get<Bare>();
+    bare.Show();
+    auto* shown = static_cast<QLabel*>(bare.note.widget());
+    const QString date = QStringLiteral("20/12/2026 ");
+    const QString w(35, QLatin1Char('W'));
+    const struct {
+        const char* what;
+        int width, height;  // twips
+        QString caption;
+        bool cut;
+    } cases[] = {
+        {"fits at blanks", 6000, 390, date + QStringLiteral("Boulodrome municipal de Saint-Étienne"), false},
+        {"one word longer than a line", 6000, 390, date + w + w.left(30), true},
+        {"words that need a third line at blanks", 6000, 390, date + w + QStringLiteral(" ") + w.left(14), true},
+        {"two lines either way", 615, 375, QStringLiteral("Rech. joueur "), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bare.note.Move(0, 0, c.width, c.height);
+        bare.note.Caption(c.caption);
+        EXPECT_EQ(bare.note.Caption(), c.caption);
+        EXPECT_TRUE(shown->wordWrap());
+        EXPECT_EQ(QString(shown->text()).remove(u'\n'), c.caption);
+        EXPECT_EQ(shown->text() != c.caption, c.cut);
+        const QRect room = shown->contentsRect();
+        const QRect laidOut = QFontMetrics(shown->font())
+                                  .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown->text());
+        EXPECT_LE(laidOut.width(), room.width());
+        EXPECT_LE(laidOut.height(), room.height() + 1) << "a pixel for twips rounded to pixels";
+    }
 }
 
 TEST_F(ArraysListsTest, AWindowWithoutAControlThatTakesTheFocusHoldsItItself)
