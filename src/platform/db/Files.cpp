@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -177,10 +178,20 @@ void DeleteFile(const QString& path)
 void RemoveStoppedWrites(const QString& folder, const QStringList& olderLeftovers)
 {
     const QDir dir(folder);
-    const QStringList patterns =
-        QStringList{temporaryPattern, temporaryPattern + QStringLiteral("-journal")} + olderLeftovers;
-    for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System))
-        ::unlink(encoded(dir.filePath(name)).constData());  // a read-only folder keeps them: no harm
+    const auto remove = [&](const QStringList& patterns, const auto& isLeftover) {
+        for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System))
+            if (isLeftover(name))
+                ::unlink(encoded(dir.filePath(name)).constData());  // a read-only folder keeps them: no harm
+    };
+    remove({temporaryPattern, temporaryPattern + QStringLiteral("-journal")}, [](const QString&) { return true; });
+    // Qt's random part mixes letters of both cases and digits; one in lower-case letters alone is
+    // far likelier a name the user chose ("palmares.csv.backup"), and stays.
+    static const QRegularExpression userWord(QStringLiteral("[a-z]{6}"));
+    for (const QString& pattern : olderLeftovers) {
+        const qsizetype token = pattern.indexOf(QLatin1Char('?'));
+        remove({pattern},
+               [&](const QString& name) { return token < 0 || !userWord.match(name.mid(token, 6)).hasMatch(); });
+    }
 }
 
 }  // namespace qv::db

@@ -56,7 +56,8 @@ void DeleteFile(const QString& path);                   // missing file is fine
 
 // Removes, as far as the folder lets, what writes stopped part-way left in it (the program
 // killed, the machine stopped): the temporaries of WholeFileWriter, and the files whose names
-// match one of the wildcard patterns (those that earlier versions left).
+// match one of the wildcard patterns (those that earlier versions left) unless the six
+// characters of a pattern's "??????" read as a lower-case word, which a user may have chosen.
 void RemoveStoppedWrites(const QString& folder, const QStringList& olderLeftovers);
 
 }  // namespace qv::db

@@ -122,8 +122,13 @@ TEST_F(WholeFileTest, StoppedWritesLeaveNothingOnceRemovedAndEveryOtherFileStays
 {
     const QStringList leftovers = {".palmares.csv.Ab12Cd.part", ".myTmpDB.mde.x9Y8z7.part",
                                    ".myTmpDB.mde.x9Y8z7.part-journal", "palmares.csv.Q1w2E3", "melees.mde.copy"};
-    const QStringList kept = {
-        ".config", "Classement 2026-06-15 17h40.pdf", "melees.mde", "notes.part", "palmares.csv", "palmares.csv.bak"};
+    const QStringList kept = {".config",
+                              "Classement 2026-06-15 17h40.pdf",
+                              "melees.mde",
+                              "notes.part",
+                              "palmares.csv",
+                              "palmares.csv.backup",
+                              "palmares.csv.bak"};
     for (const QString& name : leftovers + kept)
         qv::test::writeFile(file(name), "x");
     qv::db::RemoveStoppedWrites(dir.path(), {QStringLiteral("palmares.csv.??????"), QStringLiteral("melees.mde.copy")});
