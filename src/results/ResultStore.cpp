@@ -1,5 +1,9 @@
 #include "ResultStore.h"
 
+// A lookup by team or player keeps its comparisons with 0 off the indexes (a unary plus) and
+// joins in index order (CROSS JOIN): the engine would otherwise take `joueur>0` as a range and
+// read the whole tournament for every team cell.
+
 namespace qv::results {
 
 using db::Sql;
@@ -133,20 +137,21 @@ std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours
     if (codtirage <= 0)
         return std::nullopt;
     return firstNumber(db.OpenSnapshot(Sql("select equipe from Evolution where concours=? and tour=? and joueur=?"
-                                           " and equipe>0 order by rowid"),
+                                           " and +equipe>0 order by rowid"),
                                        {concours, tour, codtirage}),
                        "equipe");
 }
 
 std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
 {
-    return firstNumber(db.OpenSnapshot(Sql("select distinct Engages.numengag as numengag from Evolution"
-                                           " inner join Engages on Evolution.joueur=Engages.codtirage"
-                                           " inner join Joueurs on Engages.codjoueur=Joueurs.codeJ"
-                                           " where Evolution.tour=? and Evolution.concours=? and Engages.concours=?"
-                                           " and Evolution.equipe=? and Evolution.joueur>0"),
-                                       {tour, concours, concours, team}),
-                       "numengag");
+    return firstNumber(
+        db.OpenSnapshot(Sql("select distinct Engages.numengag as numengag from Evolution"
+                            " cross join Engages cross join Joueurs"
+                            " where Evolution.joueur=Engages.codtirage and Engages.codjoueur=Joueurs.codeJ"
+                            " and Evolution.tour=? and Evolution.concours=? and Engages.concours=?"
+                            " and Evolution.equipe=? and +Evolution.joueur>0"),
+                        {tour, concours, concours, team}),
+        "numengag");
 }
 
 QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
@@ -154,10 +159,10 @@ QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int3
     QList<TeamMember> members;
     for (auto rs = db.OpenSnapshot(Sql("select distinct e.concours, e.tour, e.terrain, e.equipe, j.Nom, j.Prenom,"
                                        " g.numengag, g.tireur from Evolution e"
-                                       " join Engages g on e.joueur=g.codtirage"
-                                       " join Joueurs j on g.codjoueur=j.codeJ"
-                                       " where e.tour=? and e.concours=? and g.concours=? and e.equipe=?"
-                                       " and e.joueur>0 order by g.numengag"),
+                                       " cross join Engages g cross join Joueurs j"
+                                       " where e.joueur=g.codtirage and g.codjoueur=j.codeJ"
+                                       " and e.tour=? and e.concours=? and g.concours=? and e.equipe=?"
+                                       " and +e.joueur>0 order by g.numengag"),
                                    {tour, concours, concours, team});
          !rs.EOF(); rs.MoveNext())
         members.append({static_cast<std::int32_t>(rs["numengag"].toLong()), rs["Nom"].toText(),
