@@ -1,8 +1,8 @@
 #include "ResultStore.h"
 
-// A lookup by team or player keeps its comparisons with 0 off the indexes (a unary plus) and
-// joins in index order (CROSS JOIN): the engine would otherwise take `joueur>0` as a range and
-// read the whole tournament for every team cell.
+// Reads by team or player keep their comparisons with 0 off the indexes (a unary plus) and
+// join in index order (CROSS JOIN): the engine would otherwise take `joueur>0` as a range and
+// read the whole tournament for every team.
 
 namespace qv::results {
 
@@ -142,16 +142,22 @@ std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours
                        "equipe");
 }
 
-std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
+QHash<std::int32_t, std::int32_t> entriesOfTeams(db::Database& db, std::int32_t concours, std::int32_t tour)
 {
-    return firstNumber(
-        db.OpenSnapshot(Sql("select distinct Engages.numengag as numengag from Evolution"
-                            " cross join Engages cross join Joueurs"
-                            " where Evolution.joueur=Engages.codtirage and Engages.codjoueur=Joueurs.codeJ"
-                            " and Evolution.tour=? and Evolution.concours=? and Engages.concours=?"
-                            " and Evolution.equipe=? and +Evolution.joueur>0"),
-                        {tour, concours, concours, team}),
-        "numengag");
+    QHash<std::int32_t, std::int32_t> entries;
+    for (auto rs =
+             db.OpenSnapshot(Sql("select Evolution.equipe as equipe, Engages.numengag as numengag from Evolution"
+                                 " cross join Engages cross join Joueurs"
+                                 " where Evolution.joueur=Engages.codtirage and Engages.codjoueur=Joueurs.codeJ"
+                                 " and Evolution.concours=? and Evolution.tour=? and Engages.concours=?"
+                                 " and +Evolution.joueur>0 order by Evolution.equipe, Evolution.rowid, Engages.rowid"),
+                             {concours, tour, concours});
+         !rs.EOF(); rs.MoveNext()) {
+        const auto team = static_cast<std::int32_t>(rs["equipe"].toLong());
+        if (!entries.contains(team))  // the team's first row, as a lookup of that team gives it
+            entries.insert(team, static_cast<std::int32_t>(rs["numengag"].toLong()));
+    }
+    return entries;
 }
 
 QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
