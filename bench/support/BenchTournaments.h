@@ -1,6 +1,8 @@
 #pragma once
 // The tournaments the benchmark draws, written straight into its working database.
 
+#include "draws/DrawEntries.h"
+#include "draws/engine/DrawPlan.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -42,5 +44,17 @@ inline constexpr int varyingTeamsRounds[] = {1, 3, 5};
 // A tournament of `entries` entries (every fourth a designated shooter in a mêlée) with some
 // games left without a pitch of their own; returns its number.
 std::int32_t addBenchTournament(db::Database& db, const BenchStyle& style, int entries, std::int16_t nbparties);
+
+int pitchesOf(db::Database& db, std::int32_t concours);  // Concours.nbterrains
+
+// The engine's input as the draw button makes it: the stored rows are read for a stored
+// draw, the stored schedules for a super mêlée.
+draws::DrawInput drawInputOf(db::Database& db, const draws::TournamentEntries& read, const BenchStyle& style,
+                             std::int16_t rounds, int nbterrains,
+                             draws::ByesOption byes = draws::ByesOption::rompustours);
+
+// The tournament drawn as the draw button draws it once its questions are answered; false
+// when the engine refuses it (a super mêlée whose byes cannot work out).
+bool drawBenchTournament(db::Database& db, const BenchStyle& style, std::int32_t concours, std::int16_t rounds);
 
 }  // namespace qv::bench
