@@ -1,7 +1,5 @@
 #include "BenchData.h"
 
-#include <QString>
-#include <QStringList>
 #include <stdexcept>
 #include <string_view>
 
@@ -34,7 +32,7 @@ std::vector<BenchCase> addDrawnTournaments(db::Database& db, const std::vector<i
         const BenchStyle& style = styleNamed(name);
         for (const int entries : sizes) {
             const std::int32_t concours = addBenchTournament(db, style, entries, benchRounds);
-            if (!drawBenchTournament(db, style, concours, benchRounds))
+            if (!test::drawTournament(db, concours, drawSettingsOf(style, benchRounds, pitchesOf(db, concours))))
                 throw std::runtime_error("the engine refuses a bench tournament");
             scoreAllButLastRound(db, concours);
             cases.push_back({&style, entries, concours});
@@ -46,30 +44,6 @@ std::vector<BenchCase> addDrawnTournaments(db::Database& db, const std::vector<i
 int knownPlayers(db::Database& db)
 {
     return db.OpenSnapshot(db::Sql("select count(*) as n from Joueurs"))["n"].toInt();
-}
-
-void addKnownPlayers(db::Database& db, int total)
-{
-    static const QStringList surnames = {
-        QStringLiteral("Martin"),   QStringLiteral("Bernard"), QStringLiteral("Dubois"),  QStringLiteral("Thomas"),
-        QStringLiteral("Robert"),   QStringLiteral("Richard"), QStringLiteral("Petit"),   QStringLiteral("Durand"),
-        QStringLiteral("Leroy"),    QStringLiteral("Moreau"),  QStringLiteral("Simon"),   QStringLiteral("Laurent"),
-        QStringLiteral("Lefebvre"), QStringLiteral("Michel"),  QStringLiteral("Garcia"),  QStringLiteral("David"),
-        QStringLiteral("Bertrand"), QStringLiteral("Roux"),    QStringLiteral("Vincent"), QStringLiteral("Fournier"),
-        QStringLiteral("Morel"),    QStringLiteral("Girard"),  QStringLiteral("André"),   QStringLiteral("Lefèvre"),
-        QStringLiteral("Mercier"),  QStringLiteral("Dupont"),  QStringLiteral("Lambert"), QStringLiteral("Bonnet"),
-        QStringLiteral("François"), QStringLiteral("Martinez")};
-    auto transaction = db.BeginTrans();
-    auto joueurs = db.OpenTable(QStringLiteral("Joueurs"));
-    for (int n = knownPlayers(db); n < total; ++n) {
-        joueurs.AddNew();
-        joueurs["Nom"] = QStringLiteral("%1 %2").arg(surnames[n % surnames.size()]).arg(n);
-        joueurs["licence"] = QString::number(10000000 + n);
-        joueurs["societe"] = QStringLiteral("Club %1").arg(n % 200);
-        joueurs["tireur"] = n % 3 == 0;
-        joueurs.Update();
-    }
-    transaction.commit();
 }
 
 }  // namespace qv::bench

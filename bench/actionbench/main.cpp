@@ -23,6 +23,7 @@
 #include "app/Roruri.h"
 #include "common/Bdd.h"
 #include "common/ProgramFolder.h"
+#include "draws/TournamentRows.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
         db::Database& db = common::bdd();
 
         const std::vector<bench::BenchCase> cases = bench::addDrawnTournaments(db, options.entries);
-        bench::addKnownPlayers(db, knownPlayersWanted);
+        test::addKnownPlayers(db, knownPlayersWanted - bench::knownPlayers(db));
         std::printf("%d known players, %d rounds (1 to %d scored), best of %d runs\n", bench::knownPlayers(db),
                     bench::benchRounds, bench::benchRounds - 1, options.runs);
         std::printf("%-16s %-10s %7s %10s %10s %7s %7s %-4s\n", "action", "style", "entries", "ms", "floor_ms", "ratio",

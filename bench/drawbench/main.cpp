@@ -146,7 +146,8 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     }
 
     const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
-    const draws::DrawInput input = bench::drawInputOf(db, before, style, rounds, nbterrains, byes);
+    const draws::DrawInput input =
+        test::drawInputOf(db, before, bench::drawSettingsOf(style, rounds, nbterrains, byes));
     draws::SeededRandomSource floorRandom(99);
     const draws::DrawPlan floorPlan = draws::planDraw(input, floorRandom);
     if (!floorPlan.verdict.ok()) {  // a super mêlée whose byes cannot work out: no draw to time
@@ -167,8 +168,8 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
         QElapsedTimer clock;
         clock.start();
         const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
-        plan =
-            draws::planDraw(bench::drawInputOf(db, read, style, rounds, nbterrains, byes), draws::systemRandomSource());
+        plan = draws::planDraw(test::drawInputOf(db, read, bench::drawSettingsOf(style, rounds, nbterrains, byes)),
+                               draws::systemRandomSource());
         draws::writeDraw(db, concours, read, plan, [](const QString&) {});
         drawMs = std::min(drawMs, millisecondsOf(clock));
         draws::ecritdoublons(db, concours, doublons);

@@ -1,9 +1,5 @@
 #include "BenchTournaments.h"
 
-#include "draws/DrawWriter.h"
-#include "draws/StoredDrawTables.h"
-#include "draws/SuperSchedulesReader.h"
-
 #include <QDate>
 
 namespace qv::bench {
@@ -49,35 +45,9 @@ int pitchesOf(db::Database& db, std::int32_t concours)
         .toInt();
 }
 
-draws::DrawInput drawInputOf(db::Database& db, const draws::TournamentEntries& read, const BenchStyle& style,
-                             std::int16_t rounds, int nbterrains, draws::ByesOption byes)
+test::DrawSettings drawSettingsOf(const BenchStyle& style, std::int16_t rounds, int nbterrains, draws::ByesOption byes)
 {
-    draws::DrawInput input;
-    input.gererompus = byes;
-    input.entries = read.entries;
-    input.nbparequipe = style.nbparequipe;
-    input.tirage = static_cast<draws::DrawStyle>(style.tirage);
-    input.nbparties = rounds;
-    input.nbterrains = nbterrains;
-    input.tourcompl = style.tourcompl;
-    const draws::DrawSizes sizes = draws::drawSizes(input);
-    if (isStoredDraw(style))
-        input.storedRows = draws::readStoredRows(db, style.nbparequipe, sizes.nbj);
-    if (input.tirage == draws::DrawStyle::tiragesuper)
-        input.superSchedules = draws::readSuperSchedules(db, sizes.nbparequipe, sizes.nbrencontres, rounds).rounds;
-    return input;
-}
-
-bool drawBenchTournament(db::Database& db, const BenchStyle& style, std::int32_t concours, std::int16_t rounds)
-{
-    const int nbterrains = pitchesOf(db, concours);
-    const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
-    const draws::DrawPlan plan =
-        draws::planDraw(drawInputOf(db, read, style, rounds, nbterrains), draws::systemRandomSource());
-    if (!plan.verdict.ok())
-        return false;
-    draws::writeDraw(db, concours, read, plan, [](const QString&) {});
-    return true;
+    return {style.tirage, style.nbparequipe, rounds, nbterrains, style.tourcompl, byes};
 }
 
 }  // namespace qv::bench

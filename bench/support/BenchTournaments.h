@@ -1,8 +1,7 @@
 #pragma once
 // The tournaments the benchmark draws, written straight into its working database.
 
-#include "draws/DrawEntries.h"
-#include "draws/engine/DrawPlan.h"
+#include "draws/DrawnTournament.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -47,14 +46,8 @@ std::int32_t addBenchTournament(db::Database& db, const BenchStyle& style, int e
 
 int pitchesOf(db::Database& db, std::int32_t concours);  // Concours.nbterrains
 
-// The engine's input as the draw button makes it: the stored rows are read for a stored
-// draw, the stored schedules for a super mêlée.
-draws::DrawInput drawInputOf(db::Database& db, const draws::TournamentEntries& read, const BenchStyle& style,
-                             std::int16_t rounds, int nbterrains,
-                             draws::ByesOption byes = draws::ByesOption::rompustours);
-
-// The tournament drawn as the draw button draws it once its questions are answered; false
-// when the engine refuses it (a super mêlée whose byes cannot work out).
-bool drawBenchTournament(db::Database& db, const BenchStyle& style, std::int32_t concours, std::int16_t rounds);
+// What the draw button hands the engine for a bench tournament of that style.
+test::DrawSettings drawSettingsOf(const BenchStyle& style, std::int16_t rounds, int nbterrains,
+                                  draws::ByesOption byes = draws::ByesOption::rompustours);
 
 }  // namespace qv::bench
