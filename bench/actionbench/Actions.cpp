@@ -87,6 +87,8 @@ bool listsRefilled()
 
 bool formedTeams(const BenchCase& c) { return c.style->nbparequipe == 1; }
 
+ActionFigures figures(const BestTimes& best) { return {best.ms, best.floorMs}; }
+
 // The entry numbers of a round's formed teams, in one read: what the lists' team cells need.
 void readRoundEntries(db::Database& db, std::int32_t concours)
 {
@@ -152,22 +154,20 @@ void Actions::openResultWindow(const BenchCase& c)
 
 ActionFigures Actions::openResults(const BenchCase& c)
 {
-    ActionFigures f;
-    f.ms = bestOf(
-        runs_, [&] { prepareResultWindow(c); },
-        [&] {
-            main_.f_resultats_Click();
-            settle(listsRefilled);
-        });
-    f.floorMs = bestOf(runs_, [&] {
+    const Timed open{[&] {
+                         main_.f_resultats_Click();
+                         settle(listsRefilled);
+                     },
+                     [&] { prepareResultWindow(c); }};
+    const Timed floor{[&] {
         results::highestTournament(db_);
         results::tournamentNumbers(db_);
         results::highestRoundDrawn(db_, c.concours);
         for (std::int16_t tour = 1; tour <= benchRounds; ++tour)
             results::missingResultCount(db_, c.concours, tour);
         readLists(db_, c);
-    });
-    return f;
+    }};
+    return figures(bestInTurn(runs_, open, floor));
 }
 
 ActionFigures Actions::storeScore(const BenchCase& c)
@@ -178,39 +178,34 @@ ActionFigures Actions::storeScore(const BenchCase& c)
     const results::ShownGame game = results::gameOfRow(missing.les_resultats, 1, lastRound);
     const QString typed = missing.les_resultats.TextMatrix(1, 0);
     const auto undo = [&] { resetScore(db_, c.concours, game.equipe1); };
-    ActionFigures f;
-    f.ms = bestOf(
-        runs_,
-        [&] {
-            clickCell(missing.les_resultats, 1, 0);
-            focus(w.Score1);
-            w.Score1.Text(QStringLiteral("7"));
-        },
-        [&] {
-            key(w.Score1, Qt::Key_Return);
-            settle(listsRefilled);
-        },
-        [&] {
-            if (storedScore(db_, c.concours, game.equipe1) != 7)
-                throw std::runtime_error("the score was not stored");
-            undo();
-            results::refreshResultLists();
-            settle(listsRefilled);
-        });
-    f.floorMs = bestOf(
-        runs_, [] {},
-        [&] {
-            if (formedTeams(c)) {
-                const auto code = results::drawCodeOfEntry(db_, c.concours, typed.toInt());
-                results::teamOfPlayer(db_, c.concours, lastRound, code.value_or(0));
-            }
-            results::gameWithFirstTeam(db_, c.concours, lastRound, game.equipe1);
-            results::writeScores(db_, c.concours, lastRound, game.equipe1, 7, 13);
-            results::missingResultCount(db_, c.concours, lastRound);
-            readLists(db_, c);
-        },
-        undo);
-    return f;
+    const Timed store{[&] {
+                          key(w.Score1, Qt::Key_Return);
+                          settle(listsRefilled);
+                      },
+                      [&] {
+                          clickCell(missing.les_resultats, 1, 0);
+                          focus(w.Score1);
+                          w.Score1.Text(QStringLiteral("7"));
+                      },
+                      [&] {
+                          if (storedScore(db_, c.concours, game.equipe1) != 7)
+                              throw std::runtime_error("the score was not stored");
+                          undo();
+                          results::refreshResultLists();
+                          settle(listsRefilled);
+                      }};
+    const Timed floor{[&] {
+                          if (formedTeams(c)) {
+                              const auto code = results::drawCodeOfEntry(db_, c.concours, typed.toInt());
+                              results::teamOfPlayer(db_, c.concours, lastRound, code.value_or(0));
+                          }
+                          results::gameWithFirstTeam(db_, c.concours, lastRound, game.equipe1);
+                          results::writeScores(db_, c.concours, lastRound, game.equipe1, 7, 13);
+                          results::missingResultCount(db_, c.concours, lastRound);
+                          readLists(db_, c);
+                      },
+                      [] {}, undo};
+    return figures(bestInTurn(runs_, store, floor));
 }
 
 ActionFigures Actions::findGame(const BenchCase& c)
@@ -220,39 +215,36 @@ ActionFigures Actions::findGame(const BenchCase& c)
     auto& missing = window<results::manqres>();
     const QString typed = missing.les_resultats.TextMatrix(1, 0);
     const results::ShownGame game = results::gameOfRow(missing.les_resultats, 1, lastRound);
-    ActionFigures f;
-    f.ms = bestOf(
-        runs_,
-        [&] {
-            w.clearGame();
-            focus(w.Equipe1);
-            w.Equipe1.Text(typed);
-        },
-        [&] { key(w.Equipe1, Qt::Key_Return); },
-        [&] {
-            if (w.Equipe2.Text().isEmpty())
-                throw std::runtime_error("the game was not found");
-        });
-    f.floorMs = bestOf(runs_, [&] {
+    const Timed find{[&] { key(w.Equipe1, Qt::Key_Return); },
+                     [&] {
+                         w.clearGame();
+                         focus(w.Equipe1);
+                         w.Equipe1.Text(typed);
+                     },
+                     [&] {
+                         if (w.Equipe2.Text().isEmpty())
+                             throw std::runtime_error("the game was not found");
+                     }};
+    const Timed floor{[&] {
         if (formedTeams(c))
             results::drawCodeOfEntry(db_, c.concours, typed.toInt());
         results::gameWithFirstTeam(db_, c.concours, lastRound, game.equipe1);
         if (formedTeams(c))
             results::entryOfDrawCode(db_, c.concours, game.equipe2);
-    });
-    return f;
+    }};
+    return figures(bestInTurn(runs_, find, floor));
 }
 
 ActionFigures Actions::openRanking(const BenchCase& c)
 {
     openResultWindow(c);
     auto& w = resultWindow();
-    ActionFigures f;
-    f.ms = bestOf(runs_, [&] { w.valtir_Click(); });
-    if (window<results::Palmares>().Résultats.Rows() - 1 != c.entries)
-        throw std::runtime_error("the ranking does not list every entry");
-    f.floorMs = bestOf(runs_, [&] { results::readRankingGames(db_, c.concours); });
-    return f;
+    const Timed rank{[&] { w.valtir_Click(); }, [] {},
+                     [&] {
+                         if (window<results::Palmares>().Résultats.Rows() - 1 != c.entries)
+                             throw std::runtime_error("the ranking does not list every entry");
+                     }};
+    return figures(bestInTurn(runs_, rank, Timed{[&] { results::readRankingGames(db_, c.concours); }}));
 }
 
 std::optional<ActionFigures> Actions::printRanking(const BenchCase& c)
@@ -268,21 +260,19 @@ std::optional<ActionFigures> Actions::printRanking(const BenchCase& c)
         palmares.imprimer_Click();
         pages = recording.last();
     }
-    ActionFigures f;
-    f.pages = std::max(1, pages.pages);
-    f.ms = bestOf(
-               runs_, [] {}, [&] { palmares.imprimer_Click(); },
-               [&] {
-                   const print::PrintOutcome printed = print::Printer::lastOutcome();
-                   if (printed.kind != print::PrintOutcome::Kind::PdfFile)
-                       throw std::runtime_error("the ranking was not printed into a PDF file");
-                   QFile::remove(printed.where);
-               })
-           / f.pages;
+    const Timed print{[&] { palmares.imprimer_Click(); }, [] {},
+                      [&] {
+                          const print::PrintOutcome printed = print::Printer::lastOutcome();
+                          if (printed.kind != print::PrintOutcome::Kind::PdfFile)
+                              throw std::runtime_error("the ranking was not printed into a PDF file");
+                          QFile::remove(printed.where);
+                      }};
     const QString painted = folder_ + QStringLiteral("/painted.pdf");
-    f.floorMs = bestOf(
-                    runs_, [] {}, [&] { paintPages(pages, painted); }, [&] { QFile::remove(painted); })
-                / f.pages;
+    const Timed paint{[&] { paintPages(pages, painted); }, [] {}, [&] { QFile::remove(painted); }};
+    ActionFigures f = figures(bestInTurn(runs_, print, paint));
+    f.pages = std::max(1, pages.pages);
+    f.ms /= f.pages;
+    f.floorMs /= f.pages;
     return f;
 }
 
@@ -293,17 +283,14 @@ ActionFigures Actions::openTableOfGames(const BenchCase& c)
     const auto filled = [] {
         return shown(QStringLiteral("TabParties")) && window<draws::TabParties>().tableau.ListCount() > 0;
     };
-    ActionFigures f;
-    f.ms = bestOf(
-        runs_, [] { ui::forms().Unload(QStringLiteral("TabParties")); },
-        [&] {
-            w.hit_Click();
-            settle(filled);
-        });
+    const Timed open{[&] {
+                         w.hit_Click();
+                         settle(filled);
+                     },
+                     [] { ui::forms().Unload(QStringLiteral("TabParties")); }};
     const auto& context = common::currentTournament();
-    f.floorMs =
-        bestOf(runs_, [&] { draws::readTableOfGames(db_, c.concours, context.nbterrains, context.nbparequipe); });
-    return f;
+    const Timed floor{[&] { draws::readTableOfGames(db_, c.concours, context.nbterrains, context.nbparequipe); }};
+    return figures(bestInTurn(runs_, open, floor));
 }
 
 // ---- the entry window
@@ -328,30 +315,26 @@ void Actions::openEntryWindow(const BenchCase& c)
 
 ActionFigures Actions::openEntries(const BenchCase& c)
 {
-    ActionFigures f;
-    f.ms = bestOf(
-        runs_, [&] { prepareEntryWindow(c); },
-        [&] {
-            main_.f_joueurs_Click();
-            settle(entryWindowShown);
-        });
-    f.floorMs = bestOf(runs_, [&] {
+    const Timed open{[&] {
+                         main_.f_joueurs_Click();
+                         settle(entryWindowShown);
+                     },
+                     [&] { prepareEntryWindow(c); }};
+    const Timed floor{[&] {
         tournaments::tournamentNumbers(db_);
         tournaments::tournamentEntries(db_, c.concours);
         tournaments::playersNotEnteredIn(db_, c.concours);
         tournaments::entriesWithPlayers(db_, c.concours);
-    });
-    return f;
+    }};
+    return figures(bestInTurn(runs_, open, floor));
 }
 
 ActionFigures Actions::refillKnownPlayers(const BenchCase& c)
 {
     openEntryWindow(c);
     auto& players = window<tournaments::listjo>();
-    ActionFigures f;
-    f.ms = bestOf(runs_, [&] { players.Form_Activate(); });
-    f.floorMs = bestOf(runs_, [&] { tournaments::playersNotEnteredIn(db_, c.concours); });
-    return f;
+    return figures(bestInTurn(runs_, Timed{[&] { players.Form_Activate(); }},
+                              Timed{[&] { tournaments::playersNotEnteredIn(db_, c.concours); }}));
 }
 
 ActionFigures Actions::searchKnownPlayer(const BenchCase& c)
@@ -362,11 +345,8 @@ ActionFigures Actions::searchKnownPlayer(const BenchCase& c)
                                QStringLiteral("Lam"), QStringLiteral("Gir")};
     int next = 0;
     focus(players.recherche);
-    ActionFigures f;
-    f.ms = bestOf(
-        runs_, [&] { players.recherche.Text(QString()); },
-        [&] { players.recherche.Text(typed[next++ % typed.size()]); });
-    return f;
+    return figures(bestInTurn(runs_, Timed{[&] { players.recherche.Text(typed[next++ % typed.size()]); },
+                                           [&] { players.recherche.Text(QString()); }}));
 }
 
 // ---- stored draws
@@ -393,14 +373,17 @@ ActionFigures Actions::importStoredDraw(int players)
     std::vector<draws::StoredRow> rows;
     for (const auto& [round, stored] : draws::storedRoundsToImport(draws::parseStoredDrawFile(text), players))
         rows.insert(rows.end(), stored.begin(), stored.end());
-    const auto removeRows = [&] { db_.Execute(db::Sql("delete from melee2 where njoueurs=?"), {players}); };
-    ActionFigures f;
-    f.ms = bestOf(runs_, removeRows, [&] {
-        if (draws::majmelee(db_, 2, path, players) != 0)
-            throw std::runtime_error("the stored file does not import");
-    });
     InsertFloor floor(folder_ + QStringLiteral("/melees.mde"), db::InstallSettings::read(folder_).password);
-    f.floorMs = bestOf(runs_, [&] { floor.timeStoredRows(-players, rows); });
+    const Timed import{[&] {
+                           if (draws::majmelee(db_, 2, path, players) != 0)
+                               throw std::runtime_error("the stored file does not import");
+                       },
+                       [&] { db_.Execute(db::Sql("delete from melee2 where njoueurs=?"), {players}); }};
+    // The floor times its own inserts, without the removal of its rows that follows them.
+    double insertsMs = 1e18;
+    ActionFigures f = figures(bestInTurn(
+        runs_, import, Timed{[&] { insertsMs = std::min(insertsMs, floor.timeStoredRows(-players, rows)); }}));
+    f.floorMs = insertsMs;
     return f;
 }
 

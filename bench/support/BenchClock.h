@@ -2,40 +2,46 @@
 // The benches' clock: each figure is the best of several runs, the machine being shared.
 
 #include <QElapsedTimer>
-#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace qv::bench {
 
 inline double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-// The fewest milliseconds `run` took over `runs` runs; `prepare` and `finish` run untimed
-// before and after each.
-template <class Prepare, class Run, class Finish>
-double bestOf(int runs, Prepare&& prepare, Run&& run, Finish&& finish)
+// What is timed, and what runs untimed before and after it.
+struct Timed {
+    std::function<void()> run;
+    std::function<void()> prepare = [] {};
+    std::function<void()> finish = [] {};
+};
+
+struct BestTimes {
+    double ms = 1e18;
+    double floorMs = 0;  // 0 when there is no floor
+};
+
+// The best of `runs` runs of the action and of its floor, taken in turn so that both meet the
+// same state of the machine.
+inline BestTimes bestInTurn(int runs, const Timed& action, const std::optional<Timed>& floor = std::nullopt)
 {
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
+    BestTimes best;
+    if (floor)
+        best.floorMs = 1e18;
+    const auto time = [](const Timed& timed, double& bestMs) {
+        timed.prepare();
         QElapsedTimer clock;
         clock.start();
-        run();
-        best = std::min(best, millisecondsOf(clock));
-        finish();
+        timed.run();
+        bestMs = std::min(bestMs, millisecondsOf(clock));
+        timed.finish();
+    };
+    for (int i = 0; i < runs; ++i) {
+        time(action, best.ms);
+        if (floor)
+            time(*floor, best.floorMs);
     }
     return best;
-}
-
-template <class Prepare, class Run>
-double bestOf(int runs, Prepare&& prepare, Run&& run)
-{
-    return bestOf(runs, prepare, run, [] {});
-}
-
-template <class Run>
-double bestOf(int runs, Run&& run)
-{
-    return bestOf(
-        runs, [] {}, run, [] {});
 }
 
 }  // namespace qv::bench

@@ -57,12 +57,11 @@ void FlexGrid::Cols(int cols)
 {
     if (cols < 0)
         throw UiError(QStringLiteral("%1 : nombre de colonnes incorrect (%2)").arg(Name()).arg(cols));
-    // A fill may set the same count at every row: the rows are then left alone.
-    if (cols != Cols()) {
-        cols_.resize(static_cast<size_t>(cols));
-        for (GridRow& row : rows_)
-            row.cells.resize(static_cast<size_t>(cols));
-    }
+    if (cols == Cols())
+        return;  // a fill may set the same count at every row
+    cols_.resize(static_cast<size_t>(cols));
+    for (GridRow& row : rows_)
+        row.cells.resize(static_cast<size_t>(cols));
     fixedCols_ = std::min(fixedCols_, cols);
     ++rebuilds_;
     changed();
