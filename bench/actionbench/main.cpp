@@ -228,8 +228,10 @@ int main(int argc, char** argv)
 
         ui::forms().reset();
         common::closeBdd();
-        if (!options.keep.isEmpty() && !QFile::copy(folder.databasePath(), options.keep))
-            std::fprintf(stderr, "actionbench: cannot keep the database in %s\n", qPrintable(options.keep));
+        if (!options.keep.isEmpty()) {
+            db::CopyFile(folder.databasePath(), options.keep);
+            std::printf("database left in %s\n", qPrintable(options.keep));
+        }
         return report.over() == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "actionbench: %s\n", e.what());
