@@ -67,6 +67,9 @@ CREATE TABLE Engages (
 -- Not unique: a corrected entry is stored without the test for a second entry of its player.
 CREATE INDEX Engages__Key1 ON Engages (concours, codjoueur);
 CREATE INDEX Engages__tirage ON Engages (concours, codtirage);
+-- An entry is looked up by its number, and a player's entries in every tournament.
+CREATE INDEX Engages__numengag ON Engages (concours, numengag);
+CREATE INDEX Engages__joueur ON Engages (codjoueur, concours);
 
 CREATE TABLE Evolution (
   concours INTEGER NOT NULL DEFAULT 0
@@ -116,6 +119,8 @@ CREATE TABLE tabexempts (
   "aparié" SMALLINT NOT NULL DEFAULT 0
     CHECK ("aparié" BETWEEN -32768 AND 32767 AND "aparié" = CAST("aparié" AS INTEGER))
 );
+-- A tournament's byes are read and deleted with it, round by round.
+CREATE INDEX tabexempts__concours ON tabexempts (concours, tour);
 
 -- Stored draws, read by position: keep the column order.
 CREATE TABLE melee2 (

@@ -12,6 +12,7 @@
 // times the floor plus the engine's time, the whole button within 2 times the floor, and the
 // engine under 50 ms.
 
+#include "BenchClock.h"
 #include "BenchTournaments.h"
 #include "DrawQuality.h"
 #include "InsertFloor.h"
@@ -78,28 +79,7 @@ bool readOptions(const QStringList& args, Options& options)
 
 constexpr int runs = 5;  // each time is the best of this many: the disk's flushes vary
 
-double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
-
-// As the draw button makes it: the stored rows are read for a stored draw, the stored schedules
-// for a super mêlée.
-draws::DrawInput inputOf(db::Database& db, const draws::TournamentEntries& read, const bench::BenchStyle& style,
-                         std::int16_t rounds, int nbterrains, draws::ByesOption byes)
-{
-    draws::DrawInput input;
-    input.gererompus = byes;
-    input.entries = read.entries;
-    input.nbparequipe = style.nbparequipe;
-    input.tirage = static_cast<draws::DrawStyle>(style.tirage);
-    input.nbparties = rounds;
-    input.nbterrains = nbterrains;
-    input.tourcompl = style.tourcompl;
-    const draws::DrawSizes sizes = draws::drawSizes(input);
-    if (bench::isStoredDraw(style))
-        input.storedRows = draws::readStoredRows(db, style.nbparequipe, sizes.nbj);
-    if (input.tirage == draws::DrawStyle::tiragesuper)
-        input.superSchedules = draws::readSuperSchedules(db, sizes.nbparequipe, sizes.nbrencontres, rounds).rounds;
-    return input;
-}
+using bench::millisecondsOf;
 
 QString writeStoredFile(const QString& folder, const std::string& text)
 {
@@ -109,12 +89,6 @@ QString writeStoredFile(const QString& folder, const std::string& text)
         || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
         throw std::runtime_error("drawbench: cannot write the stored file");
     return path;
-}
-
-int pitchesOf(db::Database& db, std::int32_t concours)
-{
-    return db.OpenSnapshot(db::Sql("select nbterrains from Concours where concours=") << concours)["nbterrains"]
-        .toInt();
 }
 
 // The engine's own time: the best of a few plans of the same input.
@@ -162,7 +136,7 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     const bool super = style.tirage == 2;
     entries += style.tourcompl || super ? 1 : 0;
     const std::int32_t concours = bench::addBenchTournament(db, style, entries, rounds);
-    const int nbterrains = pitchesOf(db, concours);
+    const int nbterrains = bench::pitchesOf(db, concours);
     if (bench::isStoredDraw(style)) {
         const QString path =
             writeStoredFile(work, test::storedDrawText(entries, style.nbparequipe, rounds, nbterrains));
@@ -171,7 +145,8 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     }
 
     const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
-    const draws::DrawInput input = inputOf(db, before, style, rounds, nbterrains, byes);
+    const draws::DrawInput input =
+        test::drawInputOf(db, before, bench::drawSettingsOf(style, rounds, nbterrains, byes));
     draws::SeededRandomSource floorRandom(99);
     const draws::DrawPlan floorPlan = draws::planDraw(input, floorRandom);
     if (!floorPlan.verdict.ok()) {  // a super mêlée whose byes cannot work out: no draw to time
@@ -192,7 +167,8 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
         QElapsedTimer clock;
         clock.start();
         const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
-        plan = draws::planDraw(inputOf(db, read, style, rounds, nbterrains, byes), draws::systemRandomSource());
+        plan = draws::planDraw(test::drawInputOf(db, read, bench::drawSettingsOf(style, rounds, nbterrains, byes)),
+                               draws::systemRandomSource());
         draws::writeDraw(db, concours, read, plan, [](const QString&) {});
         drawMs = std::min(drawMs, millisecondsOf(clock));
         draws::ecritdoublons(db, concours, doublons);

@@ -13,7 +13,9 @@
 //
 // The password is read from quirvane.conf beside the database.
 
-#include "../drawbench/InsertFloor.h"
+#include "BenchClock.h"
+#include "BenchProgramFolder.h"
+#include "InsertFloor.h"
 #include "draws/StoredDrawTables.h"
 #include "draws/StoredDrawText.h"
 #include "platform/db/Database.h"
@@ -23,7 +25,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -38,7 +39,7 @@ constexpr int players = 1000;
 constexpr int rounds = 40;
 constexpr int runs = 5;  // each time is the best of this many: the disk's flushes vary
 
-double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+using bench::millisecondsOf;
 
 double peakMegabytes()
 {
@@ -162,11 +163,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const QFileInfo source(args[1]);
-        const QString password = db::InstallSettings::read(source.absolutePath()).password;
-        QTemporaryDir work;
-        const QString copy = work.filePath(QStringLiteral("melees.mde"));
-        db::CopyFile(source.absoluteFilePath(), copy);
+        const bench::BenchProgramFolder work(args[1]);
+        const QString copy = work.databasePath();
+        const QString password = db::InstallSettings::read(work.path()).password;
         db::Database db = db::Database::Open(copy, password);
         if (memoryAt > 0) {
             runMemory(db, work.path(), args[memoryAt + 1].toInt(), oneCount);

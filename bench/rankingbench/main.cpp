@@ -8,6 +8,8 @@
 //
 // The password is read from quirvane.conf beside the database.
 
+#include "BenchClock.h"
+#include "BenchProgramFolder.h"
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
 #include "common/Messages.h"
@@ -23,9 +25,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -37,7 +36,7 @@ using db::Sql;
 
 constexpr int runs = 15;  // each time is the best of this many: the machine is shared
 
-double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+using bench::millisecondsOf;
 
 // Formed teams, every entry in one game of every round, every game scored.
 std::int32_t addScoredTournament(db::Database& db, int entries, int rounds)
@@ -121,11 +120,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        QTemporaryDir folder;
-        const QString from = QFileInfo(database).absolutePath();
-        for (const char* name : {"melees.mde", "quirvane.conf"})
-            if (!QFile::copy(from + QLatin1Char('/') + QLatin1String(name), folder.filePath(QLatin1String(name))))
-                throw std::runtime_error(std::string("cannot copy ") + name);
+        const bench::BenchProgramFolder folder(database);
         common::ProgramFolder::set(folder.path());
         common::openBdd();
         common::chargelangue();

@@ -29,7 +29,7 @@ QStringList playerLines(std::int32_t concours, std::int16_t tour, std::int32_t t
     auto rs = common::bdd().OpenSnapshot(Sql("select g.numengag, j.Nom, j.Prenom from Evolution e"
                                              " join Engages g on g.concours=e.concours and g.codtirage=e.joueur"
                                              " left join Joueurs j on j.codeJ=g.codjoueur"
-                                             " where e.concours=? and e.tour=? and e.equipe=? and e.joueur>0"
+                                             " where e.concours=? and e.tour=? and e.equipe=? and +e.joueur>0"
                                              " order by e.rowid"),
                                          {concours, tour, team});
     for (; !rs.EOF(); rs.MoveNext()) {

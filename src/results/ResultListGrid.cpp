@@ -33,12 +33,19 @@ void startList(ui::FlexGrid& grid, EResultats* resultWindow)
                       + QStringLiteral("|<") + blanks + QStringLiteral("|<") + blanks);
 }
 
-QString teamCell(std::int32_t concours, std::int16_t tour, std::int32_t team)
+TeamCells::TeamCells(std::int32_t concours, std::int16_t tour)
+    : formedTeams_(common::currentTournament().nbparequipe == 1)
 {
-    if (common::currentTournament().nbparequipe != 1)
+    if (formedTeams_)
+        entries_ = entriesOfTeams(common::bdd(), concours, tour);
+}
+
+QString TeamCells::operator()(std::int32_t team) const
+{
+    if (!formedTeams_)
         return QString::number(team);
-    const auto numengag = entryOfTeam(common::bdd(), concours, tour, team);
-    return numengag ? QString::number(*numengag) : QString();
+    const auto found = entries_.constFind(team);
+    return found == entries_.constEnd() ? QString() : QString::number(*found);
 }
 
 int addGameRow(ui::FlexGrid& grid, const StoredGame& game)

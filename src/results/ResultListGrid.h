@@ -8,6 +8,7 @@
 #include "results/ResultStore.h"
 #include "results/ShownGame.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -28,8 +29,17 @@ void fitListGrid(ui::Form& list, ui::FlexGrid& grid);
 void startList(ui::FlexGrid& grid, EResultats* resultWindow);
 
 // A team as the lists show it: its number, or for formed teams its entry number (empty when
-// that entry was deleted since the draw).
-QString teamCell(std::int32_t concours, std::int16_t tour, std::int32_t team);
+// that entry was deleted since the draw). The entry numbers of the round are read once, when
+// a fill starts.
+class TeamCells {
+public:
+    TeamCells(std::int32_t concours, std::int16_t tour);
+    QString operator()(std::int32_t team) const;
+
+private:
+    bool formedTeams_;
+    QHash<std::int32_t, std::int32_t> entries_;
+};
 
 // A game row added at the bottom, made current; it remembers the game as stored.
 int addGameRow(ui::FlexGrid& grid, const StoredGame& game);

@@ -1,5 +1,9 @@
 #include "ResultStore.h"
 
+// Reads by team or player keep their comparisons with 0 off the indexes (a unary plus) and
+// join in index order (CROSS JOIN): the engine would otherwise take `joueur>0` as a range and
+// read the whole tournament for every team.
+
 namespace qv::results {
 
 using db::Sql;
@@ -133,20 +137,27 @@ std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours
     if (codtirage <= 0)
         return std::nullopt;
     return firstNumber(db.OpenSnapshot(Sql("select equipe from Evolution where concours=? and tour=? and joueur=?"
-                                           " and equipe>0 order by rowid"),
+                                           " and +equipe>0 order by rowid"),
                                        {concours, tour, codtirage}),
                        "equipe");
 }
 
-std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
+QHash<std::int32_t, std::int32_t> entriesOfTeams(db::Database& db, std::int32_t concours, std::int32_t tour)
 {
-    return firstNumber(db.OpenSnapshot(Sql("select distinct Engages.numengag as numengag from Evolution"
-                                           " inner join Engages on Evolution.joueur=Engages.codtirage"
-                                           " inner join Joueurs on Engages.codjoueur=Joueurs.codeJ"
-                                           " where Evolution.tour=? and Evolution.concours=? and Engages.concours=?"
-                                           " and Evolution.equipe=? and Evolution.joueur>0"),
-                                       {tour, concours, concours, team}),
-                       "numengag");
+    QHash<std::int32_t, std::int32_t> entries;
+    for (auto rs =
+             db.OpenSnapshot(Sql("select Evolution.equipe as equipe, Engages.numengag as numengag from Evolution"
+                                 " cross join Engages cross join Joueurs"
+                                 " where Evolution.joueur=Engages.codtirage and Engages.codjoueur=Joueurs.codeJ"
+                                 " and Evolution.concours=? and Evolution.tour=? and Engages.concours=?"
+                                 " and +Evolution.joueur>0 order by Evolution.equipe, Evolution.rowid, Engages.rowid"),
+                             {concours, tour, concours});
+         !rs.EOF(); rs.MoveNext()) {
+        const auto team = static_cast<std::int32_t>(rs["equipe"].toLong());
+        if (!entries.contains(team))  // the team's first row, as a lookup of that team gives it
+            entries.insert(team, static_cast<std::int32_t>(rs["numengag"].toLong()));
+    }
+    return entries;
 }
 
 QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team)
@@ -154,10 +165,10 @@ QList<TeamMember> teamMembers(db::Database& db, std::int32_t concours, std::int3
     QList<TeamMember> members;
     for (auto rs = db.OpenSnapshot(Sql("select distinct e.concours, e.tour, e.terrain, e.equipe, j.Nom, j.Prenom,"
                                        " g.numengag, g.tireur from Evolution e"
-                                       " join Engages g on e.joueur=g.codtirage"
-                                       " join Joueurs j on g.codjoueur=j.codeJ"
-                                       " where e.tour=? and e.concours=? and g.concours=? and e.equipe=?"
-                                       " and e.joueur>0 order by g.numengag"),
+                                       " cross join Engages g cross join Joueurs j"
+                                       " where e.joueur=g.codtirage and g.codjoueur=j.codeJ"
+                                       " and e.tour=? and e.concours=? and g.concours=? and e.equipe=?"
+                                       " and +e.joueur>0 order by g.numengag"),
                                    {tour, concours, concours, team});
          !rs.EOF(); rs.MoveNext())
         members.append({static_cast<std::int32_t>(rs["numengag"].toLong()), rs["Nom"].toText(),

@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -47,9 +48,9 @@ std::optional<std::int32_t> entryOfDrawCode(db::Database& db, std::int32_t conco
 // The team a player's draw code plays in, in that round (nullopt: the player sits out).
 std::optional<std::int32_t> teamOfPlayer(db::Database& db, std::int32_t concours, std::int32_t tour,
                                          std::int32_t codtirage);
-// The entry number of a formed team (one entry per team), through its player's row; nullopt
-// when the entry was deleted since the draw.
-std::optional<std::int32_t> entryOfTeam(db::Database& db, std::int32_t concours, std::int32_t tour, std::int32_t team);
+// The entry number of each formed team (one entry per team) of a round, through its player's
+// row, in one read; a team whose entry was deleted since the draw is not there.
+QHash<std::int32_t, std::int32_t> entriesOfTeams(db::Database& db, std::int32_t concours, std::int32_t tour);
 
 // The members of a team in a round, by entry number; a draw code of 0 or less is no player.
 struct TeamMember {

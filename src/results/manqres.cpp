@@ -54,12 +54,13 @@ void manqres::affmanquants()
             window->prejoueur.Visible(context.nbparequipe != 1);
         }
         tour_ = chosenRound();
+        const TeamCells teamCell(context.numconcours, tour_);
         for (const StoredGame& game : gamesWithoutResult(common::bdd(), context.numconcours, tour_)) {
             if (game.equipe2 <= 0)
                 continue;  // a bye has no result to record
             const int row = addGameRow(les_resultats, game);
-            les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
-            les_resultats.TextMatrix(row, 1, teamCell(context.numconcours, tour_, game.equipe2));
+            les_resultats.TextMatrix(row, 0, teamCell(game.equipe1));
+            les_resultats.TextMatrix(row, 1, teamCell(game.equipe2));
         }
         fitListGrid(*this, les_resultats);
         les_resultats.Visible(true);

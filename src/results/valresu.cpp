@@ -70,11 +70,11 @@ void valresu::affenregistres()
                 les_resultats.ColWidth(
                     column, std::max(les_resultats.ColWidth(column), les_resultats.cellWidthOf(scoreText(special))));
         tour_ = chosenRound();
+        const TeamCells teamCell(context.numconcours, tour_);
         for (const StoredGame& game : gamesRecordedOrByes(common::bdd(), context.numconcours, tour_)) {
             const int row = addGameRow(les_resultats, game);
-            les_resultats.TextMatrix(row, 0, teamCell(context.numconcours, tour_, game.equipe1));
-            les_resultats.TextMatrix(
-                row, 1, game.equipe2 == 0 ? common::mes(42) : teamCell(context.numconcours, tour_, game.equipe2));
+            les_resultats.TextMatrix(row, 0, teamCell(game.equipe1));
+            les_resultats.TextMatrix(row, 1, game.equipe2 == 0 ? common::mes(42) : teamCell(game.equipe2));
             if (game.score1) {
                 les_resultats.TextMatrix(row, 2, scoreText(*game.score1));
                 if (game.score2)

@@ -1,6 +1,7 @@
 #include "TournamentRows.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace qv::test {
 
@@ -51,6 +52,30 @@ void addEntries(db::Database& db, std::int32_t concours, const std::vector<Entry
 void addEntries(db::Database& db, std::int32_t concours, int count, int first)
 {
     addEntries(db, concours, std::vector<EntrySpec>(static_cast<std::size_t>(count)), first);
+}
+
+void addKnownPlayers(db::Database& db, int count)
+{
+    static const QStringList surnames = {
+        QStringLiteral("Martin"),   QStringLiteral("Bernard"), QStringLiteral("Dubois"),  QStringLiteral("Thomas"),
+        QStringLiteral("Robert"),   QStringLiteral("Richard"), QStringLiteral("Petit"),   QStringLiteral("Durand"),
+        QStringLiteral("Leroy"),    QStringLiteral("Moreau"),  QStringLiteral("Simon"),   QStringLiteral("Laurent"),
+        QStringLiteral("Lefebvre"), QStringLiteral("Michel"),  QStringLiteral("Garcia"),  QStringLiteral("David"),
+        QStringLiteral("Bertrand"), QStringLiteral("Roux"),    QStringLiteral("Vincent"), QStringLiteral("Fournier"),
+        QStringLiteral("Morel"),    QStringLiteral("Girard"),  QStringLiteral("André"),   QStringLiteral("Lefèvre"),
+        QStringLiteral("Mercier"),  QStringLiteral("Dupont"),  QStringLiteral("Lambert"), QStringLiteral("Bonnet"),
+        QStringLiteral("François"), QStringLiteral("Martinez")};
+    auto transaction = db.BeginTrans();
+    auto joueurs = db.OpenTable("Joueurs");
+    for (int n = 0; n < count; ++n) {
+        joueurs.AddNew();
+        joueurs["Nom"] = QStringLiteral("%1 %2").arg(surnames[n % surnames.size()]).arg(n);
+        joueurs["licence"] = QString::number(10000000 + n);
+        joueurs["societe"] = QStringLiteral("Club %1").arg(n % 200);
+        joueurs["tireur"] = n % 3 == 0;
+        joueurs.Update();
+    }
+    transaction.commit();
 }
 
 namespace {

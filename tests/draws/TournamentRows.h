@@ -32,6 +32,9 @@ struct EntrySpec {
 void addEntries(db::Database& db, std::int32_t concours, const std::vector<EntrySpec>& entries, int first = 1);
 void addEntries(db::Database& db, std::int32_t concours, int count, int first = 1);
 
+// Named players entered in no tournament (names spread over common surnames, licences, clubs).
+void addKnownPlayers(db::Database& db, int count);
+
 struct DrawRowCounts {
     int evolution = 0;
     int scores = 0;

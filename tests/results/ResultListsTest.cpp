@@ -112,6 +112,10 @@ TEST_F(ResultListsTest, FormedTeamsShowEntryNumbersAndPlayersTheirHeadings)
     team(1, 4, {4}), team(1, 3, {3}), team(1, 2, {2}), team(1, 1, {1});
     game(1, 4, 3), game(1, 2, 1, 13, 4);
     bdd().Execute(Sql("delete from Engages where concours=? and numengag=4"), {concours_});
+    // Another tournament's entry with the deleted entry's draw code names no team here.
+    bdd().Execute(Sql("insert into Engages (concours, numengag, codjoueur, codtirage)"
+                      " select concours+1, 77, codjoueur, 1 from Engages where concours=? and numengag=1"),
+                  {concours_});
 
     auto& w = opened();
 

@@ -29,6 +29,7 @@ FlexGrid::FlexGrid(Form* form, const QString& name, int index, Control* containe
     rows_.assign(2, newRow());
     watch(view_->viewport());
     setWidget(view_);
+    measureFontRow();
 }
 
 FlexGrid::~FlexGrid() { view_->detach(); }
@@ -56,6 +57,8 @@ void FlexGrid::Cols(int cols)
 {
     if (cols < 0)
         throw UiError(QStringLiteral("%1 : nombre de colonnes incorrect (%2)").arg(Name()).arg(cols));
+    if (cols == Cols())
+        return;  // a fill may set the same count at every row
     cols_.resize(static_cast<size_t>(cols));
     for (GridRow& row : rows_)
         row.cells.resize(static_cast<size_t>(cols));
@@ -194,7 +197,21 @@ void FlexGrid::ColWidth(int col, double twips)
     changed();
 }
 
-double FlexGrid::defaultRowHeight() const { return twipsY(QFontMetrics(font()).height() + 4); }
+void FlexGrid::applyFont()
+{
+    Control::applyFont();
+    measureFontRow();
+    changed();
+}
+
+void FlexGrid::measureFontRow()
+{
+    const int pixels = QFontMetrics(font()).height() + 4;
+    fontRowHeight_ = twipsY(pixels);
+    fontRowPixels_ = pixels;
+}
+
+double FlexGrid::defaultRowHeight() const { return fontRowHeight_; }
 
 double FlexGrid::RowHeight(int row) const
 {
@@ -236,7 +253,11 @@ void FlexGrid::FixedAlignment(int col, int alignment)
     changed();
 }
 
-int FlexGrid::rowPixels(int row) const { return pixelsY(RowHeight(row)); }
+int FlexGrid::rowPixels(int row) const
+{
+    const double height = rows_[static_cast<size_t>(row)].height;
+    return height < 0 ? fontRowPixels_ : pixelsY(height);
+}
 int FlexGrid::colPixels(int col) const { return pixelsX(ColWidth(col)); }
 
 int FlexGrid::viewHeight() const

@@ -125,6 +125,7 @@ public:
 protected:
     bool onQtEvent(QObject* watched, QEvent* event) override;
     void geometryApplied() override;
+    void applyFont() override;
 
 private:
     friend class GridView;
@@ -151,6 +152,7 @@ private:
     Cell& cell(int row, int col);
     const Cell& cell(int row, int col) const;
     GridRow newRow() const;
+    void measureFontRow();
     double defaultRowHeight() const;
     int rowPixels(int row) const;
     int colPixels(int col) const;
@@ -183,6 +185,9 @@ private:
     std::optional<std::uint64_t> rebuildsAtMouseFocus_;
     bool droppedPress_ = false;
     QString formatString_;
+    // A row of the font's height, measured once per font: the fill asks for it at every row.
+    double fontRowHeight_ = 0;  // twips
+    int fontRowPixels_ = 0;
 };
 
 }  // namespace qv::ui

@@ -86,6 +86,8 @@ TEST_F(FlexGridTest, RowsAndColsCountTheFixedOnesAndLoweringDrops)
     EXPECT_EQ(grid().TextMatrix(2, 3), "Tireur");
     grid().Cols(3);
     EXPECT_THROW(grid().TextMatrix(2, 3), UiError);
+    grid().Cols(3);  // the same count again, as a fill may set it at every row
+    EXPECT_EQ(grid().TextMatrix(2, 2), "Pétanque club");
     grid().Rows(1);  // the heading row alone
     EXPECT_EQ(grid().Rows(), 1);
     EXPECT_EQ(grid().Row(), 0);
@@ -212,6 +214,21 @@ TEST_F(FlexGridTest, TheWidthForTheColumnsCountsTheScrollBarOnlyWhenTheRowsOverf
     EXPECT_DOUBLE_EQ(grid().widthForColumns(), fewRows + twipsX(view->verticalScrollBar()->sizeHint().width()));
     EXPECT_TRUE(fitted());
     EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+}
+
+TEST_F(FlexGridTest, RowsFollowTheGridsFont)
+{
+    grid().Rows(1);
+    for (int i = 1; i <= 60; ++i)
+        grid().AddItem(QString::number(i));
+    const double height = grid().RowHeight(1);
+    grid().TopRow(1000);
+    const int lastTop = grid().TopRow();
+    grid().FontSize(grid().FontSize() * 2);
+    EXPECT_GT(grid().RowHeight(1), height);
+    grid().TopRow(1000);
+    EXPECT_GT(grid().TopRow(), lastTop);  // fewer rows fit below it
+    EXPECT_EQ(grid().cellRect(60, 0).bottom() < grid().widget()->height(), true);
 }
 
 TEST_F(FlexGridTest, ALeftClickMovesTheCurrentCellThenMouseDownMouseUpClick)

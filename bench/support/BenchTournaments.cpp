@@ -39,4 +39,15 @@ std::int32_t addBenchTournament(db::Database& db, const BenchStyle& style, int e
     return number;
 }
 
+int pitchesOf(db::Database& db, std::int32_t concours)
+{
+    return db.OpenSnapshot(db::Sql("select nbterrains from Concours where concours=") << concours)["nbterrains"]
+        .toInt();
+}
+
+test::DrawSettings drawSettingsOf(const BenchStyle& style, std::int16_t rounds, int nbterrains, draws::ByesOption byes)
+{
+    return {style.tirage, style.nbparequipe, rounds, nbterrains, style.tourcompl, byes};
+}
+
 }  // namespace qv::bench

@@ -42,10 +42,10 @@ private:
 InsertFloor::InsertFloor(const QString& path, const QString& password)
 {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("drawbench: the database does not open");
+        throw std::runtime_error("bench: the database does not open");
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        throw std::runtime_error("drawbench: the database key is refused");
+        throw std::runtime_error("bench: the database key is refused");
     exec("PRAGMA temp_store = MEMORY; PRAGMA journal_mode = DELETE");
     sqlite3_busy_timeout(db_, 5000);
 }
@@ -58,7 +58,7 @@ void InsertFloor::exec(const char* sql)
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : "?";
         sqlite3_free(error);
-        throw std::runtime_error("drawbench: " + message);
+        throw std::runtime_error("bench: " + message);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The tournaments the benchmark draws, written straight into its working database.
 
+#include "draws/DrawnTournament.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -42,5 +43,11 @@ inline constexpr int varyingTeamsRounds[] = {1, 3, 5};
 // A tournament of `entries` entries (every fourth a designated shooter in a mêlée) with some
 // games left without a pitch of their own; returns its number.
 std::int32_t addBenchTournament(db::Database& db, const BenchStyle& style, int entries, std::int16_t nbparties);
+
+int pitchesOf(db::Database& db, std::int32_t concours);  // Concours.nbterrains
+
+// What the draw button hands the engine for a bench tournament of that style.
+test::DrawSettings drawSettingsOf(const BenchStyle& style, std::int16_t rounds, int nbterrains,
+                                  draws::ByesOption byes = draws::ByesOption::rompustours);
 
 }  // namespace qv::bench
