@@ -32,8 +32,10 @@ QString QtPrinterBackend::servedFamily(const QString& name)
     return name;
 }
 
-QFont QtPrinterBackend::qtFont(const PrinterFont& font) const
+const QtPrinterBackend::DeviceFont& QtPrinterBackend::deviceFont(const PrinterFont& font) const
 {
+    if (lastFont_ && lastFont_->asked == font)
+        return *lastFont_;
     QFont qfont(servedFamily(font.name));
     qfont.setStyleHint(QFont::Serif);
     qfont.setPointSizeF(font.size);
@@ -41,7 +43,9 @@ QFont QtPrinterBackend::qtFont(const PrinterFont& font) const
     qfont.setItalic(font.italic);
     // The original measured and drew text without kerning.
     qfont.setKerning(false);
-    return QFont(qfont, &device());
+    const QFont onDevice(qfont, &device());
+    lastFont_.emplace(DeviceFont{font, onDevice, QFontMetricsF(onDevice, &device())});
+    return *lastFont_;
 }
 
 double QtPrinterBackend::toDevice(double value, ScaleUnit unit) const
@@ -91,11 +95,11 @@ void QtPrinterBackend::paintAll()
     bool pageRefused = false;
     const auto paint = Overloaded{
         [&](const TextItem& t) {
-            const QFont qfont = qtFont(t.font);
-            painter.setFont(qfont);
+            const DeviceFont& font = deviceFont(t.font);
+            if (painter.font() != font.font)
+                painter.setFont(font.font);
             // QPainter places text on its baseline; the printout gives the top of the line.
-            const double ascent = QFontMetricsF(qfont, &device()).ascent();
-            painter.drawText(QPointF(toDevice(t.x, t.unit), toDevice(t.y, t.unit) + ascent), t.text);
+            painter.drawText(QPointF(toDevice(t.x, t.unit), toDevice(t.y, t.unit) + font.metrics.ascent()), t.text);
         },
         [&](const LineItem& l) {
             painter.drawLine(
@@ -114,14 +118,14 @@ void QtPrinterBackend::abortJob() { job_.clear(); }
 
 double QtPrinterBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
-    const double dots = QFontMetricsF(qtFont(font), &device()).horizontalAdvance(text);
+    const double dots = deviceFont(font).metrics.horizontalAdvance(text);
     return dots * 1440.0 / resolution();
 }
 
 double QtPrinterBackend::lineHeightTwips(const PrinterFont& font) const
 {
     // The line step includes the font's leading, as the original's text height did.
-    const double dots = QFontMetricsF(qtFont(font), &device()).lineSpacing();
+    const double dots = deviceFont(font).metrics.lineSpacing();
     return dots * 1440.0 / resolution();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 #include "PrintBackend.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -51,12 +54,20 @@ private:
     struct PageBreak {};
     using Item = std::variant<TextItem, LineItem, PageBreak>;
 
+    // A printout asks for a handful of fonts thousands of times: the last one stays built.
+    struct DeviceFont {
+        PrinterFont asked;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
     void paintAll();
-    QFont qtFont(const PrinterFont& font) const;
+    const DeviceFont& deviceFont(const PrinterFont& font) const;
     double toDevice(double value, ScaleUnit unit) const;
     double resolution() const { return device().logicalDpiX(); }
 
     std::vector<Item> job_;
+    mutable std::optional<DeviceFont> lastFont_;
 };
 
 }  // namespace qv::print
