@@ -11,9 +11,13 @@
 
 namespace qv::app {
 
+namespace {
+constexpr double designWidth = 2250;  // twips
+}
+
 langues::langues() : Form(QStringLiteral("langues"))
 {
-    designSize(2250, 630);
+    designSize(designWidth, 630);
     Caption(QStringLiteral("Langues"));
     BorderStyle(ui::vbFixedSingle);
     MinButton(false);
@@ -25,6 +29,7 @@ langues::langues() : Form(QStringLiteral("langues"))
 void langues::Form_Load()
 {
     common::tradlangues(*this);
+    ui::widenForTitle(*this, designWidth);
     auto traduc = common::bdd().OpenTable(QStringLiteral("traduc"));
     traduc.Index(QStringLiteral("alpha"));
     for (; !traduc.EOF(); traduc.MoveNext()) {

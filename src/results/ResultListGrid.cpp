@@ -2,16 +2,12 @@
 
 #include "common/Bdd.h"
 #include "common/TournamentContext.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Units.h"
 #include "results/EResultats.h"
 #include "results/ResultTexts.h"
 
 #include <algorithm>
 
 namespace qv::results {
-
-void sizeListWindow(ui::Form& list) { list.Width(std::max(3200.0, ui::twipsX(ui::titleBarWidth(list.Caption())))); }
 
 void fitListGrid(ui::Form& list, ui::FlexGrid& grid)
 {

@@ -16,12 +16,11 @@ namespace qv::results {
 
 class EResultats;
 
-// The list window's width: the designed 3200 twips, or what its title needs in the window
-// manager's title bar where that is more.
-void sizeListWindow(ui::Form& list);
-
 // After a fill: the grid as wide as its columns (with the scroll bar of a long list), never
 // narrower than placed, and the window wide enough to hold it beside its left margin.
+// The list windows' designed width (twips).
+constexpr double listWindowWidth = 3200;
+
 void fitListGrid(ui::Form& list, ui::FlexGrid& grid);
 
 // Empties the grid down to its heading row and writes the headings; the result window's

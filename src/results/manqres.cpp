@@ -4,6 +4,7 @@
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
 #include "common/layout/redimform.h"
+#include "platform/ui/Dialogs.h"
 #include "results/EResultats.h"
 #include "results/ResultListGrid.h"
 #include "results/ResultLists.h"
@@ -41,7 +42,7 @@ void manqres::Form_Resize() { common::redimform(*this); }
 void manqres::affmanquants()
 {
     common::tradmanqres();
-    sizeListWindow(*this);
+    ui::widenForTitle(*this, listWindowWidth);
     Left(7000);
     Height(3500);
     if (Visible()) {

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Notice.h"
 #include "printing/imprresultats.h"
 #include "results/EResultats.h"
@@ -54,7 +55,7 @@ void valresu::Form_Activate()
 void valresu::affenregistres()
 {
     common::tradvalresu();
-    sizeListWindow(*this);
+    ui::widenForTitle(*this, listWindowWidth);
     Left(7000);
     Height(3800);
     if (Visible()) {

@@ -3,6 +3,8 @@
 
 #include "app/langues.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Units.h"
 #include "platform/ui/support/UserInput.h"
 
 #include <QTest>
@@ -58,6 +60,7 @@ TEST_F(LanguesTest, ListsTheLanguagesInOrderWithTheActiveOneShown)
     EXPECT_EQ(window.Qlang.List(1), QStringLiteral("Français"));
     EXPECT_EQ(window.Qlang.Text(), QStringLiteral("Français"));
     EXPECT_EQ(window.Caption(), QStringLiteral("Langues"));
+    EXPECT_GE(window.Width(), ui::twipsX(ui::titleBarWidth(window.Caption()))) << "the title bar shows it whole";
 }
 
 TEST_F(LanguesTest, AnotherLanguageIsKeptAndRelabelsTheMainWindowAndItsMenus)

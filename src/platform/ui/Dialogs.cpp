@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
+#include <algorithm>
 
 namespace qv::ui {
 
@@ -106,6 +108,11 @@ int titleBarWidth(const QString& title)
     QFont bold = QApplication::font();
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(title) * 3 / 2 + 150;
+}
+
+void widenForTitle(Form& window, double designWidth)
+{
+    window.Width(std::max(designWidth, twipsX(titleBarWidth(window.Caption()))));
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title)

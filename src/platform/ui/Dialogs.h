@@ -37,6 +37,11 @@ inline QString programTitle() { return QStringLiteral("Quirvane"); }
 // whole beside the bar's icon and buttons: a short one must not cut it to "Qu…ane".
 int titleBarWidth(const QString& title);
 
+class Form;
+// The window `designWidth` twips wide, or as wide as its caption needs in the title bar where
+// that is more.
+void widenForTitle(Form& window, double designWidth);
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
