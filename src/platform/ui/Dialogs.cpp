@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/FocusModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
 
@@ -113,13 +114,17 @@ QString resolvedTitle(const QString& title) { return title.isEmpty() ? programTi
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     ++shown;
-    return current->msgBox(prompt, style, resolvedTitle(title));
+    const int answer = current->msgBox(prompt, style, resolvedTitle(title));
+    focusModel().boxClosed();
+    return answer;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ++shown;
-    return current->inputBox(prompt, resolvedTitle(title), defaultText);
+    QString answer = current->inputBox(prompt, resolvedTitle(title), defaultText);
+    focusModel().boxClosed();
+    return answer;
 }
 
 Dialogs* setDialogs(Dialogs* dialogs)
