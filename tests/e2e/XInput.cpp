@@ -12,7 +12,7 @@
 namespace qv::e2e {
 namespace {
 
-// A fast typist: a little over ten keys a second.
+// A fast typist: some fourteen keys a second.
 const QString kKeyDelayMs = QStringLiteral("70");
 constexpr int kXdotoolMs = 60000;
 

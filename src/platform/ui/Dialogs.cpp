@@ -114,16 +114,18 @@ QString resolvedTitle(const QString& title) { return title.isEmpty() ? programTi
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     ++shown;
+    Form* parent = forms().ActiveForm();
     const int answer = current->msgBox(prompt, style, resolvedTitle(title));
-    focusModel().boxClosed();
+    focusModel().boxClosed(parent);
     return answer;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ++shown;
+    Form* parent = forms().ActiveForm();
     QString answer = current->inputBox(prompt, resolvedTitle(title), defaultText);
-    focusModel().boxClosed();
+    focusModel().boxClosed(parent);
     return answer;
 }
 

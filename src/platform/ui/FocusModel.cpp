@@ -99,8 +99,14 @@ bool FocusModel::keyReached(Form& form, const QKeyEvent& key)
 
 void FocusModel::qtActivated(Form& form)
 {
-    qtActive_ = &form;
-    const bool expected = (mapped_.erase(&form) + requested_.erase(&form)) > 0;
+    if (qtLast_ != &form)
+        qtBefore_ = qtLast_;
+    qtActive_ = qtLast_ = &form;
+    bool expected = (mapped_.erase(&form) + requested_.erase(&form)) > 0;
+    if (fallback_ == &form) {
+        fallback_ = nullptr;
+        expected = true;
+    }
     if (&form == active_) {
         refocusing_ = false;  // Qt caught up with us
         return;
@@ -130,9 +136,13 @@ void FocusModel::formMapped(Form& form)
 // told not to (as ours are) never does.
 void FocusModel::formExposed(Form& form) { mapped_.erase(&form); }
 
-void FocusModel::boxClosed()
+// The window manager gives the activation back to the box's window (a box on screen had
+// taken it from ours), at times only after it activated the window we asked for.
+void FocusModel::boxClosed(Form* parent)
 {
     refocusing_ = true;
+    if (!qtActive_ && parent)
+        fallback_ = parent;
     queueSync();
 }
 
@@ -262,10 +272,18 @@ void FocusModel::formHidden(Form& form)
 {
     mapped_.erase(&form);
     requested_.erase(&form);
+    if (fallback_ == &form)
+        fallback_ = nullptr;
+    if (qtBefore_ == &form)
+        qtBefore_ = nullptr;
+    if (qtLast_ == &form)
+        qtLast_ = nullptr;
     if (qtActive_ == &form) {
-        // It had the keyboard: the window manager gives it to a window of its choice.
+        // It had the keyboard: the window manager gives it to a window of its choice, most
+        // likely the one that had it before.
         qtActive_ = nullptr;
         refocusing_ = true;
+        fallback_ = qtBefore_;
         queueSync();
     }
     if (active_ == &form)
@@ -294,6 +312,9 @@ void FocusModel::reset()
     formFocused_ = nullptr;
     placing_ = 0;
     qtActive_ = nullptr;
+    qtBefore_ = nullptr;
+    qtLast_ = nullptr;
+    fallback_ = nullptr;
     mapped_.clear();
     requested_.clear();
     refocusing_ = false;

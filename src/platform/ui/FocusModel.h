@@ -44,7 +44,7 @@ public:
     void formMapped(Form& form);   // the window is put on screen
     void formExposed(Form& form);  // it shows on screen
     void formHidden(Form& form);
-    void boxClosed();  // one of our message or input boxes went away
+    void boxClosed(Form* parent);  // one of our message or input boxes, shown over `parent`, went away
     void forgetControl(Control& control);
     void reset();
 
@@ -64,10 +64,13 @@ private:
     Form* formFocused_ = nullptr;   // a window holding the focus itself
     int placing_ = 0;
 
-    Form* qtActive_ = nullptr;   // the window Qt last said was active, if one of ours
+    Form* qtActive_ = nullptr;   // the window Qt says is active, if one of ours
+    Form* qtLast_ = nullptr;     // the last of ours Qt said was active
+    Form* qtBefore_ = nullptr;   // the one before it
     std::set<Form*> mapped_;     // put on screen, not shown yet: the platform may activate them
     std::set<Form*> requested_;  // their activation asked for, not reported yet
     bool refocusing_ = false;    // the window manager is giving the activation to a window of its choice
+    Form* fallback_ = nullptr;   // the window it will likely choose, maybe only once it did what we asked
     bool syncQueued_ = false;
 };
 

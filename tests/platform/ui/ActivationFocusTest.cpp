@@ -108,25 +108,36 @@ TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivat
     EXPECT_EQ(forms().ActiveForm(), &alpha());
 }
 
-TEST_F(ActivationFocusTest, TheWindowManagerGivingTheWindowBackAfterItsBoxActivatesNothing)
+// The window manager gives the window of a box back when the box closes: before it grants
+// the activation the program asks for next, or after.
+class BoxFallbackTest : public ActivationFocusTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoxFallbackTest, TheWindowManagerGivingTheWindowBackAfterItsBoxActivatesNothing)
 {
+    const bool fallbackLast = GetParam();
     // The draw window's byes question: its activation asks, "Oui" shows the help window.
     alpha().Show();
     beta().Show();
     settle();
     log().take();
     log().hooks["Alpha.Form_Activate"] = [&] {
+        qtEvent(alpha().widget(), QEvent::WindowDeactivate);  // the box takes the activation
         MsgBox("Plus d'aide ?", vbYesNo);
         beta().Show();
     };
     boxes.expectMsgBox("Plus d'aide ?", vbYesNo, programTitle(), vbYes);
-    activate(alpha());
-    windowManagerActivates(alpha());  // the box closed: its window gets the activation back, late
+    windowManagerActivates(alpha());  // the user comes to it
+    if (fallbackLast)
+        windowManagerActivates(beta());
+    windowManagerActivates(alpha());  // the box's window back, late
     settle();
     EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
     EXPECT_EQ(forms().ActiveForm(), &beta());
     EXPECT_EQ(QApplication::activeWindow(), beta().widget()) << "the activation is asked back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, BoxFallbackTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheActivationAskedFor" : "BeforeIt"; });
 
 TEST_F(ActivationFocusTest, WindowsShownOnTheWayAndTheWindowManagersChoiceAfterAHideActivateNothing)
 {
@@ -145,12 +156,14 @@ TEST_F(ActivationFocusTest, WindowsShownOnTheWayAndTheWindowManagersChoiceAfterA
     EXPECT_EQ(forms().ActiveControl(), &alpha().t2);
     EXPECT_EQ(QApplication::activeWindow(), alpha().widget());
 
-    // The window with the keyboard goes: the window manager gives it to a window of its choice.
+    // The window with the keyboard goes: the window manager gives it back to the one that
+    // had it before, even once it granted the activation asked for.
     beta().SetFocus();
     settle();
     log().take();
     gamma().t1.SetFocus();
     beta().Hide();
+    windowManagerActivates(gamma());
     windowManagerActivates(alpha());
     settle();
     events = log().take();
