@@ -68,7 +68,12 @@ protected:
     // two lists on screen.
     results::ResultWindow& openResults()
     {
-        XHand().click(*main().f_resultats.widget()).run();
+        // The person sees the button once the draw window no longer lies over it.
+        QWidget& button = *main().f_resultats.widget();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::widgetAt(button.mapToGlobal(button.rect().center())) == &button; }, kShowMs))
+            << "the Résultats button is not to be seen";
+        XHand().click(button).run();
         results::ResultWindow* w = nullptr;
         const bool shown = QTest::qWaitFor(
             [&] {
