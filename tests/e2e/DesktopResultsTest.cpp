@@ -58,7 +58,10 @@ protected:
         const std::int32_t concours = test::addTournament(bdd(), settings);
         test::addEntries(bdd(), concours, players);
         click(main().f_tirages);
-        click(ui::forms().get<draws::Tirages>().Command1);
+        // On screen before it goes: a window manager slow to put it there would show it after.
+        auto& tirages = ui::forms().get<draws::Tirages>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(tirages); }, kShowMs));
+        click(tirages.Command1);
         ui::forms().Unload<draws::Tirages>();
         EXPECT_EQ(count(Sql("select avancement from Concours where concours=") << concours), 3);
         return concours;
