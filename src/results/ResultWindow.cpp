@@ -281,8 +281,6 @@ void ResultWindow::storeScores(const ScoreOutcome::Scores& scores)
     Refresh();
     refreshLists();
     clearGame();
-    // Ready for the next game, whichever list the refill left active.
-    Equipe1.SetFocus();
 }
 
 bool ResultWindow::otherRule() const { return currentTournament().fresultats != rule(); }
@@ -352,10 +350,13 @@ void ResultWindow::showGameBoxes()
     clearGame();
 }
 
+// The lists refill beside the window, and the keyboard is back in the first team box for the
+// next game (also when the window opens: it takes the focus there once shown).
 void ResultWindow::refreshLists()
 {
     listedRound_ = roundOf(Tour.Text());
     refreshResultLists();
+    Equipe1.SetFocus();
 }
 
 }  // namespace qv::results

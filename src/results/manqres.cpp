@@ -94,6 +94,9 @@ void manqres::les_resultats_Click()
     window->shownGame(gameOfRow(les_resultats, row, tour_));
     window->Refresh();
     hautmanq() = les_resultats.TopRow();
+    // The score is typed next, in the window that records it.
+    if (window->Visible())
+        window->Score1.SetFocus();
 }
 
 }  // namespace qv::results

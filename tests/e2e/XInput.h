@@ -3,9 +3,12 @@
 // so that they reach the program as a person's would, window manager included. Each waits
 // for xdotool to finish; a failure to run it fails the test.
 
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
+class QWidget;
 
 namespace qv::e2e {
 
@@ -16,5 +19,25 @@ bool xdotoolAvailable();
 void xKeys(const QDialog& box, const QString& keys);
 // A left click in the middle of the box's button that reads `text` ("&" left out).
 void xClickButton(const QDialog& box, const QString& text);
+
+// What a person does without looking where the keyboard is: xdotool's commands (keys typed
+// into whatever window has the X focus, clicks where the pointer is moved) while the program
+// goes on taking its events, as it does between a person's keystrokes.
+class XHand {
+public:
+    XHand& type(const QString& text);                // digits and letters, one key each, at a typist's pace
+    XHand& key(const QString& names);                // "Return", "BackSpace", "alt+o"
+    XHand& click(const QWidget& widget, QPoint at);  // a left click there (widget coordinates)
+    XHand& click(const QWidget& widget);             // in its middle
+    void run();                                      // sends them all, then forgets them
+
+private:
+    QStringList commands_;
+    bool keysLast_ = false;
+};
+
+// The X window that has the keyboard's focus, and the one the window manager calls active.
+unsigned long xFocusedWindow();
+unsigned long xActiveWindow();
 
 }  // namespace qv::e2e

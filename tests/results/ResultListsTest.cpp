@@ -159,7 +159,7 @@ TEST_F(ResultListsTest, AClickInAListShowsItsGameInTheResultWindow)
     EXPECT_EQ(w.Equipe2.Text(), QStringLiteral("1"));
     EXPECT_EQ(w.Score1.Text(), QString());
     EXPECT_EQ(w.shownGame(), (ShownGame{3, 3, 1}));
-    EXPECT_EQ(forms().ActiveForm(), &missing());  // the focus stays in the list
+    EXPECT_EQ(forms().ActiveControl(), &w.Score1);  // where its score is typed
 
     showRound(w, "1");
     bdd().Execute(Sql("update scores set score_1=-3 where tour=1 and equipe_1=5"));

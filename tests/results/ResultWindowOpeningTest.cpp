@@ -295,7 +295,7 @@ TEST_F(ResultWindowOpeningTest, LeavingTheRoundBoxRecountsAndRefreshesTheListsFo
     EXPECT_EQ(w.tour_P1.Caption(), countLine(0));
     EXPECT_EQ(w.Equipe1.Text(), QStringLiteral("3"));  // leaving keeps the game boxes
     EXPECT_TRUE(listsShown());
-    EXPECT_EQ(forms().ActiveForm(), forms().find("valresu"));
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);  // ready for a game of the new round
 
     // A round that is not a whole number is no round.
     focus(w.Tour);

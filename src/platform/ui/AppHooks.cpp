@@ -1,9 +1,14 @@
 #include "platform/ui/AppHooks.h"
 
 #include "platform/ui/Busy.h"
+#include "platform/ui/FocusModel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormWidget.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -56,14 +61,55 @@ bool insideModalBox(QObject* receiver)
     return false;
 }
 
+// The window of ours the receiver belongs to, while it is on screen.
+Form* formOf(QObject* receiver)
+{
+    auto* window = dynamic_cast<FormWidget*>(topLevelOf(receiver));
+    Form* form = window ? window->form() : nullptr;
+    return form && form->Visible() && !form->isUnloading() ? form : nullptr;
+}
+
+// A press Qt gives to a control of the window that takes the focus (that control's own
+// handling moves the focus there), rather than to the window's background or a label.
+bool pressTakesFocus(QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+            return true;
+    return false;
+}
+
+// Refuses user input while busy, and tells the focus model where the user's hand goes: a
+// press in a window comes to it; a key of the window system that reaches a window the
+// program has not made active is the focus model's to deliver.
 class InputGate final : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!isBusy() || !isUserAction(event->type()) || insideModalBox(receiver))
+        const QEvent::Type type = event->type();
+        if (!isUserAction(type))
             return false;
-        event->ignore();
-        return true;
+        if (isBusy() && !insideModalBox(receiver)) {
+            event->ignore();
+            return true;
+        }
+        if (QApplication::activeModalWidget())
+            return false;
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            Form* form = formOf(receiver);
+            if (widget && form && !pressTakesFocus(widget))
+                guarded([&] { focusModel().userPressed(*form); });
+            return false;
+        }
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && qobject_cast<QWindow*>(receiver)) {
+            Form* form = formOf(receiver);
+            bool taken = false;
+            if (form)
+                guarded([&] { taken = focusModel().keyReached(*form, *static_cast<QKeyEvent*>(event)); });
+            return taken;
+        }
+        return false;
     }
 };
 

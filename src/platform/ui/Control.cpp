@@ -326,12 +326,17 @@ bool Control::isShownOnScreen() const
     return visible_ && (!container_ || container_->isShownOnScreen()) && form_->Visible();
 }
 
-bool Control::canTakeFocusNow() const
+bool Control::canTakeFocusNow() const { return canTakeFocusOnceShown() && form_->Visible(); }
+
+bool Control::canTakeFocusOnceShown() const
 {
     bool enabled = enabled_;
     for (Control* c = container_; c && enabled; c = c->container_)
         enabled = c->enabled_;
-    return takesFocus() && enabled && alive() && isShownOnScreen();
+    bool shown = visible_;
+    for (Control* c = container_; c && shown; c = c->container_)
+        shown = c->visible_;
+    return takesFocus() && enabled && shown && alive();
 }
 
 }  // namespace qv::ui

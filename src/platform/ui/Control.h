@@ -102,7 +102,8 @@ public:
 
     // Moves the focus here (LostFocus of the control that had it, then GotFocus here);
     // activates the window when it is not the active one. Does nothing when the control
-    // or its window is hidden or disabled, or the control cannot take the focus.
+    // or its window is hidden or disabled, or the control cannot take the focus; in a
+    // window still loading, the control takes the focus when the window is shown.
     void SetFocus();
 
     Event<> GotFocus;
@@ -113,7 +114,8 @@ public:
     virtual QWidget* childParent() const;  // where contained controls go (frames)
     virtual bool takesFocus() const { return false; }
     bool canTakeFocusNow() const;
-    bool isShownOnScreen() const;  // its own, its containers' and its window's visibility
+    bool canTakeFocusOnceShown() const;  // as canTakeFocusNow, its window aside
+    bool isShownOnScreen() const;        // its own, its containers' and its window's visibility
 
 protected:
     Control(Form* form, ControlKind kind, const QString& name, int index, Control* container);

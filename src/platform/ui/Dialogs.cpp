@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/FocusModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Units.h"
@@ -118,13 +119,19 @@ void widenForTitle(Form& window, double designWidth)
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     ++shown;
-    return current->msgBox(prompt, style, resolvedTitle(title));
+    Form* parent = forms().ActiveForm();
+    const int answer = current->msgBox(prompt, style, resolvedTitle(title));
+    focusModel().boxClosed(parent);
+    return answer;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ++shown;
-    return current->inputBox(prompt, resolvedTitle(title), defaultText);
+    Form* parent = forms().ActiveForm();
+    QString answer = current->inputBox(prompt, resolvedTitle(title), defaultText);
+    focusModel().boxClosed(parent);
+    return answer;
 }
 
 Dialogs* setDialogs(Dialogs* dialogs)

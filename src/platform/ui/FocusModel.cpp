@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QKeyEvent>
+#include <QMetaObject>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -25,6 +27,12 @@ bool FocusModel::focusIsIn(const Form& form) const
 void FocusModel::setFocus(Control& control)
 {
     if (!control.canTakeFocusNow()) {
+        Form& form = control.Parent();
+        // A window still loading names the control that takes the focus once it is shown.
+        if (form.loading_ && !form.Visible() && control.canTakeFocusOnceShown()) {
+            form.lastFocus_ = &control;
+            return;
+        }
         qDebug() << "SetFocus ignored: " << control.Parent().Name() << "." << control.Name()
                  << " is hidden or disabled";
         return;
@@ -67,19 +75,75 @@ void FocusModel::userActivated(Form& form)
     focusForm(form);
 }
 
+void FocusModel::userPressed(Form& form)
+{
+    if (&form != active_)
+        userActivated(form);
+}
+
+bool FocusModel::keyReached(Form& form, const QKeyEvent& key)
+{
+    if (&form == active_ || !focused_ || &focused_->Parent() != active_ || !focused_->canTakeFocusNow())
+        return false;
+    QWidget* target = focused_->focusWidget();
+    if (!target)
+        return false;
+    // The window manager had moved the keyboard without the user: the key goes where the
+    // program's focus is, and the activation is asked back.
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QCoreApplication::sendEvent(target, &copy);
+    queueSync();
+    return true;
+}
+
 void FocusModel::qtActivated(Form& form)
 {
+    if (qtLast_ != &form)
+        qtBefore_ = qtLast_;
+    qtActive_ = qtLast_ = &form;
+    bool expected = (mapped_.erase(&form) + requested_.erase(&form)) > 0;
+    if (fallback_ == &form) {
+        fallback_ = nullptr;
+        expected = true;
+    }
     if (&form == active_) {
-        qtRequested_.clear();  // Qt caught up with us: earlier requests are settled
+        refocusing_ = false;  // Qt caught up with us
         return;
     }
-    if (qtRequested_.erase(&form)) {
-        // A late report of an activation we asked for before another one: not the user.
-        if (active_)
-            requestQtActivation(*active_);
+    if (active_ && (expected || refocusing_ || isBusy())) {
+        // Not the user: the window manager answering what the program did, or a window
+        // refused while busy. The activation goes back to the active window.
+        requestQtActivation(*active_);
         return;
     }
     userActivated(form);
+}
+
+void FocusModel::qtDeactivated(Form& form)
+{
+    if (qtActive_ == &form)
+        qtActive_ = nullptr;
+}
+
+void FocusModel::formMapped(Form& form)
+{
+    mapped_.insert(&form);
+    queueSync();
+}
+
+// A platform that activates the windows it shows does it before they show; a window manager
+// told not to (as ours are) never does.
+void FocusModel::formExposed(Form& form) { mapped_.erase(&form); }
+
+// The window manager gives the activation back to the box's window (a box on screen had
+// taken it from ours), at times only after it activated the window we asked for.
+void FocusModel::boxClosed(Form* parent)
+{
+    refocusing_ = true;
+    if (!qtActive_ && parent)
+        fallback_ = parent;
+    queueSync();
 }
 
 void FocusModel::moveFocus(Control& control)
@@ -121,7 +185,7 @@ void FocusModel::activate(Form& form)
         return;
     Form* previous = active_;
     active_ = &form;
-    requestQtActivation(form);
+    queueSync();
     if (previous && !previous->isUnloading()) {
         previous->Form_Deactivate();
         if (active_ != &form)
@@ -164,23 +228,64 @@ void FocusModel::placeQtFocus(Control& control)
     if (!widget)
         return;
     const QScopedValueRollback placing(placing_, placing_ + 1);
-    if (widget->window() != QApplication::activeWindow())
-        requestQtActivation(control.Parent());
-    widget->setFocus(Qt::OtherFocusReason);
+    widget->setFocus(Qt::OtherFocusReason);  // in a window that is not active yet: its focus once it is
+    queueSync();
+}
+
+// The window system learns the active window once the handlers that moved it have run.
+void FocusModel::queueSync()
+{
+    if (syncQueued_ || !QCoreApplication::instance())
+        return;
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            syncQueued_ = false;
+            syncQt();
+        },
+        Qt::QueuedConnection);
+}
+
+void FocusModel::syncQt()
+{
+    if (QApplication::activeModalWidget())
+        return;  // the box's closing syncs again
+    Form* target = active_;
+    if (!target || !target->Visible() || target->isUnloading() || qtActive_ == target) {
+        refocusing_ = false;
+        return;
+    }
+    requestQtActivation(*target);
 }
 
 void FocusModel::requestQtActivation(Form& form)
 {
     QWidget* window = form.widget();
-    if (!window || !window->isVisible() || window == QApplication::activeWindow())
+    if (!window || !window->isVisible() || QApplication::activeModalWidget())
         return;
-    qtRequested_.insert(&form);
+    requested_.insert(&form);
     window->activateWindow();
 }
 
 void FocusModel::formHidden(Form& form)
 {
-    qtRequested_.erase(&form);
+    mapped_.erase(&form);
+    requested_.erase(&form);
+    if (fallback_ == &form)
+        fallback_ = nullptr;
+    if (qtBefore_ == &form)
+        qtBefore_ = nullptr;
+    if (qtLast_ == &form)
+        qtLast_ = nullptr;
+    if (qtActive_ == &form) {
+        // It had the keyboard: the window manager gives it to a window of its choice, most
+        // likely the one that had it before.
+        qtActive_ = nullptr;
+        refocusing_ = true;
+        fallback_ = qtBefore_;
+        queueSync();
+    }
     if (active_ == &form)
         active_ = nullptr;
     if (focused_ && &focused_->Parent() == &form)
@@ -205,8 +310,14 @@ void FocusModel::reset()
     focused_ = nullptr;
     delivered_ = nullptr;
     formFocused_ = nullptr;
-    qtRequested_.clear();
     placing_ = 0;
+    qtActive_ = nullptr;
+    qtBefore_ = nullptr;
+    qtLast_ = nullptr;
+    fallback_ = nullptr;
+    mapped_.clear();
+    requested_.clear();
+    refocusing_ = false;
 }
 
 }  // namespace qv::ui

@@ -207,7 +207,7 @@ void Form::applyGeometry()
     const QScopedValueRollback applying(applying_, true);
     const int width = pixelsX(innerWidth_);
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
-    const int height = pixelsY(innerHeight_) + menuHeight;
+    const int height = pixelsY(innerHeight_) + menuHeight + widget_->stripHeight();
     if (isSizable(borderStyle_)) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -226,7 +226,7 @@ void Form::qtResized()
         return;
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
     const int width = widget_->width();
-    const int height = widget_->height() - menuHeight;
+    const int height = widget_->height() - menuHeight - widget_->stripHeight();
     if (width == pixelsX(innerWidth_) && height == pixelsY(innerHeight_))
         return;
     innerWidth_ = twipsX(width);
@@ -274,6 +274,12 @@ void Form::WindowState(int state)
         widget_->showMaximized();
     else
         widget_->showNormal();
+}
+
+void Form::showStrip(QWidget* strip, int pixels)
+{
+    widget_->setStrip(strip, pixels);
+    applyGeometry();
 }
 
 // ---- menus
@@ -342,6 +348,8 @@ void Form::Show()
         shown_ = true;
         applyGeometry();
         WindowState(windowState_);
+        widget_->watchWindow();
+        focusModel().formMapped(*this);
         if (!everShown_) {
             everShown_ = true;
             Form_Resize();
@@ -357,8 +365,8 @@ void Form::Hide()
     if (!shown_)
         return;
     shown_ = false;
+    focusModel().formHidden(*this);  // before Qt hears of it: whether it had the keyboard counts
     widget_->hide();
-    focusModel().formHidden(*this);
 }
 
 void Form::Unload() { unloadWith(vbFormCode); }
@@ -384,8 +392,8 @@ void Form::unloadWith(int mode)
     loaded_ = false;
     gone_ = true;
     shown_ = false;
-    widget_->hide();
     focusModel().formHidden(*this);
+    widget_->hide();
     forms().unloaded(*this);
 }
 
@@ -394,8 +402,8 @@ void Form::discard()
     loaded_ = false;
     gone_ = true;
     shown_ = false;
-    widget_->hide();
     focusModel().formHidden(*this);
+    widget_->hide();
 }
 
 void Form::Refresh() { widget_->repaint(); }

@@ -28,8 +28,10 @@
 // Events: Form_Load when the window is made; Form_Resize at its first Show and whenever its
 // inner size changes while shown; Form_Activate when it becomes the program's active window
 // (at Show, or when the user or a SetFocus comes from another of our windows; never after
-// one of our message boxes closes, nor when the user comes back from another program);
-// Form_QueryUnload then Form_Unload before it goes (either may cancel).
+// one of our message boxes closes, nor when the window manager moves the activation because
+// of what the program did, nor when the user comes back from another program);
+// Form_QueryUnload then Form_Unload before it goes (either may cancel). A SetFocus while the
+// window loads names the control that takes the focus when it is shown.
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Constants.h"
@@ -141,6 +143,9 @@ public:
     void menusChanged();           // a top menu was shown or hidden
     Control* focusTarget() const;  // where the focus goes on activation
     Control* nextInTabOrder(Control* from, bool forward) const;
+    // A strip under the inner area (nullptr: none): the window grows by its height, and its
+    // inner area, controls and geometry in twips stay as they are.
+    void showStrip(QWidget* strip, int pixels);
 
 protected:
     // Wires a control's event to a handler of this window.

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace qv::ui {
 
@@ -56,7 +57,12 @@ void FormInterior::mouseDoubleClickEvent(QMouseEvent*)
     });
 }
 
-FormWidget::FormWidget(Form* form) : form_(form), interior_(new FormInterior(form, this)) {}
+FormWidget::FormWidget(Form* form) : form_(form), interior_(new FormInterior(form, this))
+{
+    // The window manager never activates a window on its own when it comes on screen: the
+    // program asks for the activation of the window it makes active.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
 
 void FormWidget::detach()
 {
@@ -72,7 +78,15 @@ void FormWidget::layoutChildren(QMenuBar* menuBar, int menuBarHeight)
         menuBar_->setGeometry(0, 0, width(), menuBarHeight_);
         menuBar_->setVisible(menuBarHeight_ > 0);
     }
-    interior_->setGeometry(0, menuBarHeight_, width(), height() - menuBarHeight_);
+    interior_->setGeometry(0, menuBarHeight_, width(), height() - menuBarHeight_ - stripHeight());
+    if (strip_)
+        strip_->setGeometry(0, height() - stripHeight_, width(), stripHeight_);
+}
+
+void FormWidget::setStrip(QWidget* strip, int height)
+{
+    strip_ = strip;
+    stripHeight_ = height;
 }
 
 bool FormWidget::event(QEvent* event)
@@ -84,7 +98,24 @@ bool FormWidget::event(QEvent* event)
                 focusModel().qtActivated(*form);
         });
     }
+    if (event->type() == QEvent::WindowDeactivate && form_)
+        focusModel().qtDeactivated(*form_);
     return QWidget::event(event);
+}
+
+void FormWidget::watchWindow()
+{
+    if (watching_ || !windowHandle())
+        return;
+    watching_ = true;
+    windowHandle()->installEventFilter(this);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && form_ && windowHandle() && windowHandle()->isExposed())
+        focusModel().formExposed(*form_);
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the Qt window of a Form: the menu bar on top, the inner area below, where the
-// controls live and the background's mouse events are taken.
+// controls live and the background's mouse events are taken, and under it, while a notice
+// shows, the notice's strip.
 
 #include <QWidget>
 
@@ -28,11 +29,17 @@ class FormWidget final : public QWidget {
 public:
     explicit FormWidget(Form* form);
     void detach();
+    Form* form() const { return form_; }
+    void watchWindow();  // the native window's expose events, once it exists
     FormInterior* interior() const { return interior_; }
     void layoutChildren(QMenuBar* menuBar, int menuBarHeight);
+    // A strip below the inner area (nullptr: none); the window is that much taller.
+    void setStrip(QWidget* strip, int height);
+    int stripHeight() const { return strip_ ? stripHeight_ : 0; }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +49,9 @@ private:
     FormInterior* interior_;
     QMenuBar* menuBar_ = nullptr;
     int menuBarHeight_ = 0;
+    bool watching_ = false;
+    QWidget* strip_ = nullptr;
+    int stripHeight_ = 0;
 };
 
 }  // namespace qv::ui

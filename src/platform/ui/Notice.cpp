@@ -1,9 +1,9 @@
 #include "platform/ui/Notice.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FormWidget.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace qv::ui {
@@ -12,13 +12,16 @@ namespace {
 constexpr int kShownMilliseconds = 15000;
 const char* const kObjectName = "qv_notice";
 
+// A strip under the window's inner area: the window grows by its height while it shows, so
+// that it lies over no control, and the pointer goes through it.
 class NoticeLabel final : public QLabel {
 public:
-    explicit NoticeLabel(QWidget* parent) : QLabel(parent)
+    explicit NoticeLabel(Form& window) : QLabel(window.widget())
     {
         setObjectName(QString::fromLatin1(kObjectName));
         setWordWrap(true);
         setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setAutoFillBackground(true);
         setFrameShape(QFrame::Box);
         setMargin(2);
@@ -26,35 +29,35 @@ public:
         colours.setColor(QPalette::Window, QColor(255, 255, 225));
         colours.setColor(QPalette::WindowText, Qt::black);
         setPalette(colours);
-        hideTimer_.setSingleShot(true);
-        QObject::connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+        hideTimer_->setSingleShot(true);
+        QObject::connect(hideTimer_, &QTimer::timeout, this, [this] { takeAway(); });
     }
 
     void showText(const QString& text)
     {
         setText(text);
-        const int width = parentWidget()->width();
-        const int height = qMin(heightForWidth(width), parentWidget()->height());
-        setGeometry(0, parentWidget()->height() - height, width, height);
-        raise();
+        if (Form* window = form())
+            window->showStrip(this, heightForWidth(parentWidget()->width()));
         show();
-        hideTimer_.start(kShownMilliseconds);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        hide();
+        hideTimer_->start(kShownMilliseconds);
     }
 
 private:
-    QTimer hideTimer_;
+    void takeAway()
+    {
+        hide();
+        if (Form* window = form())
+            window->showStrip(nullptr, 0);
+    }
+
+    Form* form() const { return static_cast<FormWidget*>(parentWidget())->form(); }  // nullptr once it went
+
+    QTimer* hideTimer_ = new QTimer(this);
 };
 
 NoticeLabel* noticeOf(const Form& window)
 {
-    return window.interior()->findChild<NoticeLabel*>(QString::fromLatin1(kObjectName), Qt::FindDirectChildrenOnly);
+    return window.widget()->findChild<NoticeLabel*>(QString::fromLatin1(kObjectName), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void ShowNotice(Form& window, const QString& text)
         return;
     NoticeLabel* notice = noticeOf(window);
     if (!notice)
-        notice = new NoticeLabel(window.interior());
+        notice = new NoticeLabel(window);
     notice->showText(text);
 }
 

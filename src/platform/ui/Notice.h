@@ -1,7 +1,8 @@
 #pragma once
-// A short notice along the bottom of a window, for news that needs no answer (where a
-// printout went): it neither takes the focus nor activates anything, and no box waits for
-// the user. It goes by itself after a while, at a click on it, or when another replaces it.
+// A short notice under a window, for news that needs no answer (where a printout went): the
+// window grows by a strip that holds it, so that it covers no control; a click goes through
+// it; it neither takes the focus nor activates anything, and no box waits for the user. It
+// goes by itself after a while, or when another replaces it.
 //
 //   ui::ShowNotice(*this, printing::imprinscrits(cells()).statusText());
 

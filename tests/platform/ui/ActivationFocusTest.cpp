@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 
 using namespace qv::ui;
 using namespace qv::ui::testing;
 using probe::Alpha;
 using probe::Beta;
+using probe::Gamma;
 using probe::log;
 
 namespace {
@@ -19,10 +23,25 @@ protected:
     void SetUp() override { probe::registerProbes(); }
     Alpha& alpha() { return forms().get<Alpha>(); }
     Beta& beta() { return forms().get<Beta>(); }
+    Gamma& gamma() { return forms().get<Gamma>(); }
     void qtEvent(QWidget* widget, QEvent::Type type)
     {
         QEvent event(type);
         QApplication::sendEvent(widget, &event);
+    }
+    // What the window system still had to say comes in (the offscreen platform reports every
+    // window it shows and every activation asked for as activated).
+    void settle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+    // The window manager gives the activation to a window of its own choice.
+    void windowManagerActivates(Form& form)
+    {
+        if (QWidget* active = QApplication::activeWindow())
+            qtEvent(active, QEvent::WindowDeactivate);
+        qtEvent(form.widget(), QEvent::WindowActivate);
     }
 };
 
@@ -87,6 +106,109 @@ TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivat
     const QStringList events = log().take();
     EXPECT_TRUE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
     EXPECT_EQ(forms().ActiveForm(), &alpha());
+}
+
+// The window manager gives the window of a box back when the box closes: before it grants
+// the activation the program asks for next, or after.
+class BoxFallbackTest : public ActivationFocusTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoxFallbackTest, TheWindowManagerGivingTheWindowBackAfterItsBoxActivatesNothing)
+{
+    const bool fallbackLast = GetParam();
+    // The draw window's byes question: its activation asks, "Oui" shows the help window.
+    alpha().Show();
+    beta().Show();
+    settle();
+    log().take();
+    log().hooks["Alpha.Form_Activate"] = [&] {
+        qtEvent(alpha().widget(), QEvent::WindowDeactivate);  // the box takes the activation
+        MsgBox("Plus d'aide ?", vbYesNo);
+        beta().Show();
+    };
+    boxes.expectMsgBox("Plus d'aide ?", vbYesNo, programTitle(), vbYes);
+    windowManagerActivates(alpha());  // the user comes to it
+    if (fallbackLast)
+        windowManagerActivates(beta());
+    windowManagerActivates(alpha());  // the box's window back, late
+    settle();
+    EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
+    EXPECT_EQ(forms().ActiveForm(), &beta());
+    EXPECT_EQ(QApplication::activeWindow(), beta().widget()) << "the activation is asked back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BoxFallbackTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheActivationAskedFor" : "BeforeIt"; });
+
+TEST_F(ActivationFocusTest, WindowsShownOnTheWayAndTheWindowManagersChoiceAfterAHideActivateNothing)
+{
+    alpha().Show();
+    settle();
+    log().take();
+    // A handler shows two windows and comes back: the platform reports the windows it put on
+    // screen, late, in its own order.
+    beta().Show();
+    gamma().Show();
+    alpha().t2.SetFocus();
+    settle();
+    QStringList events = log().take();
+    EXPECT_EQ(events.count("Beta.Form_Activate"), 1) << events.join(", ").toStdString();
+    EXPECT_EQ(events.count("Gamma.Form_Activate"), 1);
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t2);
+    EXPECT_EQ(QApplication::activeWindow(), alpha().widget());
+
+    // The window with the keyboard goes: the window manager gives it back to the one that
+    // had it before, even once it granted the activation asked for.
+    beta().SetFocus();
+    settle();
+    log().take();
+    gamma().t1.SetFocus();
+    beta().Hide();
+    windowManagerActivates(gamma());
+    windowManagerActivates(alpha());
+    settle();
+    events = log().take();
+    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
+    EXPECT_EQ(QApplication::activeWindow(), gamma().widget());
+
+    // Once the window system agrees, a switch of the window manager is the user's.
+    windowManagerActivates(alpha());
+    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
+    EXPECT_EQ(forms().ActiveForm(), &alpha());
+}
+
+TEST_F(ActivationFocusTest, APressOnAWindowsBackgroundComesToIt)
+{
+    alpha().Show();
+    beta().Show();
+    settle();
+    log().take();
+    QTest::mouseClick(alpha().interior(), Qt::LeftButton, {}, QPoint(alpha().interior()->width() - 4, 4));
+    EXPECT_EQ(log().take(),
+              QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t1_LostFocus", "Alpha.t1_GotFocus"}));
+}
+
+TEST_F(ActivationFocusTest, KeysTheWindowSystemGivesAnotherOfOurWindowsGoToTheFocusedControl)
+{
+    alpha().Show();
+    beta().Show();
+    beta().t2.SetFocus();
+    log().take();
+    // The window manager moved the keyboard to alpha, and the program had not come there.
+    QTest::keyClick(alpha().widget()->windowHandle(), '1');
+    QTest::keyClick(alpha().widget()->windowHandle(), '2');
+    EXPECT_EQ(beta().t2.Text(), "12");
+    EXPECT_EQ(alpha().t1.Text(), "");
+    EXPECT_TRUE(log().take().isEmpty());
+}
+
+TEST_F(ActivationFocusTest, AControlGivenTheFocusWhileItsWindowLoadsTakesItWhenShown)
+{
+    log().hooks["Alpha.Form_Load"] = [&] { alpha().t2.SetFocus(); };
+    alpha().Show();
+    EXPECT_EQ(log().take(),
+              QStringList({"Alpha.Form_Load", "Alpha.Form_Resize", "Alpha.Form_Activate", "Alpha.t2_GotFocus"}));
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t2);
 }
 
 TEST_F(ActivationFocusTest, VisibleTrueOnAShownWindowDoesNotActivateIt)

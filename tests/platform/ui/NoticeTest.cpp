@@ -1,11 +1,13 @@
-// The notice along the bottom of a window: shown without a box, without moving the focus
-// or the activation, and gone at a click.
+// The notice under a window: shown without a box, without moving the focus or the
+// activation, over no control and through to what is under the pointer; the window takes
+// it in a strip of its own and gets its size back when it goes.
 #include "platform/ui/Notice.h"
 #include "ProbeForms.h"
 #include "platform/ui/support/UiTest.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 using namespace qv::ui;
@@ -16,12 +18,14 @@ using probe::log;
 
 namespace {
 
+const QString kWhere = "Impression enregistrée dans le fichier /tmp/Résultats enregistrés 2030-06-15 10h00.pdf";
+
 class NoticeTest : public UiTest {
 protected:
     void SetUp() override { probe::registerProbes(); }
     QLabel* shownNotice(Form& window)
     {
-        for (QLabel* label : window.interior()->findChildren<QLabel*>())
+        for (QLabel* label : window.widget()->findChildren<QLabel*>())
             if (label->isVisible() && label->text() == NoticeText(window))
                 return label;
         return nullptr;
@@ -37,30 +41,51 @@ TEST_F(NoticeTest, ANoticeLeavesTheActiveWindowAndTheFocusWhereTheyWere)
     beta.t2.SetFocus();
     log().take();
 
-    ShowNotice(alpha, "Impression enregistrée dans le fichier /tmp/inscriptions-20240101-120000.pdf");
+    ShowNotice(alpha, kWhere);
 
-    EXPECT_EQ(NoticeText(alpha), "Impression enregistrée dans le fichier /tmp/inscriptions-20240101-120000.pdf");
+    EXPECT_EQ(NoticeText(alpha), kWhere);
     EXPECT_EQ(NoticeText(beta), "");
-    EXPECT_TRUE(log().take().isEmpty()) << "no focus or activation event";
+    EXPECT_TRUE(log().take().isEmpty()) << "no focus, activation or resize event";
     EXPECT_EQ(forms().ActiveForm(), &beta);
     EXPECT_EQ(forms().ActiveControl(), &beta.t2);
 }
 
-TEST_F(NoticeTest, ANewNoticeReplacesTheShownOneAndAClickOnItHidesIt)
+TEST_F(NoticeTest, ANoticeLiesUnderTheControlsInAStripOfItsOwnAndClicksGoThroughIt)
 {
     auto& alpha = forms().get<Alpha>();
     alpha.Show();
+    // The controls along the window's lower edge, where a notice would show.
+    alpha.ok.Move(0, alpha.ScaleHeight() - 400, alpha.ScaleWidth(), 400);
+    const QRect interior = alpha.interior()->geometry();
+    const double heightTwips = alpha.Height();
+    const int windowHeight = alpha.widget()->height();
+    log().take();
+
     ShowNotice(alpha, "premier");
-    ShowNotice(alpha, "second");
+    ShowNotice(alpha, kWhere);
     ShowNotice(alpha, "");  // nothing to tell
-    EXPECT_EQ(NoticeText(alpha), "second");
+    EXPECT_EQ(NoticeText(alpha), kWhere);
     QLabel* notice = shownNotice(alpha);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->geometry().bottom(), alpha.interior()->rect().bottom()) << "along the bottom";
-    EXPECT_EQ(notice->width(), alpha.interior()->width());
+    EXPECT_EQ(notice->geometry().top(), interior.bottom() + 1) << "right under the inner area";
+    EXPECT_EQ(notice->width(), alpha.widget()->width());
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width())) << "the whole text";
+    EXPECT_EQ(alpha.widget()->height(), windowHeight + notice->height());
+    EXPECT_EQ(alpha.interior()->geometry(), interior);
+    EXPECT_EQ(alpha.Height(), heightTwips);
+    EXPECT_TRUE(log().take().isEmpty()) << "the window's inner size did not change: no Form_Resize";
+    for (const Control* control : alpha.Controls())
+        EXPECT_FALSE(notice->geometry().intersects(
+            QRect(control->widget()->mapTo(alpha.widget(), QPoint()), control->widget()->size())))
+            << control->Name().toStdString();
+    EXPECT_NE(alpha.widget()->childAt(notice->geometry().center()), notice) << "a click goes through";
 
-    QTest::mouseClick(notice, Qt::LeftButton);
-    EXPECT_EQ(NoticeText(alpha), "");
+    // Gone after its time: the window is as it was.
+    notice->findChild<QTimer*>()->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NoticeText(alpha).isEmpty(); }, 5000));
+    EXPECT_EQ(alpha.widget()->height(), windowHeight);
+    EXPECT_EQ(alpha.interior()->geometry(), interior);
+    EXPECT_TRUE(log().take().isEmpty());
 }
 
 }  // namespace

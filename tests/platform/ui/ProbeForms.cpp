@@ -30,6 +30,7 @@ void registerProbes()
 {
     forms().Register<Alpha>("Alpha");
     forms().Register<Beta>("Beta");
+    forms().Register<Gamma>("Gamma");
     log().events.clear();
     log().hooks.clear();
 }

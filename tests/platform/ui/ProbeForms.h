@@ -71,6 +71,11 @@ public:
     Beta() : ProbeForm("Beta") {}
 };
 
+class Gamma : public ProbeForm {
+public:
+    Gamma() : ProbeForm("Gamma") {}
+};
+
 void registerProbes();
 
 }  // namespace probe

@@ -1,0 +1,283 @@
+// An organiser's evening on a real X display with a window manager, keys and clicks sent
+// through the X server: a round typed by keyboard alone ("team, Enter, score, Enter" without
+// looking where the keyboard is), a round picked game by game in the missing list, results
+// corrected from the recorded list, the byes question of the draw window answered once, and
+// a printout followed at once by a click where its notice shows. Every wait is on a condition.
+
+#include "ProgramTest.h"
+#include "XInput.h"
+
+#include "draws/DrawMessages.h"
+#include "draws/Tirages.h"
+#include "draws/TournamentRows.h"
+#include "platform/ui/Notice.h"
+#include "platform/ui/support/OnScreenBoxes.h"
+#include "results/ResultStore.h"
+#include "results/ResultWindow.h"
+#include "results/manqres.h"
+#include "results/valresu.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace qv::e2e {
+namespace {
+
+using db::Sql;
+using namespace ui::testing;
+
+constexpr int kShowMs = 15000;   // a window to come up, the window manager to give it the focus
+constexpr int kStoreMs = 15000;  // a typed result to reach the database
+
+bool onScreen(const ui::Form& form)
+{
+    return form.Visible() && form.widget()->windowHandle() && form.widget()->windowHandle()->isExposed();
+}
+
+// The score typed for a game: the loser's, from its first team's number.
+int scoreFor(std::int32_t equipe1) { return static_cast<int>(equipe1 * 5 % 13); }
+
+class DesktopResultsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "run under an X server (tests/e2e/under-x)";
+        ASSERT_TRUE(xdotoolAvailable()) << "xdotool is missing: scripts/setup installs it";
+        ProgramTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(main()); }, kShowMs));
+    }
+
+    // A tournament drawn through the draw window, which is then closed.
+    std::int32_t drawn(const test::TournamentSettings& settings, int players)
+    {
+        const std::int32_t concours = test::addTournament(bdd(), settings);
+        test::addEntries(bdd(), concours, players);
+        click(main().f_tirages);
+        // On screen before it goes: a window manager slow to put it there would show it after.
+        auto& tirages = ui::forms().get<draws::Tirages>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(tirages); }, kShowMs));
+        click(tirages.Command1);
+        ui::forms().Unload<draws::Tirages>();
+        EXPECT_EQ(count(Sql("select avancement from Concours where concours=") << concours), 3);
+        return concours;
+    }
+
+    // The main window's Résultats button clicked as a person does; the result window and its
+    // two lists on screen.
+    results::ResultWindow& openResults()
+    {
+        // The person sees the button once the draw window no longer lies over it.
+        QWidget& button = *main().f_resultats.widget();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::widgetAt(button.mapToGlobal(button.rect().center())) == &button; }, kShowMs))
+            << "the Résultats button is not to be seen";
+        XHand().click(button).run();
+        results::ResultWindow* w = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                w = dynamic_cast<results::ResultWindow*>(ui::forms().find(QStringLiteral("EResultats_treize")));
+                auto* missing = ui::forms().find<results::manqres>();
+                auto* recorded = ui::forms().find<results::valresu>();
+                return w && onScreen(*w) && missing && onScreen(*missing) && recorded && onScreen(*recorded);
+            },
+            kShowMs);
+        if (!shown)
+            throw std::runtime_error("the result window and its lists did not come up");
+        return *w;
+    }
+
+    results::manqres& missingList() { return ui::forms().get<results::manqres>(); }
+    results::valresu& recordedList() { return ui::forms().get<results::valresu>(); }
+
+    int missingResults(std::int32_t concours, int tour) { return results::missingResultCount(bdd(), concours, tour); }
+    std::optional<results::StoredGame> stored(std::int32_t concours, int tour, std::int32_t equipe1)
+    {
+        return results::gameWithFirstTeam(bdd(), concours, static_cast<std::int16_t>(tour), equipe1);
+    }
+
+    // A click in a list's cell, then keys, in one gesture of the hand.
+    static XHand& clickCell(XHand& hand, ui::FlexGrid& grid, int row, int col)
+    {
+        const auto* view = static_cast<QAbstractScrollArea*>(grid.widget());
+        return hand.click(*view->viewport(), grid.cellRect(row, col).center());
+    }
+
+    // Where the keyboard is, for the X server and for the program.
+    void expectKeyboardIn(const ui::Form& window, const ui::Control& box)
+    {
+        const unsigned long id = window.widget()->winId();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xFocusedWindow() == id; }, kShowMs))
+            << "the X focus is not on " << window.Name().toStdString();
+        EXPECT_EQ(ui::forms().ActiveControl(), &box);
+        EXPECT_EQ(QApplication::focusWidget(), box.widget());
+    }
+};
+
+TEST_F(DesktopResultsTest, ARoundTypedByKeyboardAloneIsStoredWhole)
+{
+    test::TournamentSettings settings;
+    settings.nbparties = 2;
+    const std::int32_t concours = drawn(settings, 128);
+    auto& w = openResults();
+    ASSERT_EQ(w.Tour.Text(), QStringLiteral("001"));
+    const QList<results::StoredGame> games = results::gamesWithoutResult(bdd(), concours, 1);
+    ASSERT_GE(games.size(), 30);
+
+    for (const results::StoredGame& game : games)
+        XHand()
+            .type(QString::number(game.equipe1))
+            .key(QStringLiteral("Return"))
+            .type(QString::number(scoreFor(game.equipe1)))
+            .key(QStringLiteral("Return"))
+            .run();
+
+    (void)QTest::qWaitFor([&] { return missingResults(concours, 1) == 0; }, kStoreMs);  // checked below, game by game
+    QStringList lost;
+    for (const results::StoredGame& game : games) {
+        const auto now = stored(concours, 1, game.equipe1);
+        if (!now || now->score1 != scoreFor(game.equipe1) || now->score2 != 13)
+            lost << QString::number(game.equipe1);
+    }
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << games.size()
+                                << " results not stored, teams: " << lost.join(u' ').toStdString();
+    expectKeyboardIn(w, w.Equipe1);
+}
+
+TEST_F(DesktopResultsTest, EachGamePickedInTheMissingListTakesTheScoreTypedThenCorrectionsFromTheRecordedList)
+{
+    test::TournamentSettings settings;
+    settings.nbparties = 2;
+    const std::int32_t concours = drawn(settings, 64);
+    auto& w = openResults();
+    auto& missing = missingList();
+    const int games = missingResults(concours, 1);
+    ASSERT_GE(games, 16);
+
+    for (int left = games; left > 0; --left) {
+        // The person looks at the list, refilled, then clicks its first game and types; never
+        // twice on the same spot, which would make two clicks a double-click.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return missing.les_resultats.Rows() == left + 1; }, kStoreMs))
+            << "the missing list did not follow the stored results";
+        const std::int32_t team = missing.les_resultats.TextMatrix(1, 0).toInt();
+        XHand hand;
+        clickCell(hand, missing.les_resultats, 1, left % 2)
+            .type(QString::number(scoreFor(team)))
+            .key(QStringLiteral("Return"))
+            .run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return missingResults(concours, 1) == left - 1; }, kStoreMs))
+            << "the score typed after a click on team " << team << " was not stored";
+        EXPECT_EQ(stored(concours, 1, team)->score1, scoreFor(team));
+    }
+
+    auto& recorded = recordedList();
+    for (int row = 1; row <= 3; ++row) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() == games + 1; }, kStoreMs));
+        const std::int32_t team = recorded.les_resultats.TextMatrix(row, 0).toInt();
+        const int corrected = (scoreFor(team) + 1) % 13;
+        XHand hand;
+        clickCell(hand, recorded.les_resultats, row, 0)
+            .key(QStringLiteral("BackSpace"))
+            .key(QStringLiteral("BackSpace"))
+            .type(QString::number(corrected))
+            .key(QStringLiteral("Return"))
+            .run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored(concours, 1, team)->score1 == corrected; }, kStoreMs))
+            << "the correction of team " << team << " was not stored";
+    }
+    expectKeyboardIn(w, w.Equipe1);
+}
+
+class DesktopByesQuestionTest : public DesktopResultsTest {
+protected:
+    // A spot of the draw window where no control is, and no other window covers it.
+    QPoint emptySpot(draws::Tirages& tirages)
+    {
+        QWidget* inside = tirages.interior();
+        for (int y = inside->height() - 8; y > 0; y -= 8)
+            for (int x = 8; x < inside->width(); x += 8)
+                if (!inside->childAt(x, y) && QApplication::widgetAt(inside->mapToGlobal(QPoint(x, y))) == inside)
+                    return {x, y};
+        ADD_FAILURE() << "no empty spot in the draw window";
+        return {};
+    }
+
+    // The help window on screen with the keyboard, and every reply of the window manager in.
+    void waitForTheHelpWindow()
+    {
+        ui::Form* help = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                help = ui::forms().find(QStringLiteral("helpexempts"));
+                return help && onScreen(*help) && QApplication::activeWindow() == help->widget()
+                       && xFocusedWindow() == help->widget()->winId() && !QApplication::activeModalWidget();
+            },
+            kShowMs))
+            << "the byes help window did not take the keyboard";
+        QCoreApplication::processEvents();
+    }
+
+    ui::testing::OnScreenBoxes boxesOnScreen;
+};
+
+TEST_F(DesktopByesQuestionTest, OneYesOpensTheHelpAndNoQuestionFollowsByKeyboardOrMouse)
+{
+    test::TournamentSettings triplettes;
+    triplettes.type = QStringLiteral("2 - Triplette");
+    const std::int32_t twenty = test::addTournament(bdd(), triplettes);  // 2 over, (2 × 4) Mod 6 ≠ 0
+    test::addEntries(bdd(), twenty, 20);
+    test::addEntries(bdd(), test::addTournament(bdd(), {}), 8);
+    click(main().f_tirages);
+    auto& tirages = ui::forms().get<draws::Tirages>();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return onScreen(tirages) && xFocusedWindow() == tirages.widget()->winId(); }, kShowMs));
+
+    // The tournament of twenty chosen in the box: the byes choice is offered beside the window.
+    auto* box = tirages.listconcours.widget();
+    XHand().click(*box).key(QStringLiteral("ctrl+a")).type(QString::number(twenty)).key(QStringLiteral("Return")).run();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ui::Form* grompus = ui::forms().find(QStringLiteral("Grompus"));
+            return grompus && onScreen(*grompus) && xFocusedWindow() == grompus->widget()->winId();
+        },
+        kShowMs));
+
+    // Back to the draw window: the question, "Oui" by keyboard.
+    boxesOnScreen.expect(draws::byesQuestion(), [](QDialog& box) { xKeys(box, QStringLiteral("alt+o")); });
+    XHand().click(*tirages.interior(), emptySpot(tirages)).run();
+    waitForTheHelpWindow();
+    boxesOnScreen.verify();
+    EXPECT_EQ(boxesOnScreen.shown().size(), 1u);
+
+    // Coming back from the help window asks again, once: "Oui" by mouse.
+    boxesOnScreen.expect(draws::byesQuestion(), [](QDialog& box) { xClickButton(box, QStringLiteral("Oui")); });
+    XHand().click(*tirages.interior(), emptySpot(tirages)).run();
+    waitForTheHelpWindow();
+    boxesOnScreen.verify();
+    EXPECT_EQ(boxesOnScreen.shown().size(), 2u);
+}
+
+TEST_F(DesktopResultsTest, AClickRightAfterAPrintoutReachesTheControlWhereItsNoticeShows)
+{
+    const std::int32_t concours = drawn({}, 8);
+    bdd().Execute(Sql("update scores set score_1=5, score_2=13 where tour=1 and equipe_1=(select min(equipe_1) from "
+                      "scores where tour=1 and concours=?) and concours=?"),
+                  {concours, concours});
+    openResults();
+    auto& recorded = recordedList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() > 1; }, kStoreMs));
+    ASSERT_EQ(recorded.Detail.Value(), ui::vbUnchecked);
+
+    XHand().click(*recorded.imprime.widget()).run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui::NoticeText(recorded).isEmpty(); }, kShowMs));
+    XHand().click(*recorded.Detail.widget(), QPoint(6, recorded.Detail.widget()->height() / 2)).run();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.Detail.Value() == ui::vbChecked; }, kShowMs))
+        << "the click on \"Noms des joueurs\" did not reach the box";
+}
+
+}  // namespace
+}  // namespace qv::e2e

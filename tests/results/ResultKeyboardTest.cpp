@@ -1,0 +1,134 @@
+// Where the keyboard is while results are typed: in the first team box once the lists have
+// refilled (the window opened, a score stored or corrected, a round or a tournament chosen),
+// in the score box once a game is found or picked in a list; the window system agreeing once
+// its own late reports of the windows shown and activated are in.
+
+#include "ResultWindowTest.h"
+
+#include "platform/ui/Forms.h"
+#include "results/manqres.h"
+#include "results/valresu.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace qv::results {
+namespace {
+
+using namespace ui;
+using ui::testing::clickCell;
+using ui::testing::focus;
+using ui::testing::key;
+using ui::testing::type;
+
+struct Step {
+    const char* name;
+    std::function<void(ResultWindow&)> act;
+    bool scoreNext;  // the score box takes the keyboard, else the first team box
+};
+
+void enter(Control& box, const QString& text)
+{
+    focus(box);
+    if (auto* textBox = dynamic_cast<TextBox*>(&box))
+        textBox->Text(QString());
+    type(box, text);
+    key(box, Qt::Key_Return);
+}
+
+void chooseRound(ResultWindow& w, const char* tour)
+{
+    focus(w.Tour);
+    w.Tour.Text(QString::fromUtf8(tour));
+}
+
+manqres& missing() { return forms().get<manqres>(); }
+valresu& recorded() { return forms().get<valresu>(); }
+
+const Step steps[] = {
+    {"Opened", [](ResultWindow&) {}, false},
+    {"ScoreStored",
+     [](ResultWindow& w) {
+         enter(w.Equipe1, QStringLiteral("3"));
+         enter(w.Score1, QStringLiteral("5"));
+     },
+     false},
+    {"ResultCorrected",
+     [](ResultWindow& w) {
+         chooseRound(w, "1");
+         key(w.Tour, Qt::Key_Return);
+         clickCell(recorded().les_resultats, 1, 0);
+         w.Score1.Text(QString());
+         type(w.Score1, QStringLiteral("7"));
+         key(w.Score1, Qt::Key_Return);
+     },
+     false},
+    {"RoundChosenWithEnter",
+     [](ResultWindow& w) {
+         chooseRound(w, "1");
+         key(w.Tour, Qt::Key_Return);
+     },
+     false},
+    {"RoundChosenByLeavingItsBox",
+     [](ResultWindow& w) {
+         chooseRound(w, "1");
+         key(w.Tour, Qt::Key_Tab);
+     },
+     false},
+    {"TournamentChosen",
+     [](ResultWindow& w) {
+         focus(w.listconcours);
+         w.listconcours.Text(QStringLiteral("1"));
+         key(w.listconcours, Qt::Key_Return);
+     },
+     false},
+    {"GameFoundByItsTeam", [](ResultWindow& w) { enter(w.Equipe1, QStringLiteral("2")); }, true},
+    {"GamePickedInTheMissingList", [](ResultWindow&) { clickCell(missing().les_resultats, 1, 0); }, true},
+    {"GamePickedInTheRecordedList",
+     [](ResultWindow& w) {
+         chooseRound(w, "1");
+         key(w.Tour, Qt::Key_Return);
+         clickCell(recorded().les_resultats, 2, 0);
+     },
+     true},
+};
+
+class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {
+protected:
+    // What the window system reports of the windows shown and activated comes in.
+    void settleWindows()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            settle();
+    }
+};
+
+TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
+{
+    // Tournament 1, another one drawn, to choose in the box; then the three rounds opened.
+    drawnTournament();
+    team(1, 1, {1, 2}), team(1, 3, {3, 4});
+    game(1, 1, 3);
+    threeRounds();
+    auto& w = opened();
+    settleWindows();
+
+    GetParam().act(w);
+    settleWindows();
+
+    TextBox& expected = GetParam().scoreNext ? w.Score1 : w.Equipe1;
+    EXPECT_EQ(forms().ActiveForm(), &w);
+    const Control* focused = forms().ActiveControl();
+    EXPECT_EQ(focused, &expected) << (focused ? (focused->Parent().Name() + u'.' + focused->Name()).toStdString()
+                                              : std::string("nothing"));
+    EXPECT_EQ(QApplication::activeWindow(), w.widget());
+    EXPECT_EQ(QApplication::focusWidget(), expected.widget());
+    EXPECT_TRUE(forms().isShown(QStringLiteral("manqres")) && forms().isShown(QStringLiteral("valresu")))
+        << "the lists stay beside the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ResultKeyboardTest, ::testing::ValuesIn(steps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qv::results
