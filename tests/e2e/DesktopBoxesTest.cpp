@@ -2,8 +2,7 @@
 // clicks through the X server: the maintenance commands, the draw's redraw question and the
 // refusals of the tournament and entry windows. A box that takes no input fails the test.
 
-#include "ProgramTest.h"
-#include "XInput.h"
+#include "DesktopTest.h"
 
 #include "common/Messages.h"
 #include "draws/DrawMessages.h"
@@ -13,7 +12,6 @@
 #include "tournaments/Ejoueurs.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 
 namespace qv::e2e {
 namespace {
@@ -31,16 +29,8 @@ OnScreenBoxes::Answer clickOn(const char* button)
     return [button](QDialog& box) { xClickButton(box, QString::fromUtf8(button)); };
 }
 
-class DesktopBoxesTest : public ProgramTest {
+class DesktopBoxesTest : public DesktopTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run under an X server (tests/e2e/under-x)";
-        ASSERT_TRUE(xdotoolAvailable()) << "xdotool is missing: scripts/setup installs it";
-        ProgramTest::SetUp();
-    }
-
     void makeTournamentWithEntries(int entries)
     {
         click(main().f_concours);

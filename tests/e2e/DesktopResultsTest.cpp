@@ -4,8 +4,7 @@
 // corrected from the recorded list, the byes question of the draw window answered once, and
 // a printout followed at once by a click where its notice shows. Every wait is on a condition.
 
-#include "ProgramTest.h"
-#include "XInput.h"
+#include "DesktopTest.h"
 
 #include "draws/DrawMessages.h"
 #include "draws/Tirages.h"
@@ -20,7 +19,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -41,14 +39,13 @@ bool onScreen(const ui::Form& form)
 // The score typed for a game: the loser's, from its first team's number.
 int scoreFor(std::int32_t equipe1) { return static_cast<int>(equipe1 * 5 % 13); }
 
-class DesktopResultsTest : public ProgramTest {
+class DesktopResultsTest : public DesktopTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run under an X server (tests/e2e/under-x)";
-        ASSERT_TRUE(xdotoolAvailable()) << "xdotool is missing: scripts/setup installs it";
-        ProgramTest::SetUp();
+        DesktopTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(main()); }, kShowMs));
     }
 

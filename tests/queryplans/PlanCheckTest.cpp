@@ -17,18 +17,7 @@ struct PlanCase {
     QStringList faultyTables;  // sorted
 };
 
-class PlanCheckTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { database = new PlanDatabase; }
-    static void TearDownTestSuite()
-    {
-        delete database;
-        database = nullptr;
-    }
-    static PlanDatabase* database;
-};
-
-PlanDatabase* PlanCheckTest::database = nullptr;
+using PlanCheckTest = PlanDatabaseTest;
 
 TEST_F(PlanCheckTest, TellsLookupsThatReadMoreThanTheirKeysFromThoseThatUseTheirIndexes)
 {

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "support/TempProgramFolder.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace qv::test {
@@ -18,6 +19,18 @@ public:
 private:
     TempProgramFolder folder_;
     std::unique_ptr<db::Connection> connection_;
+};
+
+// A suite of tests reading plans on one PlanDatabase, built once: it takes seconds.
+class PlanDatabaseTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { database = new PlanDatabase; }
+    static void TearDownTestSuite()
+    {
+        delete database;
+        database = nullptr;
+    }
+    static inline PlanDatabase* database = nullptr;
 };
 
 }  // namespace qv::test

@@ -44,18 +44,7 @@ std::string placeOf(const QString& file, int line, const QString& function)
         .toStdString();
 }
 
-class QueryPlansTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { database = new PlanDatabase; }
-    static void TearDownTestSuite()
-    {
-        delete database;
-        database = nullptr;
-    }
-    static PlanDatabase* database;
-};
-
-PlanDatabase* QueryPlansTest::database = nullptr;
+using QueryPlansTest = PlanDatabaseTest;
 
 TEST_F(QueryPlansTest, EveryStatementOfTheProgramLooksItsRowsUpThroughAnIndex)
 {
