@@ -7,6 +7,7 @@
 #include "DesktopTest.h"
 
 #include "draws/DrawMessages.h"
+#include "draws/DrawnTournament.h"
 #include "draws/Tirages.h"
 #include "draws/TournamentRows.h"
 #include "platform/ui/Notice.h"
@@ -187,6 +188,69 @@ TEST_F(DesktopResultsTest, EachGamePickedInTheMissingListTakesTheScoreTypedThenC
             << "the correction of team " << team << " was not stored";
     }
     expectKeyboardIn(w, w.Equipe1);
+}
+
+TEST_F(DesktopResultsTest, AfterATournamentOfTheOtherRuleIsChosenTheKeyboardIsInTheFirstTeamBoxOfTheWindowOnScreen)
+{
+    const std::int32_t thirteen = drawn({}, 16);
+    test::TournamentSettings byPoints;
+    byPoints.resultats13 = 0;
+    const std::int32_t points = test::addTournament(bdd(), byPoints);
+    test::addEntries(bdd(), points, 16);
+    ASSERT_TRUE(test::drawTournament(bdd(), points, {}));
+    auto& w = openResults();
+    auto& recorded = recordedList();
+
+    // One game typed, then clicked in the recorded list for a correction that the organiser
+    // leaves: the list had the keyboard before the result window took it back.
+    const results::StoredGame first = results::gamesWithoutResult(bdd(), thirteen, 1).front();
+    XHand()
+        .type(QString::number(first.equipe1))
+        .key(QStringLiteral("Return"))
+        .type(QString::number(scoreFor(first.equipe1)))
+        .key(QStringLiteral("Return"))
+        .run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() == 2; }, kStoreMs));
+    XHand hand;
+    clickCell(hand, recorded.les_resultats, 1, 0).run();
+    expectKeyboardIn(w, w.Score1);
+
+    // The tournament by points typed in the tournament box: its window takes over.
+    XHand()
+        .click(*w.listconcours.widget())
+        .key(QStringLiteral("ctrl+a"))
+        .type(QString::number(points))
+        .key(QStringLiteral("Return"))
+        .run();
+    results::ResultWindow* other = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            other = dynamic_cast<results::ResultWindow*>(ui::forms().find(QStringLiteral("EResultats_vespor")));
+            auto* missing = ui::forms().find<results::manqres>();
+            return other && onScreen(*other) && missing && onScreen(*missing)
+                   && missing->les_resultats.Rows() == results::missingResultCount(bdd(), points, 1) + 1;
+        },
+        kShowMs))
+        << "the window of the points rule did not come up with its lists";
+    expectKeyboardIn(*other, other->Equipe1);
+
+    // The next game goes on there: team, Enter, both scores.
+    const results::StoredGame game = results::gamesWithoutResult(bdd(), points, 1).front();
+    XHand()
+        .type(QString::number(game.equipe1))
+        .key(QStringLiteral("Return"))
+        .type(QStringLiteral("13"))
+        .key(QStringLiteral("Return"))
+        .type(QString::number(scoreFor(game.equipe1)))
+        .key(QStringLiteral("Return"))
+        .run();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto now = stored(points, 1, game.equipe1);
+            return now && now->score1 == 13 && now->score2 == scoreFor(game.equipe1);
+        },
+        kStoreMs))
+        << "the game typed after the choice of the tournament was not stored";
 }
 
 class DesktopByesQuestionTest : public DesktopResultsTest {

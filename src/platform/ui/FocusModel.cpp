@@ -117,6 +117,7 @@ void FocusModel::qtActivated(Form& form)
         requestQtActivation(*active_);
         return;
     }
+    refocusing_ = false;  // with none of ours active, its choice is the window the user gets
     userActivated(form);
 }
 
@@ -252,7 +253,9 @@ void FocusModel::syncQt()
     if (QApplication::activeModalWidget())
         return;  // the box's closing syncs again
     Form* target = active_;
-    if (!target || !target->Visible() || target->isUnloading() || qtActive_ == target) {
+    if (!target)
+        return;  // a window the handlers have yet to show takes it; the window manager's choice is still to come
+    if (!target->Visible() || target->isUnloading() || qtActive_ == target) {
         refocusing_ = false;
         return;
     }

@@ -177,6 +177,37 @@ TEST_F(ActivationFocusTest, WindowsShownOnTheWayAndTheWindowManagersChoiceAfterA
     EXPECT_EQ(forms().ActiveForm(), &alpha());
 }
 
+// The result window handing over to the one of the other rule: the window with the keyboard
+// and the list clicked before it go, the other window is shown once the handler is over, and
+// only then does the window manager give the keyboard to a window of its choice.
+TEST_F(ActivationFocusTest, TheWindowManagersChoiceAfterTheWindowsThatHadTheKeyboardWentActivatesNothing)
+{
+    alpha().Show();
+    gamma().Show();
+    beta().Show();
+    settle();
+    windowManagerActivates(gamma());  // the user clicks in the list
+    beta().t1.SetFocus();             // and the program brings the keyboard back
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), beta().widget());
+
+    gamma().Hide();
+    beta().Hide();
+    settle();  // the handler is over: nothing of ours is active
+    gamma().Show();
+    log().take();
+    windowManagerActivates(alpha());  // the window manager's choice, late
+    settle();
+    const QStringList events = log().take();
+    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
+    EXPECT_EQ(QApplication::activeWindow(), gamma().widget()) << "the activation is asked back";
+
+    // Once the window system agrees, a switch of the window manager is the user's.
+    windowManagerActivates(alpha());
+    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
+}
+
 TEST_F(ActivationFocusTest, APressOnAWindowsBackgroundComesToIt)
 {
     alpha().Show();
