@@ -99,10 +99,13 @@ bool FocusModel::keyReached(Form& form, const QKeyEvent& key)
 
 void FocusModel::qtActivated(Form& form)
 {
+    // The window system taking the activation back to the window it had while the one we
+    // asked for is still on its way: its flicker, not the user's choice.
+    const bool flicker = qtLast_ == &form && active_ && requested_.count(active_) > 0;
     if (qtLast_ != &form)
         qtBefore_ = qtLast_;
     qtActive_ = qtLast_ = &form;
-    bool expected = (mapped_.erase(&form) + requested_.erase(&form)) > 0;
+    bool expected = (mapped_.erase(&form) + requested_.erase(&form)) > 0 || flicker;
     if (fallback_ == &form) {
         fallback_ = nullptr;
         expected = true;

@@ -208,6 +208,23 @@ TEST_F(ActivationFocusTest, TheWindowManagersChoiceAfterTheWindowsThatHadTheKeyb
     EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
 }
 
+TEST_F(ActivationFocusTest, TheWindowThatHadTheActivationTakingItBackBeforeTheOneAskedForActivatesNothing)
+{
+    alpha().Show();
+    settle();
+    beta().Show();
+    // The activation of beta is asked for; before it comes, the window system flicks alpha.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    log().take();
+    qtEvent(alpha().widget(), QEvent::WindowDeactivate);
+    qtEvent(alpha().widget(), QEvent::WindowActivate);
+    settle();
+    const QStringList events = log().take();
+    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_EQ(forms().ActiveControl(), &beta().t1);
+    EXPECT_EQ(QApplication::activeWindow(), beta().widget());
+}
+
 TEST_F(ActivationFocusTest, APressOnAWindowsBackgroundComesToIt)
 {
     alpha().Show();
