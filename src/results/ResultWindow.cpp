@@ -133,9 +133,11 @@ void ResultWindow::listconcours_KeyDown(int& KeyCode, int Shift)
 
 void ResultWindow::listconcours_LostFocus() { listconcours.Text(cadrezero(currentTournament().numconcours, 6)); }
 
+// Enter chooses the round under both rules: the games typed on after "round, Enter" go to the
+// first team box, never into the round box.
 void ResultWindow::Tour_KeyDown(int& KeyCode, int Shift)
 {
-    if (KeyCode != ui::vbKeyReturn || rule() != common::ResultWindow::EResultats_treize)
+    if (KeyCode != ui::vbKeyReturn)
         return;
     showCount();
     Refresh();

@@ -19,7 +19,7 @@ public:
     void Form_Unload(int& Cancel) override;
     void listconcours_KeyDown(int& KeyCode, int Shift);
     void listconcours_LostFocus();
-    void Tour_KeyDown(int& KeyCode, int Shift);  // Enter acts in EResultats_treize only
+    void Tour_KeyDown(int& KeyCode, int Shift);  // Enter chooses the round
     void Tour_LostFocus();
     void hit_Click();
     void manquants_Click();

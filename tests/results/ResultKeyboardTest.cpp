@@ -130,5 +130,33 @@ TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
 INSTANTIATE_TEST_SUITE_P(Steps, ResultKeyboardTest, ::testing::ValuesIn(steps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Typed "round, Enter" under either rule, the round is chosen at once: its lists beside the
+// window and the keyboard in the first team box, so that the next game typed is not lost in
+// the round box.
+class RoundEnterTest : public ResultWindowTest, public ::testing::WithParamInterface<std::int16_t> {};
+
+TEST_P(RoundEnterTest, EnterInTheRoundBoxChoosesTheRoundAndHandsTheKeyboardToTheFirstTeamBox)
+{
+    test::TournamentSettings settings;
+    settings.resultats13 = GetParam();
+    threeRounds(settings);
+    auto& w = opened(GetParam() == 1 ? QStringLiteral("EResultats_treize") : QStringLiteral("EResultats_vespor"));
+    ASSERT_EQ(w.Tour.Text(), QStringLiteral("003"));
+    ASSERT_EQ(missing().les_resultats.Rows(), 3) << "round 3 lacks two results";
+
+    chooseRound(w, "1");
+    key(w.Tour, Qt::Key_Return);
+    for (int turn = 0; turn < 3; ++turn)
+        settle();
+
+    EXPECT_EQ(missing().les_resultats.Rows(), 1) << "the missing list still shows round 3";
+    EXPECT_EQ(recorded().les_resultats.Rows(), 3) << "the recorded list does not show round 1";
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+    EXPECT_EQ(QApplication::focusWidget(), w.Equipe1.widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RoundEnterTest, ::testing::Values(std::int16_t{1}, std::int16_t{0}),
+                         [](const auto& info) { return info.param == 1 ? "WonAt13" : "ByPoints"; });
+
 }  // namespace
 }  // namespace qv::results

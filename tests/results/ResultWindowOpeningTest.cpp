@@ -258,7 +258,7 @@ TEST_F(ResultWindowOpeningTest, TheExtraRoundIsListedAtOpeningButNotAfterAChoice
     EXPECT_EQ(w.Tour.Text(), QStringLiteral("003"));
 }
 
-TEST_F(ResultWindowOpeningTest, EnterInTheRoundBoxActsInTheThirteenPointsWindowOnly)
+TEST_F(ResultWindowOpeningTest, EnterInTheRoundBoxChoosesTheRoundUnderBothRules)
 {
     for (const bool thirteen : {true, false}) {
         SCOPED_TRACE(thirteen);
@@ -272,9 +272,9 @@ TEST_F(ResultWindowOpeningTest, EnterInTheRoundBoxActsInTheThirteenPointsWindowO
         focus(w.Tour);
         w.Tour.Text(QStringLiteral("2"));
         key(w.Tour, Qt::Key_Return);
-        EXPECT_EQ(w.tour_P1.Caption(), thirteen ? countLine(0) : countLine(2));
-        EXPECT_EQ(w.Equipe1.Text(), thirteen ? QString() : QStringLiteral("3"));
-        EXPECT_EQ(w.Score1.Text(), thirteen ? QString() : QStringLiteral("7"));
+        EXPECT_EQ(w.tour_P1.Caption(), countLine(0));
+        EXPECT_EQ(w.Equipe1.Text(), QString());
+        EXPECT_EQ(w.Score1.Text(), QString());
         forms().Unload(w.Name());
     }
 }
