@@ -177,10 +177,8 @@ TEST_F(DesktopResultsTest, EachGamePickedInTheMissingListTakesTheScoreTypedThenC
         ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() == games + 1; }, kStoreMs));
         const std::int32_t team = recorded.les_resultats.TextMatrix(row, 0).toInt();
         const int corrected = (scoreFor(team) + 1) % 13;
-        XHand hand;
+        XHand hand;  // the score shown is selected: the one typed replaces it
         clickCell(hand, recorded.les_resultats, row, 0)
-            .key(QStringLiteral("BackSpace"))
-            .key(QStringLiteral("BackSpace"))
             .type(QString::number(corrected))
             .key(QStringLiteral("Return"))
             .run();

@@ -130,6 +130,29 @@ TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
 INSTANTIATE_TEST_SUITE_P(Steps, ResultKeyboardTest, ::testing::ValuesIn(steps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A result picked in the recorded list: the score typed replaces the one shown, it never runs
+// on after it ("13" then "12" must not read "1312").
+TEST_F(ResultWindowTest, TheScoreTypedAfterAPickInTheRecordedListReplacesTheOneShown)
+{
+    threeRounds();
+    auto& w = opened();
+    chooseRound(w, "1");
+    key(w.Tour, Qt::Key_Return);
+    settle();
+    clickCell(recorded().les_resultats, 1, 0);  // 1 against 3, 13 to 5
+    settle();
+    ASSERT_EQ(w.Score1.Text(), QStringLiteral("13"));
+
+    type(w.Score1, QStringLiteral("12"));
+    key(w.Score1, Qt::Key_Return);
+
+    auto rs = bdd().OpenSnapshot(
+        db::Sql("select score_1, score_2 from scores where concours=? and tour=1 and equipe_1=1"), {concours_});
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs[0].toInt(), 12);
+    EXPECT_EQ(rs[1].toInt(), 13);
+}
+
 // Typed "round, Enter" under either rule, the round is chosen at once: its lists beside the
 // window and the keyboard in the first team box, so that the next game typed is not lost in
 // the round box.
