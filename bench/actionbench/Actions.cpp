@@ -144,20 +144,21 @@ void Actions::prepareResultWindow(const BenchCase& c)
     results::valresuajour() = results::outOfDate;
 }
 
-void Actions::openResultWindow(const BenchCase& c)
+void Actions::clickResults()
 {
-    prepareResultWindow(c);
     main_.f_resultats_Click();
     settle(listsRefilled);
 }
 
+void Actions::openResultWindow(const BenchCase& c)
+{
+    prepareResultWindow(c);
+    clickResults();
+}
+
 ActionFigures Actions::openResults(const BenchCase& c)
 {
-    const Timed open{[&] {
-                         main_.f_resultats_Click();
-                         settle(listsRefilled);
-                     },
-                     [&] { prepareResultWindow(c); }};
+    const Timed open{[&] { clickResults(); }, [&] { prepareResultWindow(c); }};
     const Timed floor{[&] {
         results::highestTournament(db_);
         results::tournamentNumbers(db_);
@@ -305,20 +306,21 @@ bool Actions::entryWindowShown()
     return shown(QStringLiteral("Ejoueurs")) && shown(QStringLiteral("listjo")) && shown(QStringLiteral("listengag"));
 }
 
-void Actions::openEntryWindow(const BenchCase& c)
+void Actions::clickEntries()
 {
-    prepareEntryWindow(c);
     main_.f_joueurs_Click();
     settle(entryWindowShown);
 }
 
+void Actions::openEntryWindow(const BenchCase& c)
+{
+    prepareEntryWindow(c);
+    clickEntries();
+}
+
 ActionFigures Actions::openEntries(const BenchCase& c)
 {
-    const Timed open{[&] {
-                         main_.f_joueurs_Click();
-                         settle(entryWindowShown);
-                     },
-                     [&] { prepareEntryWindow(c); }};
+    const Timed open{[&] { clickEntries(); }, [&] { prepareEntryWindow(c); }};
     const Timed floor{[&] {
         tournaments::tournamentNumbers(db_);
         tournaments::tournamentEntries(db_, c.concours);

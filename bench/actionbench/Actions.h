@@ -46,9 +46,11 @@ public:
 private:
     void closeWorkWindows();
     void prepareResultWindow(const BenchCase& c);  // closed, with the tournament chosen
+    void clickResults();                           // the main window's button, the lists refilled
     void openResultWindow(const BenchCase& c);
     void prepareEntryWindow(const BenchCase& c);
     static bool entryWindowShown();
+    void clickEntries();  // the main window's button, the entry window and its lists shown
     void openEntryWindow(const BenchCase& c);
 
     app::Roruri& main_;

@@ -16,11 +16,11 @@ namespace qv::results {
 
 class EResultats;
 
-// After a fill: the grid as wide as its columns (with the scroll bar of a long list), never
-// narrower than placed, and the window wide enough to hold it beside its left margin.
 // The list windows' designed width (twips).
 constexpr double listWindowWidth = 3200;
 
+// After a fill: the grid as wide as its columns (with the scroll bar of a long list), never
+// narrower than placed, and the window wide enough to hold it beside its left margin.
 void fitListGrid(ui::Form& list, ui::FlexGrid& grid);
 
 // Empties the grid down to its heading row and writes the headings; the result window's

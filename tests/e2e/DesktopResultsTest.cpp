@@ -98,6 +98,18 @@ protected:
         return results::gameWithFirstTeam(bdd(), concours, static_cast<std::int16_t>(tour), equipe1);
     }
 
+    // A game of the 13-point rule typed as a person does, wherever the keyboard is: its first
+    // team, Enter, the loser's score, Enter.
+    static void typeGameAtThirteen(std::int32_t equipe1)
+    {
+        XHand()
+            .type(QString::number(equipe1))
+            .key(QStringLiteral("Return"))
+            .type(QString::number(scoreFor(equipe1)))
+            .key(QStringLiteral("Return"))
+            .run();
+    }
+
     // A click in a list's cell, then keys, in one gesture of the hand.
     static XHand& clickCell(XHand& hand, ui::FlexGrid& grid, int row, int col)
     {
@@ -127,12 +139,7 @@ TEST_F(DesktopResultsTest, ARoundTypedByKeyboardAloneIsStoredWhole)
     ASSERT_GE(games.size(), 30);
 
     for (const results::StoredGame& game : games)
-        XHand()
-            .type(QString::number(game.equipe1))
-            .key(QStringLiteral("Return"))
-            .type(QString::number(scoreFor(game.equipe1)))
-            .key(QStringLiteral("Return"))
-            .run();
+        typeGameAtThirteen(game.equipe1);
 
     (void)QTest::qWaitFor([&] { return missingResults(concours, 1) == 0; }, kStoreMs);  // checked below, game by game
     QStringList lost;
@@ -202,12 +209,7 @@ TEST_F(DesktopResultsTest, AfterATournamentOfTheOtherRuleIsChosenTheKeyboardIsIn
     // One game typed, then clicked in the recorded list for a correction that the organiser
     // leaves: the list had the keyboard before the result window took it back.
     const results::StoredGame first = results::gamesWithoutResult(bdd(), thirteen, 1).front();
-    XHand()
-        .type(QString::number(first.equipe1))
-        .key(QStringLiteral("Return"))
-        .type(QString::number(scoreFor(first.equipe1)))
-        .key(QStringLiteral("Return"))
-        .run();
+    typeGameAtThirteen(first.equipe1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() == 2; }, kStoreMs));
     XHand hand;
     clickCell(hand, recorded.les_resultats, 1, 0).run();

@@ -321,10 +321,9 @@ void Control::Refresh()
 
 void Control::SetFocus() { focusModel().setFocus(*this); }
 
-bool Control::isShownOnScreen() const
-{
-    return visible_ && (!container_ || container_->isShownOnScreen()) && form_->Visible();
-}
+bool Control::isShownInWindow() const { return visible_ && (!container_ || container_->isShownInWindow()); }
+
+bool Control::isShownOnScreen() const { return isShownInWindow() && form_->Visible(); }
 
 bool Control::canTakeFocusNow() const { return canTakeFocusOnceShown() && form_->Visible(); }
 
@@ -333,10 +332,7 @@ bool Control::canTakeFocusOnceShown() const
     bool enabled = enabled_;
     for (Control* c = container_; c && enabled; c = c->container_)
         enabled = c->enabled_;
-    bool shown = visible_;
-    for (Control* c = container_; c && shown; c = c->container_)
-        shown = c->visible_;
-    return takesFocus() && enabled && shown && alive();
+    return takesFocus() && enabled && isShownInWindow() && alive();
 }
 
 }  // namespace qv::ui

@@ -115,7 +115,8 @@ public:
     virtual bool takesFocus() const { return false; }
     bool canTakeFocusNow() const;
     bool canTakeFocusOnceShown() const;  // as canTakeFocusNow, its window aside
-    bool isShownOnScreen() const;        // its own, its containers' and its window's visibility
+    bool isShownInWindow() const;        // its own and its containers' visibility
+    bool isShownOnScreen() const;        // and its window's
 
 protected:
     Control(Form* form, ControlKind kind, const QString& name, int index, Control* container);
