@@ -65,8 +65,8 @@ protected:
         return concours;
     }
 
-    // The main window's Résultats button clicked as a person does; the result window and its
-    // two lists on screen.
+    // The main window's Résultats button clicked as a person does; the result window on screen
+    // with the keyboard, and its two lists.
     results::ResultWindow& openResults()
     {
         // The person sees the button once the draw window no longer lies over it.
@@ -86,6 +86,11 @@ protected:
             kShowMs);
         if (!shown)
             throw std::runtime_error("the result window and its lists did not come up");
+        // The person types once the window is there with the keyboard.
+        const unsigned long id = w->widget()->winId();
+        if (!QTest::qWaitFor([&] { return xFocusedWindow() == id; }, kShowMs))
+            throw std::runtime_error("the result window did not take the keyboard");
+        windowManagerCaughtUp();
         return *w;
     }
 
@@ -267,7 +272,8 @@ protected:
         return {};
     }
 
-    // The help window on screen with the keyboard, and every reply of the window manager in.
+    // The help window on screen with the keyboard, and every reply of the window manager in:
+    // one given late to the draw window would ask the question again.
     void waitForTheHelpWindow()
     {
         ui::Form* help = nullptr;
@@ -279,7 +285,7 @@ protected:
             },
             kShowMs))
             << "the byes help window did not take the keyboard";
-        QCoreApplication::processEvents();
+        windowManagerCaughtUp();
     }
 
     ui::testing::OnScreenBoxes boxesOnScreen;

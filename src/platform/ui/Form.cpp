@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QWindow>
 #include <algorithm>
 
 namespace qv::ui {
@@ -116,19 +117,47 @@ void Form::MaxButton(bool shown)
     applyWindowFlags();
 }
 
+void Form::neverTakesKeyboard()
+{
+    takesKeyboard_ = false;
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+    applyWindowFlags();
+}
+
+void Form::ownedBy(std::function<Form*()> owner)
+{
+    owner_ = std::move(owner);
+    applyWindowFlags();
+}
+
+void Form::ownedBy(const QString& ownerName)
+{
+    ownedBy([ownerName] { return forms().find(ownerName); });
+}
+
+Form* Form::owner() const
+{
+    Form* owner = owner_ ? owner_() : nullptr;
+    return owner && owner != this && !owner->isUnloading() ? owner : nullptr;
+}
+
 void Form::applyWindowFlags()
 {
+    // Qt tells the window manager the owner of a dialog or a tool window, never of a plain one.
+    const Qt::WindowType kind = isTool(borderStyle_) ? Qt::Tool : owner_ ? Qt::Dialog : Qt::Window;
     Qt::WindowFlags flags;
     if (borderStyle_ == vbBSNone) {
-        flags = Qt::Window | Qt::FramelessWindowHint;
+        flags = kind | Qt::FramelessWindowHint;
     } else {
-        flags = (isTool(borderStyle_) ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint;
         if (!isTool(borderStyle_) && minButton_)
             flags |= Qt::WindowMinimizeButtonHint;
         if (!isTool(borderStyle_) && maxButton_)
             flags |= Qt::WindowMaximizeButtonHint;
     }
+    if (!takesKeyboard_)
+        flags |= Qt::WindowDoesNotAcceptFocus;
     const bool wasShown = widget_->isVisible();
     widget_->setWindowFlags(flags);
     if (wasShown)
@@ -347,9 +376,9 @@ void Form::Show()
     if (!shown_) {
         shown_ = true;
         applyGeometry();
+        applyOwner();
         WindowState(windowState_);
-        widget_->watchWindow();
-        focusModel().formMapped(*this);
+        focusModel().formShown(*this);
         if (!everShown_) {
             everShown_ = true;
             Form_Resize();
@@ -358,6 +387,22 @@ void Form::Show()
         }
     }
     focusModel().focusForm(*this);
+}
+
+// Set before the window is mapped: the window manager reads it then. An owner still loading
+// gets its native window here, before it shows.
+void Form::applyOwner()
+{
+    Form* owner = this->owner();
+    if (!owner && !owner_)
+        return;
+    QWindow* ownerWindow = nullptr;
+    if (owner) {
+        owner->widget_->winId();
+        ownerWindow = owner->widget_->windowHandle();
+    }
+    widget_->winId();
+    widget_->windowHandle()->setTransientParent(ownerWindow);
 }
 
 void Form::Hide()

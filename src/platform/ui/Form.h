@@ -39,6 +39,7 @@
 #include "platform/ui/Event.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -75,6 +76,14 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void MinButton(bool shown);
     void MaxButton(bool shown);
+    // A window clicked but never typed into: the window system never gives it the keyboard.
+    void neverTakesKeyboard();
+    bool takesKeyboard() const { return takesKeyboard_; }
+    // The window it serves, asked at each Show: the window manager keeps it with that one and
+    // gives the keyboard back there when it goes. None when nullptr or not loaded.
+    void ownedBy(std::function<Form*()> owner);
+    void ownedBy(const QString& ownerName);
+    Form* owner() const;
     void ScaleMode(int mode);  // vbTwips or vbPixels
     int ScaleMode() const { return scaleMode_; }
     // A custom scale: one unit across is twipsAcross twips, one unit down twipsDown twips.
@@ -177,6 +186,7 @@ private:
     void removeControl(Control* control);
     void applyGeometry();
     void applyWindowFlags();
+    void applyOwner();
     void resized();
     double frameWidth() const;
     double frameHeight() const;
@@ -198,6 +208,8 @@ private:
     int scaleMode_ = vbTwips;
     int borderStyle_ = vbSizable;
     bool minButton_ = true, maxButton_ = true;
+    bool takesKeyboard_ = true;
+    std::function<Form*()> owner_;
     Color backColor_ = vbButtonFace;
     int windowState_ = vbNormal;
 
