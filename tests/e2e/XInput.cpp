@@ -84,11 +84,13 @@ void xKeys(const QDialog& box, const QString& keys)
         ADD_FAILURE() << "the box did not take the keyboard";
         return;
     }
+    windowManagerCaughtUp();
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
 void xClickButton(const QDialog& box, const QString& text)
 {
+    windowManagerCaughtUp();  // the box where the window manager leaves it
     for (QPushButton* button : box.findChildren<QPushButton*>()) {
         if (!button->isVisible() || QString(button->text()).remove(u'&') != text)
             continue;
