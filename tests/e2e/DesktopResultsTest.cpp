@@ -212,7 +212,7 @@ TEST_F(DesktopResultsTest, AfterATournamentOfTheOtherRuleIsChosenTheKeyboardIsIn
     auto& recorded = recordedList();
 
     // One game typed, then clicked in the recorded list for a correction that the organiser
-    // leaves: the list had the keyboard before the result window took it back.
+    // leaves: the keyboard never left the result window.
     const results::StoredGame first = results::gamesWithoutResult(bdd(), thirteen, 1).front();
     typeGameAtThirteen(first.equipe1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() == 2; }, kStoreMs));
