@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
@@ -400,9 +401,23 @@ void Form::applyOwner()
     if (owner) {
         owner->widget_->winId();
         ownerWindow = owner->widget_->windowHandle();
+        if (!placed_)
+            placeBeside(*owner);
     }
     widget_->winId();
     widget_->windowHandle()->setTransientParent(ownerWindow);
+}
+
+// An owned window stays above its owner: one the system would place is put beside it, right
+// or else left, rather than where a window manager centres it, over the window it serves.
+void Form::placeBeside(const Form& owner)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenWidth = screen ? twipsX(screen->availableGeometry().width()) : 0;
+    if (owner.Left() + owner.Width() + Width() <= screenWidth)
+        Move(owner.Left() + owner.Width(), owner.Top());
+    else if (owner.Left() >= Width())
+        Move(owner.Left() - Width(), owner.Top());
 }
 
 void Form::Hide()

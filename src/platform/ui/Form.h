@@ -79,8 +79,9 @@ public:
     // A window clicked but never typed into: the window system never gives it the keyboard.
     void neverTakesKeyboard();
     bool takesKeyboard() const { return takesKeyboard_; }
-    // The window it serves, asked at each Show: the window manager keeps it with that one and
-    // gives the keyboard back there when it goes. None when nullptr or not loaded.
+    // The window it serves, asked at each Show: the window manager keeps it above that one and
+    // gives the keyboard back there when it goes; without a place of its own it comes beside
+    // it. None when nullptr or not loaded.
     void ownedBy(std::function<Form*()> owner);
     void ownedBy(const QString& ownerName);
     Form* owner() const;
@@ -187,6 +188,7 @@ private:
     void applyGeometry();
     void applyWindowFlags();
     void applyOwner();
+    void placeBeside(const Form& owner);
     void resized();
     double frameWidth() const;
     double frameHeight() const;

@@ -18,6 +18,15 @@ using probe::log;
 
 namespace {
 
+class Unplaced : public Form {
+public:
+    Unplaced() : Form("Unplaced")
+    {
+        designSize(2400, 1200);
+        ownedBy(QStringLiteral("Alpha"));
+    }
+};
+
 class ActivationFocusTest : public UiTest {
 protected:
     void SetUp() override { probe::registerProbes(); }
@@ -331,6 +340,13 @@ TEST_F(ActivationFocusTest, AnOwnedWindowIsGivenToTheWindowManagerAsItsOwnersOwn
     // Qt writes the owner only for these kinds of window.
     EXPECT_EQ(beta().widget()->windowType(), Qt::Dialog);
     EXPECT_EQ(gamma().widget()->windowType(), Qt::Tool);
+
+    // One without a place of its own comes beside its owner, not over it.
+    forms().Register<Unplaced>("Unplaced");
+    auto& unplaced = forms().get<Unplaced>();
+    unplaced.Show();
+    EXPECT_DOUBLE_EQ(unplaced.Left(), alpha().Left() + alpha().Width());
+    EXPECT_DOUBLE_EQ(unplaced.Top(), alpha().Top());
 }
 
 TEST_F(ActivationFocusTest, AControlGivenTheFocusWhileItsWindowLoadsTakesItWhenShown)
