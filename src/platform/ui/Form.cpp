@@ -394,9 +394,9 @@ void Form::Show()
 // gets its native window here, before it shows.
 void Form::applyOwner()
 {
-    Form* owner = this->owner();
-    if (!owner && !owner_)
+    if (!owner_)
         return;
+    Form* owner = this->owner();
     QWindow* ownerWindow = nullptr;
     if (owner) {
         owner->widget_->winId();
