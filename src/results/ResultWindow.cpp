@@ -204,7 +204,7 @@ void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
     if (!found.gameKept)
         shownGame(found.game);
     if (found.focus == SearchFocus::Score1)
-        focusScore(Score1);
+        Score1.SetFocus();
     else
         Equipe1.SetFocus();
 }
@@ -245,9 +245,9 @@ void ResultWindow::scoreKeyDown(ScoreBox box, int& KeyCode)
         return;
     }
     if (outcome.focus == ScoreFocus::Score1)
-        focusScore(Score1);
+        Score1.SetFocus();
     if (outcome.focus == ScoreFocus::Score2)
-        focusScore(Score2);
+        Score2.SetFocus();
     if (outcome.store)
         storeScores(*outcome.store);
 }

@@ -136,6 +136,9 @@ protected:
     // Buttons, check boxes and option buttons: the press-release rule of clicks.
     virtual bool clickable() const { return false; }
     virtual QWidget* focusWidget() const { return widget_; }
+    // Tab or the program gave it the keyboard (before its GotFocus): a box selects its text,
+    // so that what is typed replaces it.
+    virtual void keyboardGiven() {}
     virtual double acceptedHeight(double twips) const { return twips; }
     virtual void geometryApplied() {}
     virtual void applyColors();

@@ -1,0 +1,133 @@
+// The desktop's keyboard rules in every control: a text box that Tab or the program gives the
+// keyboard has its text selected.
+#include "platform/ui/Ui.h"
+#include "platform/ui/support/UiTest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace qv::ui;
+using namespace qv::ui::testing;
+
+namespace {
+
+class Keyboard : public Form {
+public:
+    Keyboard() : Form("Keyboard")
+    {
+        design(0, 0, 7000, 4000);
+        first.design(120, 120, 1800, 300);
+        second.design(120, 480, 1800, 300);
+        combo.design(120, 840, 1800, 300);
+        tick.design(120, 1200, 1500, 300);
+        int top = 1200;
+        for (OptionButton& option : Style)
+            option.design(2400, top += 300, 1500, 300);
+        framed.design(4200, 120, 2400, 1500);
+        inFrame(0).design(120, 300, 1800, 300);
+        inFrame(1).design(120, 700, 1800, 300);
+        ok.design(120, 3000, 1200, 400);
+        picture.design(1500, 3000, 700, 500);
+        picture.Caption(QStringLiteral("Enr."));
+        second.GotFocus = [this] {
+            if (placeCaret)
+                second.SelStart(1);
+        };
+        on(Style, &OptionButton::Click, &Keyboard::Style_Click);
+        on(inFrame, &OptionButton::Click, &Keyboard::inFrame_Click);
+        ok.Click = [this] { events << "ok_Click"; };
+        picture.Click = [this] { events << "picture_Click"; };
+    }
+    void Style_Click(int Index) { events << QStringLiteral("Style_Click:%1").arg(Index); }
+    void inFrame_Click(int Index) { events << QStringLiteral("inFrame_Click:%1").arg(Index); }
+
+    QStringList events;
+    bool placeCaret = false;
+
+    TextBox first{this, "first"};
+    TextBox second{this, "second"};
+    ComboBox combo{this, "combo"};
+    CheckBox tick{this, "tick"};
+    ControlArray<OptionButton> Style{this, "Style", {0, 1, 2, 3}};
+    Frame framed{this, "framed"};
+    ControlArray<OptionButton> inFrame{this, "inFrame", {0, 1}, &framed};
+    CommandButton ok{this, "ok"};
+    PictureButton picture{this, "picture"};
+};
+
+class KeyboardRulesTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        forms().Register<Keyboard>("Keyboard");
+        w = &forms().get<Keyboard>();
+        w->Show();
+        settle();
+        w->events.clear();
+    }
+    // The window system's reports of the window shown and activated come in.
+    static void settle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+    // Keys where the keyboard is, as a person's go.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    static void typed(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static QString focusedName()
+    {
+        const Control* control = forms().ActiveControl();
+        return control ? control->Name() + (control->Index() >= 0 ? QString::number(control->Index()) : QString())
+                       : QStringLiteral("nothing");
+    }
+    Keyboard* w = nullptr;
+};
+
+TEST_F(KeyboardRulesTest, TabAndTheProgramSelectABoxsTextSoThatTypingReplacesItAClickDoesNot)
+{
+    w->first.Text(QStringLiteral("12"));
+    w->second.Text(QStringLiteral("34"));
+    w->combo.Text(QStringLiteral("56"));
+    ASSERT_EQ(forms().ActiveControl(), &w->first);
+
+    press(Qt::Key_Tab);
+    typed(QStringLiteral("7"));
+    EXPECT_EQ(w->second.Text(), QStringLiteral("7"));
+    press(Qt::Key_Tab);
+    typed(QStringLiteral("8"));
+    EXPECT_EQ(w->combo.Text(), QStringLiteral("8")) << "an editable combo box as a text box";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    typed(QStringLiteral("9"));
+    EXPECT_EQ(w->first.Text(), QStringLiteral("9"));
+
+    w->second.SetFocus();
+    typed(QStringLiteral("1"));
+    EXPECT_EQ(w->second.Text(), QStringLiteral("1"));
+    // Given the keyboard again by the program where it already is (a refusal keeping it).
+    w->second.SetFocus();
+    typed(QStringLiteral("2"));
+    EXPECT_EQ(w->second.Text(), QStringLiteral("2"));
+
+    // A click puts the caret where it lands (at the end, right of a short text).
+    QTest::mouseClick(w->first.widget(), Qt::LeftButton, {}, w->first.widget()->rect().center());
+    ASSERT_EQ(forms().ActiveControl(), &w->first);
+    typed(QStringLiteral("0"));
+    EXPECT_EQ(w->first.Text(), QStringLiteral("90"));
+}
+
+TEST_F(KeyboardRulesTest, AHandlerThatPlacesTheCaretKeepsIt)
+{
+    w->second.Text(QStringLiteral("34"));
+    w->placeCaret = true;
+    press(Qt::Key_Tab);
+    ASSERT_EQ(forms().ActiveControl(), &w->second);
+    typed(QStringLiteral("x"));
+    EXPECT_EQ(w->second.Text(), QStringLiteral("3x4"));
+}
+
+}  // namespace
