@@ -157,7 +157,7 @@ TEST_F(ResultWindowTest, TheScoreTypedAfterAPickInTheRecordedListReplacesTheOneS
 
 // A recorded result corrected by keyboard alone after a click in the recorded list, under
 // either rule: the box that Tab or the click gives the keyboard has its score selected, and
-// what is typed replaces it.
+// what is typed replaces it, a special word too (translated on Enter, never under the key).
 struct Correction {
     const char* name;
     std::int16_t resultats13;
@@ -171,6 +171,8 @@ const Correction corrections[] = {
     {"ByPointsTheSecondScoreReachedByTab", 0, 9, 1, {Qt::Key_Tab}, "3", 9, 3},
     {"WonAt13TheSecondScoreReachedByTab", 1, 13, 1, {Qt::Key_Tab}, "3", 13, 3},
     {"ByPointsBackByShiftTab", 0, 9, 1, {Qt::Key_Tab, Qt::Key_Backtab}, "7", 7, 1},
+    {"ByPointsOverASpecialWord", 0, -1, 13, {}, "8", 8, 13},
+    {"WonAt13OverASpecialWord", 1, -1, 13, {}, "8", 8, 13},
 };
 
 class CorrectionTest : public ResultWindowTest, public ::testing::WithParamInterface<Correction> {};
