@@ -1,5 +1,5 @@
 // The desktop's keyboard rules in every control: a text box that Tab or the program gives the
-// keyboard has its text selected.
+// keyboard has its text selected, Enter presses the focused button.
 #include "platform/ui/Ui.h"
 #include "platform/ui/support/UiTest.h"
 
@@ -128,6 +128,25 @@ TEST_F(KeyboardRulesTest, AHandlerThatPlacesTheCaretKeepsIt)
     ASSERT_EQ(forms().ActiveControl(), &w->second);
     typed(QStringLiteral("x"));
     EXPECT_EQ(w->second.Text(), QStringLiteral("3x4"));
+}
+
+TEST_F(KeyboardRulesTest, EnterAndSpacePressTheFocusedButtonOnlyIt)
+{
+    focus(w->first);
+    press(Qt::Key_Return);
+    focus(w->tick);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->tick.Value(), vbUnchecked) << "Enter ticks no check box";
+    EXPECT_TRUE(w->events.isEmpty()) << w->events.join(", ").toStdString();
+
+    for (Control* button : std::initializer_list<Control*>{&w->ok, &w->picture}) {
+        focus(*button);
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        press(Qt::Key_Space);
+    }
+    EXPECT_EQ(w->events,
+              QStringList({"ok_Click", "ok_Click", "ok_Click", "picture_Click", "picture_Click", "picture_Click"}));
 }
 
 }  // namespace
