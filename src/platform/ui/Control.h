@@ -139,6 +139,8 @@ protected:
     // Tab or the program gave it the keyboard (before its GotFocus): a box selects its text,
     // so that what is typed replaces it.
     virtual void keyboardGiven() {}
+    // Whether Tab stops here (a group of option buttons is one stop), when it can take the focus.
+    virtual bool isTabStop() const { return true; }
     virtual double acceptedHeight(double twips) const { return twips; }
     virtual void geometryApplied() {}
     virtual void applyColors();

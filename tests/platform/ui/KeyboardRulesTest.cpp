@@ -1,5 +1,6 @@
 // The desktop's keyboard rules in every control: a text box that Tab or the program gives the
-// keyboard has its text selected, Enter presses the focused button.
+// keyboard has its text selected, Enter presses the focused button, a group of option buttons
+// is one Tab stop whose arrows choose.
 #include "platform/ui/Ui.h"
 #include "platform/ui/support/UiTest.h"
 
@@ -147,6 +148,52 @@ TEST_F(KeyboardRulesTest, EnterAndSpacePressTheFocusedButtonOnlyIt)
     }
     EXPECT_EQ(w->events,
               QStringList({"ok_Click", "ok_Click", "ok_Click", "picture_Click", "picture_Click", "picture_Click"}));
+}
+
+TEST_F(KeyboardRulesTest, AGroupOfOptionButtonsIsOneTabStopEnteredAtItsChosenButton)
+{
+    w->Style(2).Value(true);
+    focus(w->tick);
+    QStringList stops;
+    for (int step = 0; step < 6; ++step) {
+        press(Qt::Key_Tab);
+        stops << focusedName();
+    }
+    // No button of the frame's group chosen: it is entered at its first.
+    EXPECT_EQ(stops, QStringList({"Style2", "inFrame0", "ok", "picture", "first", "second"}));
+
+    focus(w->ok);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("inFrame0"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("Style2"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("tick"));
+}
+
+TEST_F(KeyboardRulesTest, TheArrowsChooseTheNextButtonOfTheGroupAsAClickWould)
+{
+    w->Style(1).Value(true);
+    w->Style(2).Enabled(false);
+    w->events.clear();
+    focus(w->Style(1));
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), QStringLiteral("Style3")) << "a disabled button is passed";
+    EXPECT_TRUE(w->Style(3).Value());
+    EXPECT_FALSE(w->Style(1).Value());
+    press(Qt::Key_Right);  // round the end of the group
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_EQ(focusedName(), QStringLiteral("Style1"));
+    EXPECT_EQ(w->events, QStringList({"Style_Click:3", "Style_Click:0", "Style_Click:3", "Style_Click:1"}));
+
+    // The frame's buttons are a group of their own.
+    w->events.clear();
+    focus(w->inFrame(0));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(w->events, QStringList({"inFrame_Click:1", "inFrame_Click:0"}));
+    EXPECT_TRUE(w->Style(1).Value());
 }
 
 }  // namespace
