@@ -1,10 +1,11 @@
 // The desktop's keyboard rules in every control: a text box that Tab or the program gives the
 // keyboard has its text selected, Enter presses the focused button, a group of option buttons
-// is one Tab stop whose arrows choose.
+// is one Tab stop whose arrows choose, and each control that takes the keyboard shows it.
 #include "platform/ui/Ui.h"
 #include "platform/ui/support/UiTest.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -194,6 +195,30 @@ TEST_F(KeyboardRulesTest, TheArrowsChooseTheNextButtonOfTheGroupAsAClickWould)
     press(Qt::Key_Down);
     EXPECT_EQ(w->events, QStringList({"inFrame_Click:1", "inFrame_Click:0"}));
     EXPECT_TRUE(w->Style(1).Value());
+}
+
+// Qt's styles draw the focus of buttons only in a window they take for driven by the keyboard.
+TEST_F(KeyboardRulesTest, EachButtonAndBoxThatTakesTheKeyboardShowsAMarkThere)
+{
+    const auto look = [](Control& control) { return control.widget()->grab().toImage(); };
+    for (Control* control : std::initializer_list<Control*>{&w->tick, &w->Style(0), &w->ok, &w->picture}) {
+        SCOPED_TRACE(control->Name().toStdString());
+        w->first.SetFocus();
+        settle();
+        const QImage without = look(*control);
+        control->SetFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), control->widget());
+        EXPECT_NE(look(*control), without) << "no focus mark";
+    }
+    // Also once the mouse has been used.
+    click(w->tick);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w->tick.widget());
+    const QImage marked = look(w->tick);
+    w->first.SetFocus();
+    settle();
+    EXPECT_NE(look(w->tick), marked) << "no focus mark after a click";
 }
 
 }  // namespace
