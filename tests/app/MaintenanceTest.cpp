@@ -331,6 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QString& backup) {
                       return backup + QStringLiteral(" : il manque le champ avancement à la table Concours");
                   }},
+        BadBackup{"OfAnotherVersion",
+                  craftedCopy([](db::Database& copy) { copy.Execute("PRAGMA user_version = 99"); }),
+                  reasonAfterFile("cette base est de la version 99, la base de travail de la version 1")},
         BadBackup{"WithATrigger", craftedCopy([](db::Database& copy) {
                       copy.Execute("create trigger vidage after update on scores begin delete from Joueurs; "
                                    "delete from Engages; delete from Concours; end");
