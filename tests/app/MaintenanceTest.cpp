@@ -3,6 +3,7 @@
 #include "ProbeWindows.h"
 #include "TestData.h"
 #include "support/FileContents.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 
 #include "app/MaintenanceCommands.h"
@@ -219,6 +220,22 @@ TEST_F(MaintenanceTest, ABackupOfThisInstallationRestoresWhateverBuildMadeIt)
             "select count(*) as n from sqlite_master where name in ('melee2__njoueurs', 'melee3__njoueurs')");
         EXPECT_EQ(indexes["n"].toLong(), olderBuild ? 0 : 2);
     }
+}
+
+// Rights the owner gave the files (the tournaments his alone) outlive their replacement.
+TEST_F(MaintenanceTest, TheDatabaseAndTheBackupKeepTheirRightsWhenReplaced)
+{
+    backUp();
+    test::setMode(file("myTmpDB.mde"), 0600);
+    test::setMode(folder.databasePath(), 0640);
+    backUp();
+    EXPECT_EQ(test::modeOf(file("myTmpDB.mde")), 0600u);
+    box(restoreQuestion, vbYesNo + vbExclamation, vbYes);
+    box(QStringLiteral("Opération terminée avec succes"));
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_EQ(test::modeOf(folder.databasePath()), 0640u);
 }
 
 TEST_F(MaintenanceTest, RestoreAnsweredNoChangesNothing)

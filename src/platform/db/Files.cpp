@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv::db {
@@ -78,14 +79,20 @@ void flushFolderOf(const QString& path)
 
 WholeFileWriter::WholeFileWriter(const QString& target) : target_(target)
 {
+    // The new file keeps the rights of the one it replaces (a database or a list the owner
+    // alone may read); it is made for the owner alone until it has them.
+    struct stat earlier {};
+    const bool replaces = ::stat(encoded(target).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
     for (int attempt = 0; fd_ < 0; ++attempt) {
         temporary_ = temporaryBeside(target);
-        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
         if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
             temporary_.clear();
             fail();
         }
     }
+    if (replaces && ::fchmod(fd_, earlier.st_mode & 07777) != 0)
+        fail();
 }
 
 WholeFileWriter::~WholeFileWriter() { discard(); }

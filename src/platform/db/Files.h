@@ -1,7 +1,8 @@
 #pragma once
 // File helpers of the program folder. Every file is written whole: its bytes go to a
 // temporary file beside it, which is flushed to the disk and only then renamed over it, so
-// that the file holds either all of its earlier contents or all of its new ones. Failures
+// that the file holds either all of its earlier contents or all of its new ones, and keeps
+// the rights it had (a new file gets those the umask leaves). Failures
 // raise FileError with a French text naming the file and the cause (disk full, read-only,
 // no right...).
 //
@@ -22,7 +23,7 @@ namespace qv::db {
 
 class WholeFileWriter {
 public:
-    explicit WholeFileWriter(const QString& target);  // creates the temporary
+    explicit WholeFileWriter(const QString& target);  // creates the temporary, with target's rights
     ~WholeFileWriter();                               // removes it unless committed
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Files.h"
 #include "support/FileContents.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QStringPrinter.h"
 #include "support/ReadOnlyFolder.h"
@@ -50,6 +51,27 @@ TEST_F(WholeFileTest, AWriterStoppedBeforeItsCommitLeavesTheFileAsItWas)
     }
     EXPECT_EQ(qv::test::readFile(target), earlier);
     EXPECT_EQ(filesInFolder(), QStringList{"palmares.csv"});
+}
+
+// A list the owner keeps to himself stays his alone once printed again; a restored database
+// keeps the rights given to it.
+TEST_F(WholeFileTest, ARewrittenOrCopiedFileKeepsItsRightsAndANewOneTakesThoseOfTheUmask)
+{
+    const qv::test::Umask umask(022);
+    const QString source = file(QStringLiteral("myTmpDB.mde"));
+    qv::test::writeFile(source, "the backup");
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << mode);
+        qv::test::writeFile(target, earlier);
+        qv::test::setMode(target, mode);
+        WriteFileWhole(target, "Clt;Equipe\r\n");
+        EXPECT_EQ(qv::test::modeOf(target), mode);
+        qv::db::CopyFile(source, target);
+        EXPECT_EQ(qv::test::modeOf(target), mode);
+        EXPECT_EQ(qv::test::readFile(target), "the backup");
+    }
+    WriteFileWhole(file(QStringLiteral("doublons.csv")), "1;2;3\r\n");
+    EXPECT_EQ(qv::test::modeOf(file(QStringLiteral("doublons.csv"))), 0644u);
 }
 
 struct FailedWrite {
