@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include "DiskCalls.h"
 #include "FailureText.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ private:
 bool writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = diskCalls().write(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -76,6 +77,12 @@ void flushFolderOf(const QString& path)
 }
 
 }  // namespace
+
+DiskCalls& diskCalls()
+{
+    static DiskCalls calls{::write, ::fsync, ::close};
+    return calls;
+}
 
 WholeFileWriter::WholeFileWriter(const QString& target) : target_(target)
 {
@@ -127,11 +134,11 @@ void WholeFileWriter::commit()
 {
     if (fd_ < 0)
         throw std::logic_error("committing a whole file already committed or discarded");
-    if (::fsync(fd_) != 0)
+    if (diskCalls().fsync(fd_) != 0)
         fail();
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0)
+    if (diskCalls().close(fd) != 0)
         fail();
     if (::unlink(encoded(target_ + QStringLiteral("-journal")).constData()) != 0 && errno != ENOENT)
         fail();

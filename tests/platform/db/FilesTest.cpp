@@ -1,6 +1,7 @@
 // Files written whole or left untouched, and what stopped writes leave behind.
 
 #include "platform/db/Files.h"
+#include "platform/db/DiskCalls.h"
 #include "support/FileContents.h"
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
@@ -9,8 +10,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using qv::db::FileError;
 using qv::db::WholeFileWriter;
@@ -74,6 +77,33 @@ TEST_F(WholeFileTest, ARewrittenOrCopiedFileKeepsItsRightsAndANewOneTakesThoseOf
     EXPECT_EQ(qv::test::modeOf(file(QStringLiteral("doublons.csv"))), 0644u);
 }
 
+// A disk that takes every write and fails only when the file is flushed, or closed.
+class FailingAtTheEnd {
+public:
+    FailingAtTheEnd(bool atTheFlush, int error) : kept_(qv::db::diskCalls())
+    {
+        failure = error;
+        if (atTheFlush)
+            qv::db::diskCalls().fsync = [](int) {
+                errno = failure;
+                return -1;
+            };
+        else
+            qv::db::diskCalls().close = [](int fd) {
+                ::close(fd);
+                errno = failure;
+                return -1;
+            };
+    }
+    ~FailingAtTheEnd() { qv::db::diskCalls() = kept_; }
+    FailingAtTheEnd(const FailingAtTheEnd&) = delete;
+    FailingAtTheEnd& operator=(const FailingAtTheEnd&) = delete;
+
+private:
+    static inline int failure = 0;
+    const qv::db::DiskCalls kept_;
+};
+
 struct FailedWrite {
     const char* name;
     // Makes the writes of the test fail; the object it gives lives as long as the write.
@@ -108,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
                                       why = QStringLiteral("Le disque où se trouve %1 est plein.");
                                       return std::make_shared<qv::test::FileSizeLimit>(20000);
+                                  }},
+                      FailedWrite{"DiskFullReportedAtTheFlush",
+                                  [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
+                                      why = QStringLiteral("Le disque où se trouve %1 est plein.");
+                                      return std::make_shared<FailingAtTheEnd>(true, ENOSPC);
+                                  }},
+                      FailedWrite{"DiskErrorReportedAtTheClose",
+                                  [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
+                                      why = QStringLiteral("Erreur de lecture ou d'écriture sur le disque pour %1.");
+                                      return std::make_shared<FailingAtTheEnd>(false, EIO);
                                   }},
                       FailedWrite{"ReadOnlyFolder",
                                   [](const QString& folder, QString& skip, QString& why) -> std::shared_ptr<void> {
