@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace qv::db {
@@ -161,6 +162,12 @@ bool CanWriteInPlace(const QString& path)
 {
     const QByteArray file = encoded(path), folder = encoded(QFileInfo(path).absolutePath());
     return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+}
+
+bool OnReadOnlyDisk(const QString& path)
+{
+    struct statvfs disk {};
+    return ::statvfs(encoded(QFileInfo(path).absolutePath()).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }
 
 void CopyFile(const QString& src, const QString& dst)

@@ -52,6 +52,9 @@ void WriteFileWhole(const QString& path, const QByteArray& contents);
 bool FileExists(const QString& path);
 // The file and its folder accept writing: the engine's journal and the copies beside it.
 bool CanWriteInPlace(const QString& path);
+// The disk that holds path takes no writing at all (mounted read-only): no right given on the
+// file or its folder would help.
+bool OnReadOnlyDisk(const QString& path);
 void CopyFile(const QString& src, const QString& dst);  // written whole
 void DeleteFile(const QString& path);                   // missing file is fine
 
