@@ -2,9 +2,8 @@
 // File helpers of the program folder. Every file is written whole: its bytes go to a
 // temporary file beside it, which is flushed to the disk and only then renamed over it, so
 // that the file holds either all of its earlier contents or all of its new ones, and keeps
-// the rights it had (a new file gets those the umask leaves). Failures
-// raise FileError with a French text naming the file and the cause (disk full, read-only,
-// no right...).
+// the rights it had (a new file gets those the umask leaves). Failures raise FileError with
+// a French text naming the file and the cause (disk full, read-only, no right...).
 //
 //   WriteFileWhole(folder + "/palmares.csv", bytes);
 //
