@@ -1,5 +1,8 @@
 #include "StoredDrawMessages.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace qv::draws {
 
 namespace {
@@ -10,6 +13,32 @@ QString forTheTournament(int nbj, int nbparties, int nbparequipe)
         .arg(nbj)
         .arg(nbparties)
         .arg(nbparequipe);
+}
+
+QString unreadableLine(const StoredFileRefusal& refusal)
+{
+    switch (refusal.unreadable) {
+    case UnreadableLine::NotARow:
+        break;
+    case UnreadableLine::Empty:
+        return QStringLiteral("sa ligne %1 est vide, et chaque ligne doit être une ligne de tirage (au moins neuf "
+                              "nombres séparés par \";\").")
+            .arg(refusal.line);
+    case UnreadableLine::NumberOutOfRange: {
+        constexpr int longest = 20;  // a long run of digits is cut
+        QString number = QString::fromStdString(refusal.number);
+        if (number.size() > longest)
+            number = number.left(longest) + QStringLiteral("…");
+        return QStringLiteral("sa ligne %1 donne le nombre %2, hors des nombres qu'un tirage enregistré peut "
+                              "contenir (de %3 à %4).")
+            .arg(refusal.line)
+            .arg(number)
+            .arg(std::numeric_limits<std::int16_t>::min())
+            .arg(std::numeric_limits<std::int16_t>::max());
+    }
+    }
+    return QStringLiteral("sa ligne %1 n'est pas une ligne de tirage (au moins neuf nombres séparés par \";\").")
+        .arg(refusal.line);
 }
 
 }  // namespace
@@ -33,8 +62,7 @@ QString badStoredDrawFile(const QString& fileName, const StoredFileRefusal& refu
     QString why;
     switch (refusal.fault) {
     case Kind::None:
-        why = QStringLiteral("sa ligne %1 n'est pas une ligne de tirage (au moins neuf nombres séparés par \";\").")
-                  .arg(refusal.line);
+        why = unreadableLine(refusal);
         break;
     case Kind::CodeOutOfRange:
         why = QStringLiteral("sa ligne %1 (tour %2) donne le numéro de joueur %3, qui n'est pas entre 1 et %4.")

@@ -130,13 +130,18 @@ TEST_F(StoredDrawTablesTest, ARefusedFileChangesNothing)
         std::string text;
         StoredFileRefusal refusal;
     } cases[] = {
-        {"eight fields on line 7", sound + "12;3;1;7;4;10;0;0\r\n", {7, StoredRoundFault::Kind::None, 0, 0}},
-        {"a code beyond the players on line 8",
-         sound + "8;3;1;2;3;4;0;0;1\r\n12;3;1;2;3;13;0;0;1\r\n",
-         {8, StoredRoundFault::Kind::CodeOutOfRange, 13, 3}},
+        {"eight fields on line 7", sound + "12;3;1;7;4;10;0;0\r\n",
+         StoredFileRefusal::badLine(7, UnreadableLine::NotARow)},
+        {"a code beyond the players on line 8", sound + "8;3;1;2;3;4;0;0;1\r\n12;3;1;2;3;13;0;0;1\r\n",
+         StoredFileRefusal::roundFault(8, StoredRoundFault::Kind::CodeOutOfRange, 13, 3)},
         {"a player twice in round 3 on line 8",
          sound + "12;3;1;2;3;4;0;0;1\r\n12;3;5;6;7;1;0;0;2\r\n12;3;9;10;11;12;0;0;3\r\n",
-         {8, StoredRoundFault::Kind::CodeTwice, 1, 3}},
+         StoredFileRefusal::roundFault(8, StoredRoundFault::Kind::CodeTwice, 1, 3)},
+        {"an empty line 4", sound.substr(0, sound.find("12;2")) + "\r\n" + sound.substr(sound.find("12;2")),
+         StoredFileRefusal::badLine(4, UnreadableLine::Empty)},
+        {"an empty last line 7", sound + "\r\n", StoredFileRefusal::badLine(7, UnreadableLine::Empty)},
+        {"32768 on line 7", sound + "12;3;1;2;3;4;0;0;32768\r\n",
+         StoredFileRefusal::badLine(7, UnreadableLine::NumberOutOfRange, "32768")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,6 +150,8 @@ TEST_F(StoredDrawTablesTest, ARefusedFileChangesNothing)
         EXPECT_EQ(refusal.fault, c.refusal.fault);
         EXPECT_EQ(refusal.code, c.refusal.code);
         EXPECT_EQ(refusal.tour, c.refusal.tour);
+        EXPECT_EQ(refusal.unreadable, c.refusal.unreadable);
+        EXPECT_EQ(refusal.number, c.refusal.number);
         EXPECT_EQ(dump(), before);
     }
 
