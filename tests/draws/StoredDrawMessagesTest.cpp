@@ -9,6 +9,43 @@
 namespace qv::draws {
 namespace {
 
+const QString forTheTournament = QStringLiteral("Il n'existe pas de mise à jour pour  12 joueurs et 2 parties  de 2 "
+                                                "joueurs par équipe\r\n");
+const QString abandon = QStringLiteral("\r\n OK pour abandonner");
+
+TEST(StoredDrawMessages, AMissingFileIsNamedWithTheProgramFolder)
+{
+    EXPECT_EQ(noStoredDrawFile(12, 2, 2, QStringLiteral("melee_2.csv"), QStringLiteral("/opt/quirvane")),
+              forTheTournament
+                  + QStringLiteral("Le fichier melee_2.csv n'est pas dans le dossier du programme :\r\n/opt/quirvane")
+                  + abandon);
+}
+
+TEST(StoredDrawMessages, AnImportWithoutTheRoundSaysWhatItKept)
+{
+    const QString cannot = QStringLiteral("\r\nLe tirage ne peut pas s'en servir : il lui manque le tour 1.");
+    const auto kept = [](const char* rounds) {
+        return QStringLiteral("Le fichier melee_2.csv a été importé : ses lignes pour 12 joueurs (%1) restent dans "
+                              "les tirages enregistrés.")
+            .arg(QString::fromUtf8(rounds));
+    };
+    const struct {
+        std::vector<int> imported;
+        QString said;
+    } cases[] = {
+        {{2}, kept("tour 2")},
+        {{2, 3}, kept("tours 2 et 3")},
+        {{2, 3, 4}, kept("tours 2 à 4")},
+        {{2, 4}, kept("tours 2 et 4")},
+        {{2, 3, 4, 6, 9}, kept("tours 2 à 4, 6 et 9")},
+        {{2, 4, 6, 8, 10, 12, 14}, kept("tours 2, 4, 6, 8, 10, 12, …")},
+        {{}, QStringLiteral("Le fichier melee_2.csv n'a aucune ligne pour 12 joueurs : rien n'a été importé.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storedDrawStillMissing(12, 2, 2, QStringLiteral("melee_2.csv"), c.imported, 1),
+                  forTheTournament + c.said + cannot + abandon);
+}
+
 TEST(StoredDrawMessages, ALineThatIsNoStoredRowIsToldWhy)
 {
     const QString file = QStringLiteral("Le fichier melee_3.csv n'a pas été importé :\r\n");

@@ -127,6 +127,8 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
 {
     std::vector<std::string> withoutRound3 = storedLines();
     withoutRound3.erase(withoutRound3.begin() + 6, withoutRound3.begin() + 9);
+    const std::vector<std::string> all = storedLines();
+    const std::vector<std::string> round2Only(all.begin() + 3, all.begin() + 6);
     std::vector<std::string> emptyLine4 = storedLines();
     emptyLine4.insert(emptyLine4.begin() + 3, "");
     std::vector<std::string> badLine7 = storedLines();
@@ -152,8 +154,10 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
         int imported;
     } cases[] = {
         {"the user abandons", vbYes, storedLines(), {}, 0},
-        {"no file", vbNo, {}, noStoredDrawUpdate(12, 4, 2, 1), 0},
-        {"a file without round 3", vbNo, withoutRound3, noStoredDrawUpdate(12, 4, 2, 3), 9},
+        {"no file", vbNo, {}, noStoredDrawFile(12, 4, 2, file, folder.path()), 0},
+        {"a file without round 3", vbNo, withoutRound3, storedDrawStillMissing(12, 4, 2, file, {1, 2, 4}, 3), 9},
+        {"a file of round 2 only", vbNo, round2Only, storedDrawStillMissing(12, 4, 2, file, {2}, 1), 3},
+        {"a file for 8 players", vbNo, {"8;1;1;2;3;4;0;0;1"}, storedDrawStillMissing(12, 4, 2, file, {}, 1), 0},
         {"an empty line 4", vbNo, emptyLine4,
          badStoredDrawFile(file, StoredFileRefusal::badLine(4, UnreadableLine::Empty), 12), 0},
         {"a bad line 7", vbNo, badLine7,
