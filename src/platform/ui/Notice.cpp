@@ -37,7 +37,7 @@ public:
     {
         setText(text);
         if (Form* window = form())
-            window->showStrip(this, heightForWidth(parentWidget()->width()));
+            window->showStrip(this);
         show();
         hideTimer_->start(kShownMilliseconds);
     }
@@ -47,7 +47,7 @@ public:
         hideTimer_->stop();
         hide();
         if (Form* window = form())
-            window->showStrip(nullptr, 0);
+            window->showStrip(nullptr);
     }
 
 private:
