@@ -70,7 +70,12 @@ void valresu::affenregistres()
             for (const std::int16_t special : {-1, -2, -3})
                 les_resultats.ColWidth(
                     column, std::max(les_resultats.ColWidth(column), les_resultats.cellWidthOf(scoreText(special))));
-        tour_ = chosenRound();
+        // Where the printout of another round's list went is no news of this one.
+        const std::int16_t round = chosenRound();
+        if (context.numconcours != concours_ || round != tour_)
+            ui::HideNotice(*this);
+        concours_ = context.numconcours;
+        tour_ = round;
         const TeamCells teamCell(context.numconcours, tour_);
         for (const StoredGame& game : gamesRecordedOrByes(common::bdd(), context.numconcours, tour_)) {
             const int row = addGameRow(les_resultats, game);

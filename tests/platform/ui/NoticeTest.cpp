@@ -89,6 +89,23 @@ TEST_F(NoticeTest, ANoticeLiesUnderTheControlsInAStripOfItsOwnAndClicksGoThrough
     EXPECT_TRUE(log().take().isEmpty());
 }
 
+TEST_F(NoticeTest, ANoticeTakenAwayGoesAtOnceAndGivesTheWindowItsSizeBack)
+{
+    auto& alpha = forms().get<Alpha>();
+    alpha.Show();
+    const int windowHeight = alpha.widget()->height();
+    HideNotice(alpha);  // none shown: nothing happens
+    EXPECT_EQ(alpha.widget()->height(), windowHeight);
+
+    ShowNotice(alpha, kWhere);
+    ASSERT_GT(alpha.widget()->height(), windowHeight);
+    log().take();
+    HideNotice(alpha);
+    EXPECT_EQ(NoticeText(alpha), "");
+    EXPECT_EQ(alpha.widget()->height(), windowHeight);
+    EXPECT_TRUE(log().take().isEmpty());
+}
+
 // The strip holds the whole text at the window's width as it is now, right under the inner
 // area, and Height counts it beside the inner height and the frame.
 void expectWholeTextUnderTheArea(Form& window, QLabel& notice, double frame)
