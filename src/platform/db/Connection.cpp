@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 #include "FailureText.h"
+#include "Files.h"
 #include "SqlFunctions.h"
 #include "Statement.h"
 
@@ -106,7 +107,7 @@ void Connection::fail(int rc, const QString& engineText) const
 {
     const int primary = failureCode(rc, engineText) & 0xff;
     if (readOnly_ && primary == SQLITE_READONLY)
-        throw ReadOnlyError(readOnlyRefusalText(path_));
+        throw ReadOnlyError(readOnlyRefusalText(path_, OnReadOnlyDisk(path_)));
     const bool writing = primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_PERM
                          || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
     throw DbError(engineFailureText(primary, writing && !writesTarget_.isEmpty() ? writesTarget_ : path_, engineText));

@@ -169,7 +169,9 @@ double Form::menuBarTwips() const { return twipsY(menuBarPixels_); }
 
 double Form::Width() const { return innerWidth_ + 2 * frameWidth(); }
 
-double Form::Height() const { return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight(); }
+double Form::ownHeight() const { return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight(); }
+
+double Form::Height() const { return ownHeight() + twipsY(widget_->stripHeight(pixelsX(innerWidth_))); }
 
 double Form::ScaleWidth() const { return innerWidth_ / scaleX_; }
 double Form::ScaleHeight() const { return innerHeight_ / scaleY_; }
@@ -187,7 +189,7 @@ void Form::Move(double left, double top)
     applyGeometry();
 }
 
-void Form::Move(double left, double top, double width) { Move(left, top, width, Height()); }
+void Form::Move(double left, double top, double width) { Move(left, top, width, ownHeight()); }
 
 void Form::Move(double left, double top, double width, double height)
 {
@@ -207,7 +209,7 @@ void Form::applyGeometry()
     const QScopedValueRollback applying(applying_, true);
     const int width = pixelsX(innerWidth_);
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
-    const int height = pixelsY(innerHeight_) + menuHeight + widget_->stripHeight();
+    const int height = pixelsY(innerHeight_) + menuHeight + widget_->stripHeight(width);
     if (isSizable(borderStyle_)) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -226,7 +228,7 @@ void Form::qtResized()
         return;
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
     const int width = widget_->width();
-    const int height = widget_->height() - menuHeight - widget_->stripHeight();
+    const int height = widget_->height() - menuHeight - widget_->stripHeight(width);
     if (width == pixelsX(innerWidth_) && height == pixelsY(innerHeight_))
         return;
     innerWidth_ = twipsX(width);
@@ -276,9 +278,9 @@ void Form::WindowState(int state)
         widget_->showNormal();
 }
 
-void Form::showStrip(QWidget* strip, int pixels)
+void Form::showStrip(QWidget* strip)
 {
-    widget_->setStrip(strip, pixels);
+    widget_->setStrip(strip);
     applyGeometry();
 }
 
