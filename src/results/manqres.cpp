@@ -89,7 +89,7 @@ void manqres::les_resultats_Click()
     hautmanq() = les_resultats.TopRow();
     // The score is typed next, in the window that records it.
     if (window->Visible())
-        window->focusScore(window->Score1);
+        window->Score1.SetFocus();
 }
 
 }  // namespace qv::results

@@ -113,7 +113,7 @@ void valresu::les_resultats_Click()
     EResultats* window = picked->window;
     // Only the window in use records results.
     if (window->Visible())
-        window->focusScore(window->Score1);
+        window->Score1.SetFocus();
 }
 
 void valresu::imprime_Click()

@@ -425,7 +425,7 @@ Control* Form::focusTarget() const
     if (lastFocus_ && lastFocus_->canTakeFocusNow())
         return lastFocus_;
     for (Control* control : controls_)
-        if (control->canTakeFocusNow())
+        if (control->canTakeFocusNow() && control->isTabStop())
             return control;
     return nullptr;
 }
@@ -437,7 +437,7 @@ Control* Form::nextInTabOrder(Control* from, bool forward) const
     const int start = at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
     for (int step = 1; step <= count; ++step) {
         const int i = ((start + (forward ? step : -step)) % count + count) % count;
-        if (controls_[i] != from && controls_[i]->canTakeFocusNow())
+        if (controls_[i] != from && controls_[i]->canTakeFocusNow() && controls_[i]->isTabStop())
             return controls_[i];
     }
     return nullptr;
