@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace qv::db {
 
@@ -30,9 +29,8 @@ int failureCode(int rc, const QString& engineText)
 }  // namespace
 
 Connection::Connection(const QString& path, const QString& password, Mode mode)
-    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path), readOnly_(mode == Mode::OpenReadOnly)
+    : path_(path), readOnly_(mode == Mode::OpenReadOnly)
 {
-    frenchNoCase.setCaseSensitivity(Qt::CaseInsensitive);
     const bool exists = QFileInfo::exists(path);
     if (mode != Mode::CreateNew && !exists)
         throw DbError(QStringLiteral("Base de données introuvable : %1").arg(path));
