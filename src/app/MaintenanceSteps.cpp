@@ -31,7 +31,8 @@ bool refusedWhileReadOnly()
 {
     if (!common::bdd().ReadOnly())
         return false;
-    ui::MsgBox(db::readOnlyRefusalText(programFile(common::databaseFileName)), ui::vbExclamation);
+    const QString database = programFile(common::databaseFileName);
+    ui::MsgBox(db::readOnlyRefusalText(database, db::OnReadOnlyDisk(database)), ui::vbExclamation);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "common/captions/PictureFile.h"
 #include "common/layout/redimform.h"
 #include "platform/db/Database.h"
+#include "platform/db/FailureText.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -36,13 +37,17 @@ QString startUpFailure(const std::exception& failure)
     return QStringLiteral("La base de données %1 %2\r\n\r\nQuirvane va s'arrêter.").arg(database, cause);
 }
 
-// The tournaments can still be looked at and printed; every save would be refused.
+// The tournaments can still be looked at and printed; every save would be refused. No right
+// given on the file helps on a read-only disk.
 QString readOnlyWarning(const QString& database)
 {
-    return QStringLiteral("La base de données %1, ou son dossier, est en lecture seule : les concours peuvent être "
-                          "consultés, mais aucune modification ne pourra être enregistrée.\r\nDonnez le droit "
-                          "d'écriture sur ce fichier et sur son dossier, puis relancez Quirvane.")
-        .arg(database);
+    const bool onReadOnlyDisk = db::OnReadOnlyDisk(database);
+    const QString what = onReadOnlyDisk ? QStringLiteral("Le disque où se trouve la base de données %1")
+                                        : QStringLiteral("La base de données %1, ou son dossier,");
+    return what.arg(database)
+           + QStringLiteral(" est en lecture seule : les concours peuvent être consultés, mais aucune modification ne "
+                            "pourra être enregistrée.\r\n")
+           + db::readOnlyRemedy(onReadOnlyDisk);
 }
 
 // The Résultats button goes on past a failing step, without a message.

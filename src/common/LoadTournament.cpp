@@ -6,14 +6,17 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Texts.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qv::common {
 
 namespace {
 
-std::function<void()>& follower()
+std::vector<void (*)()>& followers()
 {
-    static std::function<void()> follow;
-    return follow;
+    static std::vector<void (*)()> registered;
+    return registered;
 }
 
 std::int16_t read16(const db::FieldRef& field) { return vb::CInt(static_cast<double>(field.toLong())); }
@@ -54,10 +57,16 @@ void chargeconcours(std::int32_t number)
         loaded.gererompus = rompustours;
 
     currentTournament() = loaded;
-    if (follower())
-        follower()();
+    const auto& registered = followers();
+    for (std::size_t i = 0; i < registered.size(); ++i)  // by index: a follower may register another
+        registered[i]();
 }
 
-void afterTournamentLoaded(std::function<void()> follow) { follower() = std::move(follow); }
+void afterTournamentLoaded(void (*follow)())
+{
+    auto& registered = followers();
+    if (std::find(registered.begin(), registered.end(), follow) == registered.end())
+        registered.push_back(follow);
+}
 
 }  // namespace qv::common

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 namespace qv::common {
 
@@ -9,7 +8,8 @@ namespace qv::common {
 void chargeconcours(std::int32_t number);
 
 // What follows each loading (a window that shows one tournament's figures closes when another
-// is current); one follower, set by the windows' registration, replaced by the next one.
-void afterTournamentLoaded(std::function<void()> follow);
+// is current): every function registered runs, in the order registered. A function registered
+// again is kept once, so that registering the windows again adds nothing.
+void afterTournamentLoaded(void (*follow)());
 
 }  // namespace qv::common

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <limits>
 
 namespace qv::common {
 
@@ -34,6 +35,9 @@ struct TournamentContext {
 
     bool operator==(const TournamentContext&) const = default;
 };
+
+// The most games or pitches a tournament can have: both counts are 16-bit.
+inline constexpr int highestCount = std::numeric_limits<std::int16_t>::max();
 
 TournamentContext& currentTournament();
 void resetCurrentTournament();  // the start values: no tournament

@@ -1,6 +1,7 @@
 #include "ByesRounds.h"
 
 #include "common/TournamentCodes.h"
+#include "common/TournamentContext.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Texts.h"
 
@@ -34,27 +35,42 @@ QString roundsSentence(std::int16_t tourExempt)
     return QStringLiteral("il faut que le nombre de tours soit multiple de %1").arg(tourExempt) + gathered;
 }
 
-std::optional<std::int16_t> validRounds(const QString& typed, std::int16_t tourExempt)
+namespace {
+
+// The typed text as a whole number (any size), or nothing.
+std::optional<double> wholeNumber(const QString& typed)
 {
     if (!vb::IsNumeric(typed))
         return std::nullopt;
     bool read = false;
     const double value = typed.trimmed().toDouble(&read);
-    if (!read || value != std::floor(value) || value < 1 || !vb::FitsCInt(value))
+    if (!read || value != std::floor(value))
         return std::nullopt;
-    const std::int16_t rounds = vb::CInt(value);
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int16_t> validRounds(const QString& typed, std::int16_t tourExempt)
+{
+    const auto value = wholeNumber(typed);
+    if (!value || *value < 1 || *value > common::highestCount)
+        return std::nullopt;
+    const auto rounds = static_cast<std::int16_t>(*value);
     if (tourExempt > 0 && rounds % tourExempt != 0)
         return std::nullopt;
     return rounds;
 }
 
-QString roundsRefusal(std::int16_t tourExempt)
+QString roundsRefusal(const QString& typed, std::int16_t tourExempt)
 {
     const int multiple = tourExempt > 0 ? tourExempt : 1;
-    return QStringLiteral("Le nombre saisi doit être > 0 et multiple de %1 (%1,%2,%3, etc..)")
-        .arg(multiple)
-        .arg(2 * multiple)
-        .arg(3 * multiple);
+    const QString multiples =
+        QStringLiteral("multiple de %1 (%1,%2,%3, etc..)").arg(multiple).arg(2 * multiple).arg(3 * multiple);
+    if (const auto value = wholeNumber(typed); value && *value > common::highestCount)
+        return QStringLiteral("Le nombre saisi doit être compris entre 1 et %1").arg(common::highestCount)
+               + (multiple > 1 ? QStringLiteral(" et ") + multiples : QString());
+    return QStringLiteral("Le nombre saisi doit être > 0 et ") + multiples;
 }
 
 }  // namespace qv::draws

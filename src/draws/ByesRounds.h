@@ -30,7 +30,8 @@ QString roundsSentence(std::int16_t tourExempt);
 // multiple of tourExempt (any number when there is no multiple yet).
 std::optional<std::int16_t> validRounds(const QString& typed, std::int16_t tourExempt);
 
-// The refusal of any other text, with the first three multiples.
-QString roundsRefusal(std::int16_t tourExempt);
+// The refusal of any other typed text, with the first three multiples; a whole number beyond
+// what a round count holds is told the range as well.
+QString roundsRefusal(const QString& typed, std::int16_t tourExempt);
 
 }  // namespace qv::draws

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::draws {
@@ -84,14 +85,15 @@ std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj
     return rows;
 }
 
-int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, StoredFileRefusal* refusal)
+int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, StoredDrawImportReport* report)
 {
     StoredDrawImport file(nbj);
     readLines(path, [&](std::string_view line) { return file.take(line); });
-    if (const StoredFileRefusal refused = file.refusal(checkedTeamSize(nbparequipe)); refused.refused()) {
-        if (refusal)
-            *refusal = refused;
-        return refused.line;
+    if (StoredFileRefusal refused = file.refusal(checkedTeamSize(nbparequipe)); refused.refused()) {
+        const int line = refused.line;
+        if (report)
+            report->refusal = std::move(refused);
+        return line;
     }
     static const char* const columns[] = {"J1", "J2", "J3", "J4", "J5", "J6"};
     auto transaction = db.BeginTrans();
@@ -111,6 +113,9 @@ int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, St
         }
     }
     transaction.commit();
+    if (report)
+        for (const auto& [notour, lines] : file.rounds())
+            report->rounds.push_back(notour);
     return 0;
 }
 

@@ -16,11 +16,18 @@ QString storedDrawFileName(int nbparequipe);
 // The stored rows for nbj entries, in the order they were stored.
 std::vector<StoredRow> readStoredRows(db::Database& db, int nbparequipe, int nbj);
 
+// What `majmelee` did: the line refused and why (nothing changed), or the rounds for nbj it
+// stored, ascending (none when the file has no line for nbj).
+struct StoredDrawImportReport {
+    StoredFileRefusal refusal;
+    std::vector<int> rounds;
+};
+
 // `majmelee`: the whole file is checked before anything changes, read as a stream (only its
 // lines for nbj entries are kept): every line must be a stored row, and the rounds for nbj
 // must be rounds the draw can use. Then those rounds replace the stored ones, in one
-// transaction. Returns the number of the file's line refused (nothing changed; `refusal`,
-// when given, then says why), or 0 once imported.
-int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, StoredFileRefusal* refusal = nullptr);
+// transaction. Returns the number of the file's line refused (nothing changed), or 0 once
+// imported; `report`, when given, says more.
+int majmelee(db::Database& db, int nbparequipe, const QString& path, int nbj, StoredDrawImportReport* report = nullptr);
 
 }  // namespace qv::draws

@@ -20,26 +20,30 @@ using common::bdd;
 
 namespace {
 
-enum class Import {
-    Done,
-    NoFile,
-    BadFile
-};
-
-// `majmelee` from the file beside the program, then the stored rows read again.
-Import importStoredDraw(DrawInput& input, int nbj)
+// `majmelee` from the file beside the program, then the stored rows read again: false when
+// the draw still cannot be made, the user told why.
+bool importStoredDraw(DrawInput& input, int nbj)
 {
     const QString fileName = storedDrawFileName(input.nbparequipe);
     const QString path = common::ProgramFolder::file(fileName);
-    if (!QFile::exists(path))
-        return Import::NoFile;
-    if (StoredFileRefusal refusal; majmelee(bdd(), input.nbparequipe, path, nbj, &refusal) != 0) {
-        ui::MsgBox(badStoredDrawFile(fileName, refusal, nbj), ui::vbOKOnly + ui::vbExclamation,
+    if (!QFile::exists(path)) {
+        ui::MsgBox(noStoredDrawFile(nbj, input.nbparties, input.nbparequipe, fileName, common::ProgramFolder::path()),
+                   ui::vbOKOnly + ui::vbInformation);
+        return false;
+    }
+    StoredDrawImportReport report;
+    if (majmelee(bdd(), input.nbparequipe, path, nbj, &report) != 0) {
+        ui::MsgBox(badStoredDrawFile(fileName, report.refusal, nbj), ui::vbOKOnly + ui::vbExclamation,
                    QStringLiteral("Attention"));
-        return Import::BadFile;
+        return false;
     }
     input.storedRows = readStoredRows(bdd(), input.nbparequipe, nbj);
-    return Import::Done;
+    const DrawVerdict verdict = checkDraw(input);
+    if (verdict.refusal != Refusal::StoredRoundMissing)
+        return true;  // ready, or refused by the caller like any other draw
+    ui::MsgBox(storedDrawStillMissing(nbj, input.nbparties, input.nbparequipe, fileName, report.rounds, verdict.tour),
+               ui::vbOKOnly + ui::vbInformation);
+    return false;
 }
 
 }  // namespace
@@ -50,21 +54,13 @@ bool Tirages::readStoredDraw(DrawInput& input)
         return true;
     const int nbj = static_cast<int>(input.entries.size());
     input.storedRows = readStoredRows(bdd(), input.nbparequipe, nbj);
-    DrawVerdict verdict = checkDraw(input);
-    if (verdict.refusal != Refusal::StoredRoundMissing)
+    if (checkDraw(input).refusal != Refusal::StoredRoundMissing)
         return true;  // ready, or refused by the caller like any other draw
 
     if (ui::MsgBox(storedDrawQuestion(nbj, input.nbparties, input.nbparequipe), ui::vbYesNo + ui::vbInformation)
-        == ui::vbNo) {
-        const Import import = importStoredDraw(input, nbj);
-        if (import == Import::Done)
-            verdict = checkDraw(input);
-        if (verdict.refusal != Refusal::StoredRoundMissing)
-            return true;
-        if (import != Import::BadFile)
-            ui::MsgBox(noStoredDrawUpdate(nbj, input.nbparties, input.nbparequipe, verdict.tour),
-                       ui::vbOKOnly + ui::vbInformation);
-    }
+            == ui::vbNo
+        && importStoredDraw(input, nbj))
+        return true;
     status(QString::fromUtf8(status::drawAbandoned));
     return false;
 }

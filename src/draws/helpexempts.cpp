@@ -121,8 +121,8 @@ void helpexempts::Text1_KeyDown(int& KeyCode, int Shift)
     }
     const auto rounds = validRounds(Text1.Text(), tour_exempt_);
     if (!rounds) {
+        Label6.Caption(roundsRefusal(Text1.Text(), tour_exempt_));
         Text1.Text(QString());
-        Label6.Caption(roundsRefusal(tour_exempt_));
         Text1.SetFocus();
         return;
     }

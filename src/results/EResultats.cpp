@@ -110,13 +110,6 @@ void EResultats::clearGame()
     shownGame_.reset();
 }
 
-void EResultats::focusScore(ui::TextBox& box)
-{
-    box.SetFocus();
-    box.SelStart(0);
-    box.SelLength(static_cast<int>(box.Text().size()));
-}
-
 EResultats* resultWindowInUse()
 {
     return dynamic_cast<EResultats*>(ui::forms().find(common::windowName(common::currentTournament().fresultats)));

@@ -25,9 +25,6 @@ public:
     void shownGame(std::optional<ShownGame> game) { shownGame_ = game; }
     // The four game boxes emptied: no game shown.
     void clearGame();
-    // The keyboard handed to a score box by the program, with the score already there
-    // selected: the one typed replaces it instead of running on after it.
-    void focusScore(ui::TextBox& box);
 
     ui::Label Label1{this, "Label1"};
     ui::ComboBox listconcours{this, "listconcours"};

@@ -158,23 +158,23 @@ void Palmares::fitGrid()
         Width(Width() + wanted - ScaleWidth());
 }
 
-bool Palmares::followsCurrentTournament()
+bool Palmares::closeIfAnotherTournament()
 {
     if (concours_ == common::currentTournament().numconcours)
-        return true;
+        return false;
     Unload();
-    return false;
+    return true;
 }
 
 void closeRankingOfAnotherTournament()
 {
     if (auto* ranking = dynamic_cast<Palmares*>(ui::forms().find(QStringLiteral("Palmares"))))
-        ranking->followsCurrentTournament();
+        ranking->closeIfAnotherTournament();
 }
 
 void Palmares::Form_Activate()
 {
-    if (!followsCurrentTournament())
+    if (closeIfAnotherTournament())
         return;
     const RankingCriteria defaults;
     show(win, defaults.won);
@@ -233,7 +233,7 @@ void Palmares::Résultats_MouseDown(int Button, int Shift, double X, double Y)
 // "Completer": the score and the number of games, then the missing games credited as won.
 void Palmares::Command1_Click()
 {
-    if (!followsCurrentTournament())
+    if (closeIfAnotherTournament())
         return;
     const auto cancelled = [] { ui::MsgBox(QStringLiteral("Opération annulée"), ui::vbOKOnly, completionTitle); };
     CompletionScore score;
@@ -274,7 +274,7 @@ printing::RankingSheet Palmares::sheet() const
 
 void Palmares::imprimer_Click()
 {
-    if (followsCurrentTournament())
+    if (!closeIfAnotherTournament())
         ui::ShowNotice(*this, printing::imprpalmares(sheet()).statusText());
 }
 

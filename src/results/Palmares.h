@@ -39,7 +39,8 @@ public:
     printing::RankingSheet sheet() const;
     RankingCriteria criteria() const;
     std::int32_t tournament() const { return concours_; }  // the one whose results it counted
-    bool followsCurrentTournament();                       // false, and the window closes, when another one is current
+    // Unloads the window when another tournament is current; gives whether it did.
+    bool closeIfAnotherTournament();
 
     ui::ControlArray<ui::Label> TITRE{this, "TITRE", {1}};
     ui::FlexGrid Résultats{this, "Résultats"};

@@ -82,14 +82,30 @@ bool pressLetsClickAct(ui::FlexGrid& grid, int button)
     return false;
 }
 
-bool clearedForEmptyList(const ui::FlexGrid& grid, EResultats& resultWindow)
+std::optional<PickedRow> pickRow(ui::FlexGrid& grid, std::int16_t tour)
 {
-    if (grid.Rows() > grid.FixedRows())
-        return false;
-    resultWindow.Equipe1.Text(QString());
-    resultWindow.Equipe2.Text(QString());
-    resultWindow.shownGame(std::nullopt);
-    return true;
+    EResultats* window = resultWindowInUse();
+    if (!window)
+        return std::nullopt;
+    if (grid.Rows() <= grid.FixedRows()) {
+        window->Equipe1.Text(QString());
+        window->Equipe2.Text(QString());
+        window->shownGame(std::nullopt);
+        return std::nullopt;
+    }
+    const int row = grid.RowSel();
+    grid.Row(row);
+    return PickedRow{window, row, gameOfRow(grid, row, tour)};
+}
+
+void showPicked(const PickedRow& picked, const ui::FlexGrid& grid, const QString& score1, const QString& score2)
+{
+    EResultats& window = *picked.window;
+    window.Equipe1.Text(grid.TextMatrix(picked.row, 0));
+    window.Equipe2.Text(grid.TextMatrix(picked.row, 1));
+    window.Score1.Text(score1);
+    window.Score2.Text(score2);
+    window.shownGame(picked.game);
 }
 
 }  // namespace qv::results

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace qv::results {
 
@@ -52,8 +53,19 @@ void sortOnPressedColumn(ui::FlexGrid& grid);
 // Gives whether that click acts.
 bool pressLetsClickAct(ui::FlexGrid& grid, int button);
 
-// A click on a list without game rows: the result window's team boxes are emptied and it
-// shows no game. Gives whether the list was empty.
-bool clearedForEmptyList(const ui::FlexGrid& grid, EResultats& resultWindow);
+// The game a click on a list picks: the row where the grid's selection ends, made current,
+// in the result window in use.
+struct PickedRow {
+    EResultats* window;
+    int row;
+    ShownGame game;
+};
+
+// None when no result window is open, or when the list holds no game: the result window's team
+// boxes are then emptied and it shows no game.
+std::optional<PickedRow> pickRow(ui::FlexGrid& grid, std::int16_t tour);
+
+// The picked game into the result window: the row's two team cells, the scores given.
+void showPicked(const PickedRow& picked, const ui::FlexGrid& grid, const QString& score1, const QString& score2);
 
 }  // namespace qv::results

@@ -204,7 +204,7 @@ void ResultWindow::Equipe1_KeyDown(int& KeyCode, int Shift)
     if (!found.gameKept)
         shownGame(found.game);
     if (found.focus == SearchFocus::Score1)
-        focusScore(Score1);
+        Score1.SetFocus();
     else
         Equipe1.SetFocus();
 }
@@ -226,8 +226,9 @@ void ResultWindow::Score2_KeyDown(int& KeyCode, int Shift) { scoreKeyDown(ScoreB
 
 void ResultWindow::scoreKeyDown(ScoreBox box, int& KeyCode)
 {
-    const ScoreOutcome outcome = scoreKey(
-        {rule(), box, KeyCode, {Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()}, specialWords()});
+    const ui::TextBox& own = box == ScoreBox::Score1 ? Score1 : Score2;
+    const GameBoxes boxes{Equipe1.Text(), Equipe2.Text(), Score1.Text(), Score2.Text()};
+    const ScoreOutcome outcome = scoreKey({rule(), box, KeyCode, own.SelLength() > 0, boxes, specialWords()});
     // Only changed texts are set, so that the caret stays where the user is typing.
     const auto set = [](ui::TextBox& textBox, const QString& text) {
         if (textBox.Text() != text)
@@ -245,9 +246,9 @@ void ResultWindow::scoreKeyDown(ScoreBox box, int& KeyCode)
         return;
     }
     if (outcome.focus == ScoreFocus::Score1)
-        focusScore(Score1);
+        Score1.SetFocus();
     if (outcome.focus == ScoreFocus::Score2)
-        focusScore(Score2);
+        Score2.SetFocus();
     if (outcome.store)
         storeScores(*outcome.store);
 }

@@ -62,8 +62,6 @@ Sides sidesOf(ScoreBox box, GameBoxes& boxes)
     return {&boxes.score2, &boxes.score1, ScoreFocus::Score2, ScoreFocus::Score1};
 }
 
-void clearGameBoxes(ScoreOutcome& outcome) { outcome.boxes = {}; }
-
 void enterAtThirteen(const ScoreKey& key, ScoreOutcome& outcome)
 {
     Sides sides = sidesOf(key.box, outcome.boxes);
@@ -76,7 +74,7 @@ void enterAtThirteen(const ScoreKey& key, ScoreOutcome& outcome)
     *sides.other = QString::number(winningScore);
     const auto own = validScore(*sides.own, winningScore - 1);
     if (!own) {
-        clearGameBoxes(outcome);
+        outcome.focus = sides.ownFocus;
         return;
     }
     outcome.store = key.box == ScoreBox::Score1 ? ScoreOutcome::Scores{*own, winningScore}
@@ -100,9 +98,7 @@ void enterByPoints(const ScoreKey& key, ScoreOutcome& outcome)
     const auto score1 = validScore(outcome.boxes.score1, bound(ScoreBox::Score1));
     const auto score2 = validScore(outcome.boxes.score2, bound(ScoreBox::Score2));
     if (!score1 || !score2) {
-        if (!score2)
-            outcome.focus = ScoreFocus::Score2;
-        clearGameBoxes(outcome);
+        outcome.focus = score2 ? ScoreFocus::Score1 : ScoreFocus::Score2;
         return;
     }
     outcome.store = ScoreOutcome::Scores{*score1, *score2};
@@ -121,10 +117,13 @@ ScoreOutcome scoreKey(const ScoreKey& key)
         sidesOf(key.box, outcome.boxes).own->clear();
         return outcome;
     }
-    outcome.boxes.score1 = specialCodeOf(outcome.boxes.score1, key.words);
-    outcome.boxes.score2 = specialCodeOf(outcome.boxes.score2, key.words);
+    Sides sides = sidesOf(key.box, outcome.boxes);
+    // A word the key is typed over goes whole, as any selected text; only Enter reads it.
+    if (key.keyCode == enterKey || !key.ownSelection)
+        *sides.own = specialCodeOf(*sides.own, key.words);
+    *sides.other = specialCodeOf(*sides.other, key.words);
     if (key.rule == ResultWindow::EResultats_treize)
-        sidesOf(key.box, outcome.boxes).other->clear();
+        sides.other->clear();
     if (key.keyCode != enterKey)
         return outcome;
     if (key.rule == ResultWindow::EResultats_treize)

@@ -2,8 +2,9 @@
 // A key pressed in a result window's score box, under the window's results rule: what the
 // four game boxes become, where the focus goes, and the two scores to store on Enter. At 13
 // points the user types the loser's score and the other box takes 13; by points both
-// scores are typed and the box where Enter is pressed holds at most 13. No database here:
-// the window finds the game and writes the scores.
+// scores are typed and the box where Enter is pressed holds at most 13. A score refused on
+// Enter keeps the game in the boxes and the keyboard in the refused box, so that it never
+// looks stored. No database here: the window finds the game and writes the scores.
 
 #include "common/TournamentContext.h"
 #include "results/GameSearch.h"
@@ -33,13 +34,14 @@ struct ScoreKey {
     common::ResultWindow rule = common::ResultWindow::EResultats_treize;
     ScoreBox box = ScoreBox::Score1;
     int keyCode = 0;
+    bool ownSelection = false;  // the own box has selected text: a key typed there replaces it
     GameBoxes boxes;
     SpecialWords words;
 };
 
 struct ScoreOutcome {
     GameBoxes boxes;
-    ScoreFocus focus = ScoreFocus::Unchanged;
+    ScoreFocus focus = ScoreFocus::Unchanged;  // the box given the keyboard, its text selected
     bool noGameMessage = false;  // "Sélectionnez une rencontre"; the key is then dropped
     struct Scores {
         std::int16_t score1 = 0, score2 = 0;

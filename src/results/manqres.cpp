@@ -82,23 +82,16 @@ void manqres::les_resultats_Click()
 {
     if (!noclick_)
         return;
-    EResultats* window = resultWindowInUse();
-    if (!window)
+    const auto picked = pickRow(les_resultats, tour_);
+    if (!picked)
         return;
-    if (clearedForEmptyList(les_resultats, *window))
-        return;
-    const int row = les_resultats.RowSel();
-    les_resultats.Row(row);
-    window->Equipe1.Text(les_resultats.TextMatrix(row, 0));
-    window->Equipe2.Text(les_resultats.TextMatrix(row, 1));
-    window->Score1.Text(QString());
-    window->Score2.Text(QString());
-    window->shownGame(gameOfRow(les_resultats, row, tour_));
+    showPicked(*picked, les_resultats, QString(), QString());
+    EResultats* window = picked->window;
     window->Refresh();
     hautmanq() = les_resultats.TopRow();
     // The score is typed next, in the window that records it.
     if (window->Visible())
-        window->focusScore(window->Score1);
+        window->Score1.SetFocus();
 }
 
 }  // namespace qv::results

@@ -72,7 +72,12 @@ void valresu::affenregistres()
             for (const std::int16_t special : {-1, -2, -3})
                 les_resultats.ColWidth(
                     column, std::max(les_resultats.ColWidth(column), les_resultats.cellWidthOf(scoreText(special))));
-        tour_ = chosenRound();
+        // Where the printout of another round's list went is no news of this one.
+        const std::int16_t round = chosenRound();
+        if (context.numconcours != concours_ || round != tour_)
+            ui::HideNotice(*this);
+        concours_ = context.numconcours;
+        tour_ = round;
         const TeamCells teamCell(context.numconcours, tour_);
         for (const StoredGame& game : gamesRecordedOrByes(common::bdd(), context.numconcours, tour_)) {
             const int row = addGameRow(les_resultats, game);
@@ -102,24 +107,15 @@ void valresu::les_resultats_MouseDown(int Button, int Shift, double X, double Y)
 
 void valresu::les_resultats_Click()
 {
-    EResultats* window = resultWindowInUse();
-    if (!window)
-        return;
-    if (clearedForEmptyList(les_resultats, *window))
-        return;
-    const int row = les_resultats.RowSel();
-    les_resultats.Row(row);
-    const ShownGame game = gameOfRow(les_resultats, row, tour_);
-    if (!noclick_ || game.equipe2 == 0)
+    const auto picked = pickRow(les_resultats, tour_);
+    if (!picked || !noclick_ || picked->game.equipe2 == 0)
         return;  // a bye is not corrected
-    window->Equipe1.Text(les_resultats.TextMatrix(row, 0));
-    window->Equipe2.Text(les_resultats.TextMatrix(row, 1));
-    window->Score1.Text(les_resultats.TextMatrix(row, 2));
-    window->Score2.Text(les_resultats.TextMatrix(row, 3));
-    window->shownGame(game);
+    showPicked(*picked, les_resultats, les_resultats.TextMatrix(picked->row, 2),
+               les_resultats.TextMatrix(picked->row, 3));
+    EResultats* window = picked->window;
     // Only the window in use records results.
     if (window->Visible())
-        window->focusScore(window->Score1);
+        window->Score1.SetFocus();
 }
 
 void valresu::imprime_Click()

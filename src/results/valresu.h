@@ -30,6 +30,7 @@ public:
 
 private:
     bool noclick_ = false;
+    std::int32_t concours_ = 0;  // the tournament and round the list was last filled for
     std::int16_t tour_ = 0;
 };
 

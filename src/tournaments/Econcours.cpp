@@ -306,6 +306,13 @@ void Econcours::refuseDiscipline()
     Combo1.SetFocus();
 }
 
+// A number box refused: the message under "Erreur", the keyboard back in the box.
+void Econcours::refuseBox(ui::TextBox& box, const QString& message)
+{
+    ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Erreur"));
+    box.SetFocus();
+}
+
 void Econcours::Style_Click(int Index)
 {
     if (Index != 0 && admitsFormedTeamsOnly(disciplineCode(Combo1.Text())))
@@ -320,7 +327,7 @@ TournamentFields Econcours::typedFields() const
     fields.organisateur = Text4.Text();
     fields.type = Combo1.Text();
     fields.nbparties = vb::CInt(vb::Val(parties.Text()));
-    fields.nbterrains = pitchesOf(terrains.Text());
+    fields.nbterrains = *pitchesOf(terrains.Text());
     fields.resultats13 = treize.Value() == ui::vbChecked ? 1 : 0;
     fields.tourComplementaire = tourplus.Value() == ui::vbChecked ? 1 : 0;
     fields.tirage = -1;
@@ -332,7 +339,7 @@ TournamentFields Econcours::typedFields() const
 
 void Econcours::ok_Click()
 {
-    const auto refusal = firstSaveRefusal({Text2.Text(), parties.Text(), Combo1.Text()}, vb::Today(),
+    const auto refusal = firstSaveRefusal({Text2.Text(), parties.Text(), Combo1.Text(), terrains.Text()}, vb::Today(),
                                           [](const QString& code) { return knownDiscipline(code).has_value(); });
     switch (refusal) {
     case SaveRefusal::None:
@@ -341,9 +348,11 @@ void Econcours::ok_Click()
         Text2.SetFocus();
         return;
     case SaveRefusal::NoGames:
-        ui::MsgBox(QStringLiteral("Vous devez indiquer le nombre de parties"), ui::vbOKOnly + ui::vbExclamation,
-                   QStringLiteral("Erreur"));
-        parties.SetFocus();
+        refuseBox(parties, QStringLiteral("Vous devez indiquer le nombre de parties"));
+        return;
+    case SaveRefusal::GamesOutOfRange:
+        refuseBox(parties,
+                  QStringLiteral("Le nombre de parties doit être compris entre 1 et %1").arg(common::highestCount));
         return;
     case SaveRefusal::DateBeforeToday:
         ui::MsgBox(mes(53));
@@ -355,6 +364,11 @@ void Econcours::ok_Click()
         Combo1.Text(QString());
         ui::MsgBox(mes(52));
         Combo1.SetFocus();
+        return;
+    case SaveRefusal::PitchesOutOfRange:
+        refuseBox(terrains, QStringLiteral("Le nombre de terrains doit être compris entre 0 et %1 "
+                                           "(0 : terrains non numérotés)")
+                                .arg(common::highestCount));
         return;
     }
 

@@ -72,6 +72,7 @@ private:
     void clearForNew();
     bool checkDiscipline();
     void refuseDiscipline();
+    void refuseBox(ui::TextBox& box, const QString& message);
     TournamentFields typedFields() const;
     std::optional<std::int32_t> numberShown() const;
     void resetForm();

@@ -11,7 +11,9 @@ SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
     if (!date)
         return SaveRefusal::UnreadableDate;
     const double games = vb::Val(boxes.games);
-    if (games < 1.0 || !vb::FitsCInt(games))
+    if (!vb::FitsCInt(games))
+        return SaveRefusal::GamesOutOfRange;
+    if (games < 1.0)
         return SaveRefusal::NoGames;
     if (*date < today)
         return SaveRefusal::DateBeforeToday;
@@ -20,13 +22,17 @@ SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
         return SaveRefusal::NoDisciplineCode;
     if (!disciplineExists(code))
         return SaveRefusal::UnknownDiscipline;
+    if (!pitchesOf(boxes.pitches))
+        return SaveRefusal::PitchesOutOfRange;
     return SaveRefusal::None;
 }
 
-std::int16_t pitchesOf(const QString& typed)
+std::optional<std::int16_t> pitchesOf(const QString& typed)
 {
     const double pitches = vb::Val(typed);
-    return vb::FitsCInt(pitches) ? vb::CInt(pitches) : 0;
+    if (!vb::FitsCInt(pitches) || vb::CInt(pitches) < 0)
+        return std::nullopt;
+    return vb::CInt(pitches);
 }
 
 QString gamesAndFormat(int games, int tirage)

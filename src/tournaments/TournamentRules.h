@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace qv::tournaments {
 
@@ -19,22 +20,26 @@ enum class SaveRefusal {
     None,
     UnreadableDate,
     NoGames,
+    GamesOutOfRange,  // a number beyond what a count of games holds
     DateBeforeToday,
     NoDisciplineCode,
-    UnknownDiscipline
+    UnknownDiscipline,
+    PitchesOutOfRange  // below 0, or beyond what a count of pitches holds
 };
 
 struct TournamentBoxes {
     QString date;        // Text2
     QString games;       // parties
     QString discipline;  // Combo1
+    QString pitches;     // terrains
 };
 
 SaveRefusal firstSaveRefusal(const TournamentBoxes& boxes, QDate today,
                              const std::function<bool(const QString& code)>& disciplineExists);
 
-// The pitches typed in `terrains`: 0 (not numbered) for no number, as for a number too large.
-std::int16_t pitchesOf(const QString& typed);
+// The pitches typed in `terrains`: 0 (not numbered) for no number; nothing for a number no
+// count of pitches can be (below 0, or beyond 16 bits).
+std::optional<std::int16_t> pitchesOf(const QString& typed);
 
 // The fifth column of the list of tournaments: games and format word with no blank between
 // ("4x Mêlée"); empty for a format without a word.

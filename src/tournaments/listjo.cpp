@@ -18,6 +18,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GridSort.h"
 #include "platform/vb/Vb.h"
 
 #include <algorithm>
@@ -226,9 +227,12 @@ void listjo::recherche_Change()
     const QString typed = recherche.Text();
     if (vb::Trim(typed).isEmpty())
         return;
-    const QString wanted = typed.toUpper();
+    // Compared as the names are sorted while the box is offered (ascending, in French order,
+    // letter case aside), so that the first name not below the text is found.
     for (int i = 1; i < grid.Rows(); ++i) {
-        if (vb::Left(grid.TextMatrix(i, 0), static_cast<int>(typed.size())).toUpper() >= wanted) {
+        if (ui::compareForSort(vb::Left(grid.TextMatrix(i, 0), static_cast<int>(typed.size())), typed,
+                               common::sortGenericAscending)
+            >= 0) {
             grid.TopRow(i);
             exrow = i;
             paintNameCell(i, ui::vbHighlight, ui::vbHighlightText);

@@ -3,6 +3,7 @@
 #include "ProbeWindows.h"
 #include "TestData.h"
 #include "support/FileContents.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 
 #include "app/MaintenanceCommands.h"
@@ -221,6 +222,22 @@ TEST_F(MaintenanceTest, ABackupOfThisInstallationRestoresWhateverBuildMadeIt)
     }
 }
 
+// Rights the owner gave the files (the tournaments his alone) outlive their replacement.
+TEST_F(MaintenanceTest, TheDatabaseAndTheBackupKeepTheirRightsWhenReplaced)
+{
+    backUp();
+    test::setMode(file("myTmpDB.mde"), 0600);
+    test::setMode(folder.databasePath(), 0640);
+    backUp();
+    EXPECT_EQ(test::modeOf(file("myTmpDB.mde")), 0600u);
+    box(restoreQuestion, vbYesNo + vbExclamation, vbYes);
+    box(QStringLiteral("Opération terminée avec succes"));
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_EQ(test::modeOf(folder.databasePath()), 0640u);
+}
+
 TEST_F(MaintenanceTest, RestoreAnsweredNoChangesNothing)
 {
     backUp();
@@ -331,6 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QString& backup) {
                       return backup + QStringLiteral(" : il manque le champ avancement à la table Concours");
                   }},
+        BadBackup{"OfAnotherVersion",
+                  craftedCopy([](db::Database& copy) { copy.Execute("PRAGMA user_version = 99"); }),
+                  reasonAfterFile("cette base est de la version 99, la base de travail de la version 1")},
         BadBackup{"WithATrigger", craftedCopy([](db::Database& copy) {
                       copy.Execute("create trigger vidage after update on scores begin delete from Joueurs; "
                                    "delete from Engages; delete from Concours; end");

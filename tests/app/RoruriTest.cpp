@@ -96,31 +96,63 @@ TEST_F(RoruriTest, StartUpRemovesWhatStoppedWritesLeftAndNothingElse)
     EXPECT_TRUE(QFile::exists(folder.databasePath()));
 }
 
-TEST_F(RoruriTest, OnAReadOnlyFolderTheProgramStartsReadOnlyAndSaysSoOnce)
+struct ReadOnlyStart {
+    const char* name;
+    test::ReadOnlyFolder::Refusing refusing;
+    const char* warning;  // at the start
+    const char* refusal;  // of a change
+};
+
+class ReadOnlyStartUpTest : public RoruriTest, public ::testing::WithParamInterface<ReadOnlyStart> {};
+
+// Whether the disk or the rights refuse writing, the tournaments are shown, and the user is told
+// which of the two it is: no right given on the file helps on a read-only disk.
+TEST_P(ReadOnlyStartUpTest, TheProgramStartsReadOnlyAndSaysOnceWhyAndWhatToDo)
 {
     for (const QString& name : stoppedWriteLeftovers) {
         QFile file(folder.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    test::ReadOnlyFolder readOnly(folder.path());
+    test::ReadOnlyFolder readOnly(folder.path(), GetParam().refusing);
     if (!readOnly.made())
         GTEST_SKIP() << readOnly.how().toStdString();
-    boxes.expectMsgBox(QStringLiteral("La base de données %1, ou son dossier, est en lecture seule : les concours "
-                                      "peuvent être consultés, mais aucune modification ne pourra être "
-                                      "enregistrée.\r\nDonnez le droit d'écriture sur ce fichier et sur son "
-                                      "dossier, puis relancez Quirvane.")
-                           .arg(folder.databasePath()),
-                       vbOKOnly + vbExclamation, ui::programTitle());
+    boxes.expectMsgBox(QString::fromUtf8(GetParam().warning).arg(folder.databasePath()), vbOKOnly + vbExclamation,
+                       ui::programTitle());
 
     auto& main = startProgram();
 
+    boxes.verify();
     EXPECT_TRUE(ui::forms().isShown(QStringLiteral("Roruri")));
     EXPECT_TRUE(common::bdd().ReadOnly()) << readOnly.how().toStdString();
     EXPECT_EQ(main.Caption(), QStringLiteral("Quirvane V1.5.0 "));
     EXPECT_EQ(main.f_joueurs.ToolTipText(), common::mes(119)) << "the language is loaded";
     EXPECT_FALSE(common::mes(119).isEmpty());
     EXPECT_TRUE(QFile::exists(folder.file(stoppedWriteLeftovers[0]))) << "a read-only folder keeps them";
+    try {
+        common::bdd().Execute("delete from melee2");
+        ADD_FAILURE() << "the change went through";
+    } catch (const db::ReadOnlyError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(GetParam().refusal).arg(folder.databasePath()));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusing, ReadOnlyStartUpTest,
+    ::testing::Values(
+        ReadOnlyStart{"TheRights", test::ReadOnlyFolder::ByTheRights,
+                      "La base de données %1, ou son dossier, est en lecture seule : les concours peuvent être "
+                      "consultés, mais aucune modification ne pourra être enregistrée.\r\nDonnez le droit d'écriture "
+                      "sur ce fichier et sur son dossier, puis relancez Quirvane.",
+                      "La base de données %1 est en lecture seule : cette modification n'est pas enregistrée.\r\n"
+                      "Donnez le droit d'écriture sur ce fichier et sur son dossier, puis relancez Quirvane."},
+        ReadOnlyStart{"TheDisk", test::ReadOnlyFolder::AsAReadOnlyDisk,
+                      "Le disque où se trouve la base de données %1 est en lecture seule : les concours peuvent être "
+                      "consultés, mais aucune modification ne pourra être enregistrée.\r\nPlacez le dossier de "
+                      "Quirvane sur un disque où l'on peut écrire, puis relancez Quirvane.",
+                      "Le disque où se trouve la base de données %1 est en lecture seule : cette modification n'est "
+                      "pas enregistrée.\r\nPlacez le dossier de Quirvane sur un disque où l'on peut écrire, puis "
+                      "relancez Quirvane."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoruriTest, AMissingDatabaseIsNamedAndEndsTheStart)
 {

@@ -3,6 +3,9 @@
 #include "common/LoadTournament.h"
 #include "support/QStringPrinter.h"
 
+#include <utility>
+#include <vector>
+
 using namespace qv::common;
 using qv::db::Value;
 
@@ -122,6 +125,32 @@ TEST_F(Chargeconcours, DrawStyleDecidesTeamSizeByesOptionAndResultWindow)
         EXPECT_EQ(currentTournament().fresultats, c.fresultats);
         EXPECT_EQ(currentTournament().gererompus, c.gererompusAfter);
     }
+}
+
+// Each follower notes the tournament current when it runs, in one log shared by both.
+std::vector<std::pair<char, std::int32_t>>& followLog()
+{
+    static std::vector<std::pair<char, std::int32_t>> log;
+    return log;
+}
+void firstFollower() { followLog().emplace_back('a', currentTournament().numconcours); }
+void secondFollower() { followLog().emplace_back('b', currentTournament().numconcours); }
+
+TEST_F(Chargeconcours, EveryFollowerRunsOnceAfterEachLoadingOfARow)
+{
+    afterTournamentLoaded(firstFollower);
+    afterTournamentLoaded(secondFollower);
+    afterTournamentLoaded(firstFollower);  // registered again: still once, in its first place
+    followLog().clear();
+
+    const auto first = addConcours({});
+    const auto second = addConcours({});
+    chargeconcours(first);
+    chargeconcours(999);  // no row: nothing loaded, nothing follows
+    chargeconcours(second);
+
+    using Entry = std::pair<char, std::int32_t>;
+    EXPECT_EQ(followLog(), (std::vector<Entry>{{'a', first}, {'b', first}, {'a', second}, {'b', second}}));
 }
 
 // A table without the installed constraints, so that a row can hold what the program

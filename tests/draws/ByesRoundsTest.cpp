@@ -46,8 +46,28 @@ TEST(ByesRounds, TheSentenceAsksForAnEvenNumberOrAMultiple)
                                                 "qui réunira les exempts"));
     EXPECT_EQ(roundsSentence(6), QStringLiteral("il faut que le nombre de tours soit multiple de 6, il y aura un tour "
                                                 "complémentaire qui réunira les exempts"));
-    EXPECT_EQ(roundsRefusal(4), QStringLiteral("Le nombre saisi doit être > 0 et multiple de 4 (4,8,12, etc..)"));
-    EXPECT_EQ(roundsRefusal(0), QStringLiteral("Le nombre saisi doit être > 0 et multiple de 1 (1,2,3, etc..)"));
+}
+
+TEST(ByesRounds, TheRefusalTellsTheMultiplesAndTheRangeOfANumberTooLarge)
+{
+    const QString multipleOf4 = QStringLiteral("Le nombre saisi doit être > 0 et multiple de 4 (4,8,12, etc..)");
+    const QString range = QStringLiteral("Le nombre saisi doit être compris entre 1 et 32767");
+    const struct {
+        const char* typed;
+        std::int16_t tourExempt;
+        QString refusal;
+    } cases[] = {
+        {"6", 4, multipleOf4},
+        {"", 4, multipleOf4},
+        {"-100000", 4, multipleOf4},
+        {"40000.5", 4, multipleOf4},
+        {"trois", 0, QStringLiteral("Le nombre saisi doit être > 0 et multiple de 1 (1,2,3, etc..)")},
+        {"100000", 4, range + QStringLiteral(" et multiple de 4 (4,8,12, etc..)")},
+        {" 32768 ", 2, range + QStringLiteral(" et multiple de 2 (2,4,6, etc..)")},
+        {"1e9", 0, range},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundsRefusal(QString::fromUtf8(c.typed), c.tourExempt), c.refusal) << '"' << c.typed << '"';
 }
 
 TEST(ByesRounds, OnlyAPositiveWholeMultipleThatFitsARoundCountIsValid)

@@ -78,7 +78,9 @@ TEST_F(StoredDrawTablesTest, AnImportReplacesOnlyTheRoundsOfItsFile)
     const std::string text = "8;1;5;6;7;8;0;0;2\r\n"  // other counts are not imported
                              + test::storedDrawText(12, 2, 2);
 
-    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 12), 0);
+    StoredDrawImportReport report;
+    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 12, &report), 0);
+    EXPECT_EQ(report.rounds, (std::vector<int>{1, 2}));
 
     const auto rows = readStoredRows(bdd, 2, 12);
     ASSERT_EQ(rows.size(), 7u);  // round 3, then the 3 games of rounds 1 and 2
@@ -107,9 +109,10 @@ TEST_F(StoredDrawTablesTest, ReadsTheFileAsAStreamOfWholeLines)
     ASSERT_EQ(expected.rounds().size(), 40u);
 
     store("melee2", {1000, 40, {9, 9, 9, 9, 0, 0}, 9});
-    StoredFileRefusal refusal;
-    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 1000, &refusal), 0);
-    EXPECT_FALSE(refusal.refused());
+    StoredDrawImportReport report;
+    EXPECT_EQ(majmelee(bdd, 2, importFile(text), 1000, &report), 0);
+    EXPECT_FALSE(report.refusal.refused());
+    EXPECT_EQ(report.rounds.size(), 40u);
 
     std::vector<StoredRow> rows;
     for (const auto& [tour, lines] : expected.rounds())
@@ -130,21 +133,29 @@ TEST_F(StoredDrawTablesTest, ARefusedFileChangesNothing)
         std::string text;
         StoredFileRefusal refusal;
     } cases[] = {
-        {"eight fields on line 7", sound + "12;3;1;7;4;10;0;0\r\n", {7, StoredRoundFault::Kind::None, 0, 0}},
-        {"a code beyond the players on line 8",
-         sound + "8;3;1;2;3;4;0;0;1\r\n12;3;1;2;3;13;0;0;1\r\n",
-         {8, StoredRoundFault::Kind::CodeOutOfRange, 13, 3}},
+        {"eight fields on line 7", sound + "12;3;1;7;4;10;0;0\r\n",
+         StoredFileRefusal::badLine(7, UnreadableLine::NotARow)},
+        {"a code beyond the players on line 8", sound + "8;3;1;2;3;4;0;0;1\r\n12;3;1;2;3;13;0;0;1\r\n",
+         StoredFileRefusal::roundFault(8, StoredRoundFault::Kind::CodeOutOfRange, 13, 3)},
         {"a player twice in round 3 on line 8",
          sound + "12;3;1;2;3;4;0;0;1\r\n12;3;5;6;7;1;0;0;2\r\n12;3;9;10;11;12;0;0;3\r\n",
-         {8, StoredRoundFault::Kind::CodeTwice, 1, 3}},
+         StoredFileRefusal::roundFault(8, StoredRoundFault::Kind::CodeTwice, 1, 3)},
+        {"an empty line 4", sound.substr(0, sound.find("12;2")) + "\r\n" + sound.substr(sound.find("12;2")),
+         StoredFileRefusal::badLine(4, UnreadableLine::Empty)},
+        {"an empty last line 7", sound + "\r\n", StoredFileRefusal::badLine(7, UnreadableLine::Empty)},
+        {"32768 on line 7", sound + "12;3;1;2;3;4;0;0;32768\r\n",
+         StoredFileRefusal::badLine(7, UnreadableLine::NumberOutOfRange, "32768")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        StoredFileRefusal refusal;
-        EXPECT_EQ(majmelee(bdd, 2, importFile(c.text), 12, &refusal), c.refusal.line);
-        EXPECT_EQ(refusal.fault, c.refusal.fault);
-        EXPECT_EQ(refusal.code, c.refusal.code);
-        EXPECT_EQ(refusal.tour, c.refusal.tour);
+        StoredDrawImportReport report;
+        EXPECT_EQ(majmelee(bdd, 2, importFile(c.text), 12, &report), c.refusal.line);
+        EXPECT_EQ(report.refusal.fault, c.refusal.fault);
+        EXPECT_EQ(report.refusal.code, c.refusal.code);
+        EXPECT_EQ(report.refusal.tour, c.refusal.tour);
+        EXPECT_EQ(report.refusal.unreadable, c.refusal.unreadable);
+        EXPECT_EQ(report.refusal.number, c.refusal.number);
+        EXPECT_TRUE(report.rounds.empty());
         EXPECT_EQ(dump(), before);
     }
 

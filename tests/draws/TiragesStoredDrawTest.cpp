@@ -127,9 +127,16 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
 {
     std::vector<std::string> withoutRound3 = storedLines();
     withoutRound3.erase(withoutRound3.begin() + 6, withoutRound3.begin() + 9);
+    const std::vector<std::string> all = storedLines();
+    const std::vector<std::string> round2Only(all.begin() + 3, all.begin() + 6);
+    std::vector<std::string> emptyLine4 = storedLines();
+    emptyLine4.insert(emptyLine4.begin() + 3, "");
     std::vector<std::string> badLine7 = storedLines();
-    badLine7.insert(badLine7.begin() + 3, "");  // a blank line 4 is skipped, and counted
     badLine7[6] = "12;2;1;2;3;4;0;0;x";
+    std::vector<std::string> pitch32768OnLine2 = storedLines();
+    std::vector<int> line2 = fieldsOf(pitch32768OnLine2[1]);
+    line2[8] = 32768;
+    pitch32768OnLine2[1] = lineOf(line2);
     std::vector<std::string> player13OnLine5 = storedLines();
     std::vector<int> line5 = fieldsOf(player13OnLine5[4]);
     line5[5] = 13;  // J4, the last player of round 2's second game
@@ -147,13 +154,20 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
         int imported;
     } cases[] = {
         {"the user abandons", vbYes, storedLines(), {}, 0},
-        {"no file", vbNo, {}, noStoredDrawUpdate(12, 4, 2, 1), 0},
-        {"a file without round 3", vbNo, withoutRound3, noStoredDrawUpdate(12, 4, 2, 3), 9},
-        {"a bad line 7", vbNo, badLine7, badStoredDrawFile(file, {7, Kind::None, 0, 0}, 12), 0},
-        {"a player 13 on line 5", vbNo, player13OnLine5, badStoredDrawFile(file, {5, Kind::CodeOutOfRange, 13, 2}, 12),
-         0},
+        {"no file", vbNo, {}, noStoredDrawFile(12, 4, 2, file, folder.path()), 0},
+        {"a file without round 3", vbNo, withoutRound3, storedDrawStillMissing(12, 4, 2, file, {1, 2, 4}, 3), 9},
+        {"a file of round 2 only", vbNo, round2Only, storedDrawStillMissing(12, 4, 2, file, {2}, 1), 3},
+        {"a file for 8 players", vbNo, {"8;1;1;2;3;4;0;0;1"}, storedDrawStillMissing(12, 4, 2, file, {}, 1), 0},
+        {"an empty line 4", vbNo, emptyLine4,
+         badStoredDrawFile(file, StoredFileRefusal::badLine(4, UnreadableLine::Empty), 12), 0},
+        {"a bad line 7", vbNo, badLine7,
+         badStoredDrawFile(file, StoredFileRefusal::badLine(7, UnreadableLine::NotARow), 12), 0},
+        {"32768 on line 2", vbNo, pitch32768OnLine2,
+         badStoredDrawFile(file, StoredFileRefusal::badLine(2, UnreadableLine::NumberOutOfRange, "32768"), 12), 0},
+        {"a player 13 on line 5", vbNo, player13OnLine5,
+         badStoredDrawFile(file, StoredFileRefusal::roundFault(5, Kind::CodeOutOfRange, 13, 2), 12), 0},
         {"a player twice on line 3", vbNo, line1AgainOnLine3,
-         badStoredDrawFile(file, {3, Kind::CodeTwice, line1J1, 1}, 12), 0},
+         badStoredDrawFile(file, StoredFileRefusal::roundFault(3, Kind::CodeTwice, line1J1, 1), 12), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

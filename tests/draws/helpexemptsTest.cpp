@@ -97,10 +97,18 @@ TEST_F(helpexemptsTest, RefusesAnythingButAWholeMultipleAndStoresIt)
     auto& w = shownFor(settings, 10);
     ASSERT_EQ(w.tour_exempt(), 2);
 
-    for (const char* typed : {"", "trois", "0", "-4", "2.5", "3", "40000"}) {
+    const QString refusal = QStringLiteral("Le nombre saisi doit être > 0 et multiple de 2 (2,4,6, etc..)");
+    const QString range =
+        QStringLiteral("Le nombre saisi doit être compris entre 1 et 32767 et multiple de 2 (2,4,6, etc..)");
+    const struct {
+        const char* typed;
+        bool tooLarge;
+    } cases[] = {{"", false},    {"trois", false}, {"0", false},     {"-4", false},
+                 {"2.5", false}, {"3", false},     {"100000", true}, {"32768", true}};
+    for (const auto& [typed, tooLarge] : cases) {
         SCOPED_TRACE(typed);
         enter(w, QString::fromUtf8(typed));
-        EXPECT_EQ(w.Label6.Caption(), QStringLiteral("Le nombre saisi doit être > 0 et multiple de 2 (2,4,6, etc..)"));
+        EXPECT_EQ(w.Label6.Caption(), tooLarge ? range : refusal);
         EXPECT_EQ(w.Text1.Text(), QString());
         EXPECT_EQ(forms().ActiveControl(), &w.Text1);
         EXPECT_EQ(storedRounds(), 3);

@@ -1,6 +1,7 @@
 // The program's boxes on a real X display with a window manager, answered with real keys and
 // clicks through the X server: the maintenance commands, the draw's redraw question and the
-// refusals of the tournament and entry windows. A box that takes no input fails the test.
+// refusals of the tournament and entry windows, after which the keyboard is back in the box
+// refused. A box that takes no input fails the test.
 
 #include "DesktopTest.h"
 
@@ -12,12 +13,15 @@
 #include "tournaments/Ejoueurs.h"
 
 #include <QDialog>
+#include <QTest>
 
 namespace qv::e2e {
 namespace {
 
 using db::Sql;
 using namespace ui::testing;
+
+constexpr int kTypedMs = 15000;  // keys sent through the X server to reach the box
 
 OnScreenBoxes::Answer keys(const char* names)
 {
@@ -91,11 +95,23 @@ TEST_F(DesktopBoxesTest, RefusalsOfTheTournamentAndEntryWindowsAndTheRedrawQuest
     createTournament(econcours, {QStringLiteral("20/06/2030"), QStringLiteral("1 - Doublette"), QString()});
     onScreen.verify();
     EXPECT_EQ(count(Sql("select count(*) from Concours")), 0);
-    type(econcours.parties, QStringLiteral("4"));
+    // After each refusal the keyboard is back in the box refused: the correction goes there.
+    XHand().type(QStringLiteral("4")).run();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return econcours.parties.Text() == QStringLiteral("4"); }, kTypedMs));
+    type(econcours.terrains, QStringLiteral("-5"));
+    onScreen.expect(
+        QStringLiteral("Le nombre de terrains doit être compris entre 0 et 32767 (0 : terrains non numérotés)"),
+        keys("Return"));
+    click(econcours.ok);
+    onScreen.verify();
+    EXPECT_EQ(count(Sql("select count(*) from Concours")), 0);
+    XHand().key(QStringLiteral("BackSpace")).key(QStringLiteral("BackSpace")).type(QStringLiteral("6")).run();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return econcours.terrains.Text() == QStringLiteral("6"); }, kTypedMs));
     onScreen.expect(common::mes(95) + QStringLiteral("000001"), clickOn("OK"));
     click(econcours.ok);
     onScreen.verify();
     ASSERT_EQ(count(Sql("select count(*) from Concours")), 1);
+    EXPECT_EQ(count(Sql("select nbterrains from Concours")), 6);
 
     click(main().f_joueurs);
     auto& ejoueurs = ui::forms().get<tournaments::Ejoueurs>();

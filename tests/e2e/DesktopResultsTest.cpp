@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QWindow>
+#include <tuple>
 
 namespace qv::e2e {
 namespace {
@@ -65,9 +66,9 @@ protected:
         return concours;
     }
 
-    // The main window's Résultats button clicked as a person does; the result window on screen
-    // with the keyboard, and its two lists.
-    results::ResultWindow& openResults()
+    // The main window's Résultats button clicked as a person does; the result window (the
+    // current tournament's) on screen with the keyboard, and its two lists.
+    results::ResultWindow& openResults(const QString& name = QStringLiteral("EResultats_treize"))
     {
         // The person sees the button once the draw window no longer lies over it.
         QWidget& button = *main().f_resultats.widget();
@@ -78,7 +79,7 @@ protected:
         results::ResultWindow* w = nullptr;
         const bool shown = QTest::qWaitFor(
             [&] {
-                w = dynamic_cast<results::ResultWindow*>(ui::forms().find(QStringLiteral("EResultats_treize")));
+                w = dynamic_cast<results::ResultWindow*>(ui::forms().find(name));
                 auto* missing = ui::forms().find<results::manqres>();
                 auto* recorded = ui::forms().find<results::valresu>();
                 return w && onScreen(*w) && missing && onScreen(*missing) && recorded && onScreen(*recorded);
@@ -198,6 +199,65 @@ TEST_F(DesktopResultsTest, EachGamePickedInTheMissingListTakesTheScoreTypedThenC
             << "the correction of team " << team << " was not stored";
     }
     expectKeyboardIn(w, w.Equipe1);
+}
+
+// The score shown after a click in the recorded list, or reached by Tab, is selected: the
+// real keys typed replace it, a special word too.
+TEST_F(DesktopResultsTest, CorrectionsTypedOverRecordedScoresByPointsAreStoredAsTyped)
+{
+    test::TournamentSettings byPoints;
+    byPoints.resultats13 = 0;
+    const std::int32_t concours = drawn(byPoints, 16);
+    const QList<results::StoredGame> games = results::gamesWithoutResult(bdd(), concours, 1);
+    ASSERT_GE(games.size(), 2);
+    const std::int32_t nineToOne = games[0].equipe1;
+    const std::int32_t forfeit = games[1].equipe1;
+    for (const auto& [team, score1, score2] : {std::tuple{nineToOne, 9, 1}, std::tuple{forfeit, -1, 13}})
+        bdd().Execute(Sql("update scores set score_1=?, score_2=? where concours=? and tour=1 and equipe_1=?"),
+                      {score1, score2, concours, team});
+    openResults(QStringLiteral("EResultats_vespor"));
+    auto& recorded = recordedList();
+    // The row of a team once the list shows both recorded games.
+    const auto rowOf = [&](std::int32_t team) {
+        int found = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                found = 0;
+                for (int row = 1; row < recorded.les_resultats.Rows() && recorded.les_resultats.Rows() == 3; ++row)
+                    if (recorded.les_resultats.TextMatrix(row, 0).toInt() == team)
+                        found = row;
+                return found > 0;
+            },
+            kStoreMs))
+            << "team " << team << " is not in the recorded list";
+        return found;
+    };
+    const auto storedAs = [&](std::int32_t team, int score1, int score2) {
+        return QTest::qWaitFor(
+            [&] {
+                const auto now = stored(concours, 1, team);
+                return now && now->score1 == score1 && now->score2 == score2;
+            },
+            kStoreMs);
+    };
+
+    XHand hand;
+    clickCell(hand, recorded.les_resultats, rowOf(nineToOne), 0)
+        .key(QStringLiteral("Tab"))
+        .type(QStringLiteral("3"))
+        .key(QStringLiteral("Return"))
+        .run();
+    EXPECT_TRUE(storedAs(nineToOne, 9, 3)) << "9-1 corrected by Tab and 3 is not 9-3";
+    // The person looks at the list refilled before the next click.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return recorded.les_resultats.TextMatrix(rowOf(nineToOne), 3) == QStringLiteral("3"); }, kStoreMs));
+
+    XHand again;
+    clickCell(again, recorded.les_resultats, rowOf(forfeit), 0)
+        .type(QStringLiteral("8"))
+        .key(QStringLiteral("Return"))
+        .run();
+    EXPECT_TRUE(storedAs(forfeit, 8, 13)) << "8 typed over the special word is not stored";
 }
 
 TEST_F(DesktopResultsTest, AfterATournamentOfTheOtherRuleIsChosenTheKeyboardIsInTheFirstTeamBoxOfTheWindowOnScreen)

@@ -28,12 +28,21 @@ using namespace ui::testing;
 
 class ReadOnlyStartTest : public ProgramTest {
 protected:
+    // The first line names the disk when it is the disk that refuses writing.
+    QString readOnlyText(const QString& rights, const QString& disk) const
+    {
+        return (onReadOnlyDisk ? disk : rights).arg(folder.databasePath()) + QStringLiteral("\r\n")
+               + (onReadOnlyDisk ? QStringLiteral("Placez le dossier de Quirvane sur un disque où l'on peut écrire, "
+                                                  "puis relancez Quirvane.")
+                                 : QStringLiteral("Donnez le droit d'écriture sur ce fichier et sur son dossier, puis "
+                                                  "relancez Quirvane."));
+    }
     QString refusal() const
     {
-        return QStringLiteral("La base de données %1 est en lecture seule : cette modification n'est pas "
-                              "enregistrée.\r\nDonnez le droit d'écriture sur ce fichier et sur son dossier, puis "
-                              "relancez Quirvane.")
-            .arg(folder.databasePath());
+        return readOnlyText(QStringLiteral("La base de données %1 est en lecture seule : cette modification n'est "
+                                           "pas enregistrée."),
+                            QStringLiteral("Le disque où se trouve la base de données %1 est en lecture seule : "
+                                           "cette modification n'est pas enregistrée."));
     }
     // As a window's handler reports it.
     void refused() { boxes.expectMsgBox(refusal(), vbOKOnly + vbExclamation, QStringLiteral("Attention")); }
@@ -54,6 +63,8 @@ protected:
                                     .arg(path);
     }
 
+    bool onReadOnlyDisk = false;
+
     results::ResultWindow& resultWindow()
     {
         QCoreApplication::processEvents();
@@ -73,11 +84,13 @@ TEST_F(ReadOnlyStartTest, EveryCommandThatWouldWriteSaysSoAndNothingChanges)
     if (!readOnly.made())
         GTEST_SKIP() << readOnly.how().toStdString();
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-    boxes.expectMsgBox(QStringLiteral("La base de données %1, ou son dossier, est en lecture seule : les concours "
-                                      "peuvent être consultés, mais aucune modification ne pourra être "
-                                      "enregistrée.\r\nDonnez le droit d'écriture sur ce fichier et sur son "
-                                      "dossier, puis relancez Quirvane.")
-                           .arg(folder.databasePath()),
+    onReadOnlyDisk = readOnly.writeError() == EROFS;
+    boxes.expectMsgBox(readOnlyText(QStringLiteral("La base de données %1, ou son dossier, est en lecture seule : les "
+                                                   "concours peuvent être consultés, mais aucune modification ne "
+                                                   "pourra être enregistrée."),
+                                    QStringLiteral("Le disque où se trouve la base de données %1 est en lecture "
+                                                   "seule : les concours peuvent être consultés, mais aucune "
+                                                   "modification ne pourra être enregistrée.")),
                        vbOKOnly + vbExclamation, programTitle());
     startProgram();
     boxes.verify();

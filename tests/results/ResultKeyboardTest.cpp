@@ -10,7 +10,9 @@
 #include "results/valresu.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
+#include <vector>
 
 namespace qv::results {
 namespace {
@@ -152,6 +154,64 @@ TEST_F(ResultWindowTest, TheScoreTypedAfterAPickInTheRecordedListReplacesTheOneS
     EXPECT_EQ(rs[0].toInt(), 12);
     EXPECT_EQ(rs[1].toInt(), 13);
 }
+
+// A recorded result corrected by keyboard alone after a click in the recorded list, under
+// either rule: the box that Tab or the click gives the keyboard has its score selected, and
+// what is typed replaces it, a special word too (translated on Enter, never under the key).
+struct Correction {
+    const char* name;
+    std::int16_t resultats13;
+    int score1, score2;  // recorded for game 1-3 of round 1
+    std::vector<Qt::Key> moves;
+    const char* typed;
+    int stored1, stored2;
+};
+
+const Correction corrections[] = {
+    {"ByPointsTheSecondScoreReachedByTab", 0, 9, 1, {Qt::Key_Tab}, "3", 9, 3},
+    {"WonAt13TheSecondScoreReachedByTab", 1, 13, 1, {Qt::Key_Tab}, "3", 13, 3},
+    {"ByPointsBackByShiftTab", 0, 9, 1, {Qt::Key_Tab, Qt::Key_Backtab}, "7", 7, 1},
+    {"ByPointsOverASpecialWord", 0, -1, 13, {}, "8", 8, 13},
+    {"WonAt13OverASpecialWord", 1, -1, 13, {}, "8", 8, 13},
+};
+
+class CorrectionTest : public ResultWindowTest, public ::testing::WithParamInterface<Correction> {};
+
+TEST_P(CorrectionTest, WhatIsTypedOverARecordedScoreIsWhatIsStored)
+{
+    const Correction& c = GetParam();
+    test::TournamentSettings settings;
+    settings.resultats13 = c.resultats13;
+    threeRounds(settings);
+    bdd().Execute(db::Sql("update scores set score_1=?, score_2=? where concours=? and tour=1 and equipe_1=1"),
+                  {c.score1, c.score2, concours_});
+    auto& w = opened(c.resultats13 == 1 ? QStringLiteral("EResultats_treize") : QStringLiteral("EResultats_vespor"));
+    chooseRound(w, "1");
+    key(w.Tour, Qt::Key_Return);
+    settle();
+    clickCell(recorded().les_resultats, 1, 0);
+    settle();
+    ASSERT_EQ(forms().ActiveControl(), &w.Score1);
+    // The keys go where the keyboard is, as a person's do.
+    const auto keyboard = [] { return QApplication::focusWidget(); };
+    for (const Qt::Key move : c.moves)
+        QTest::keyClick(keyboard(), move, move == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClicks(keyboard(), QString::fromUtf8(c.typed));
+    const auto* box = dynamic_cast<const TextBox*>(forms().ActiveControl());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Text(), QString::fromUtf8(c.typed));
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+
+    auto rs = bdd().OpenSnapshot(
+        db::Sql("select score_1, score_2 from scores where concours=? and tour=1 and equipe_1=1"), {concours_});
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs[0].toInt(), c.stored1);
+    EXPECT_EQ(rs[1].toInt(), c.stored2);
+    EXPECT_EQ(w.Equipe1.Text(), QString()) << "the boxes are emptied after a store";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorrectionTest, ::testing::ValuesIn(corrections),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Typed "round, Enter" under either rule, the round is chosen at once: its lists beside the
 // window and the keyboard in the first team box, so that the next game typed is not lost in

@@ -26,6 +26,7 @@ using ui::testing::activate;
 using ui::testing::click;
 using ui::testing::clickCell;
 using ui::testing::focus;
+using ui::testing::key;
 
 class ResultListsTest : public ResultWindowTest {
 protected:
@@ -278,6 +279,34 @@ TEST_F(ResultListsTest, PrintsTheListInItsOrderForItsRoundWithOrWithoutThePlayer
     ASSERT_EQ(printouts.count(), 2);
     EXPECT_TRUE(printouts.last().find(QStringLiteral("004 Joueur 4 ")).has_value()) << printouts.last().dump();
     EXPECT_TRUE(printouts.last().find(QStringLiteral("005 Joueur 5 ")).has_value());
+}
+
+// Where the printout went is news of the list as printed: the list refilled for its round keeps
+// it (a result recorded since), refilled for another round or another tournament it does not.
+TEST_F(ResultListsTest, ThePrintoutNoticeGoesWhenTheListRefillsForAnotherRoundOrTournament)
+{
+    const auto first = threeRounds();
+    threeRounds();
+    auto& w = opened();
+    valresu& list = recorded();
+    showRound(w, "2");
+    click(list.imprime);
+    ASSERT_FALSE(NoticeText(list).isEmpty());
+    refreshResultLists();
+    EXPECT_FALSE(NoticeText(list).isEmpty()) << "the same round's list";
+
+    showRound(w, "3");
+    EXPECT_EQ(rows(list.les_resultats).size(), 1) << "round 3's list";
+    EXPECT_EQ(NoticeText(list), QString());
+
+    click(list.imprime);
+    ASSERT_FALSE(NoticeText(list).isEmpty());
+    focus(w.listconcours);
+    w.listconcours.Text(QString::number(first));
+    key(w.listconcours, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(w.Tour.Text(), QStringLiteral("003")) << "the same round of the other tournament";
+    EXPECT_EQ(NoticeText(list), QString());
 }
 
 }  // namespace

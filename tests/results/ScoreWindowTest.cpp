@@ -132,6 +132,40 @@ TEST_F(ScoreWindowTest, ByPointsBothScoresAreTypedAndEqualOnesStored)
     EXPECT_EQ(roundThree(), (QStringList{"2:7/7", "3:13/8"}));
 }
 
+// A refused score never looks stored: the game stays in the boxes and the keyboard in the
+// refused box, its text selected, so that the score typed next replaces it.
+class RefusedScoreTest : public ScoreWindowTest, public ::testing::WithParamInterface<std::int16_t> {};
+
+TEST_P(RefusedScoreTest, ARefusedScoreKeepsTheGameAndTheKeyboardInItsBox)
+{
+    const bool wonAt13 = GetParam() == 1;
+    test::TournamentSettings settings;
+    settings.resultats13 = GetParam();
+    threeRounds(settings);
+    auto& w = opened(wonAt13 ? QStringLiteral("EResultats_treize") : QStringLiteral("EResultats_vespor"));
+    showGame(w, "3");
+    TextBox& refused = wonAt13 ? w.Score1 : w.Score2;
+    if (wonAt13) {
+        enterScore(w.Score1, "-18");
+    } else {
+        focus(w.Score2);
+        type(w.Score2, QStringLiteral("8x"));
+        enterScore(w.Score1, "5");
+    }
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:-/-"}));
+    EXPECT_EQ(w.Equipe1.Text(), QStringLiteral("3"));
+    EXPECT_EQ(w.Equipe2.Text(), QStringLiteral("1"));
+    EXPECT_EQ(forms().ActiveControl(), &refused);
+    EXPECT_EQ(refused.SelLength(), refused.Text().size());
+
+    type(refused, QStringLiteral("8"));
+    key(refused, Qt::Key_Return);
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", wonAt13 ? "3:8/13" : "3:5/8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RefusedScoreTest, ::testing::Values(std::int16_t{1}, std::int16_t{0}),
+                         [](const auto& info) { return info.param == 1 ? "WonAt13" : "ByPoints"; });
+
 TEST_F(ScoreWindowTest, ARecordedResultIsCorrectedFromTheRecordedList)
 {
     threeRounds();

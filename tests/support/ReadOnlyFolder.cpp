@@ -24,16 +24,23 @@ QString lastError(const char* what)
 
 }  // namespace
 
-ReadOnlyFolder::ReadOnlyFolder(const QString& path) : path_(QDir(path).absolutePath())
+ReadOnlyFolder::ReadOnlyFolder(const QString& path, Refusing refusing) : path_(QDir(path).absolutePath())
 {
     for (const QString& name : QDir(path_).entryList(QDir::Files | QDir::Hidden))
         paths_ << QDir(path_).filePath(name);
     paths_ << path_;
-    if (::geteuid() != 0) {
+    const bool root = ::geteuid() == 0;
+    if (refusing == AsAReadOnlyDisk || (refusing == EitherWay && root)) {
+        if (mountReadOnly()) {
+            method_ = Method::ReadOnlyMount;
+            return;
+        }
+        if (refusing == AsAReadOnlyDisk)
+            return;
+    }
+    if (!root) {
         setPermissions(false);
         method_ = Method::Permissions;
-    } else if (mountReadOnly()) {
-        method_ = Method::ReadOnlyMount;
     } else if (setImmutable(true)) {
         method_ = Method::Immutable;
     }

@@ -1,11 +1,13 @@
 #pragma once
 // A folder that refuses writing for as long as the object lives, its files included, as a
-// read-only disk or a folder without the right to write refuses it. The superuser writes
-// anywhere whatever the permissions, so as root the folder is bound read-only onto itself in
-// a mount namespace of the calling thread's own, or else made immutable (chattr +i); as an
-// ordinary user its write permissions are taken away.
+// read-only disk or a folder without the right to write refuses it. A read-only disk is the
+// folder bound read-only onto itself in a mount namespace of the calling thread's own (the
+// process must be allowed to mount). The superuser writes anywhere whatever the permissions,
+// so as root a folder refuses by its rights when it is made immutable (chattr +i); as an
+// ordinary user its write permissions are taken away. Either way, when the way does not matter:
+// as root the mount first, else the rights.
 //
-//   qv::test::ReadOnlyFolder readOnly(folder.path());
+//   qv::test::ReadOnlyFolder readOnly(folder.path(), qv::test::ReadOnlyFolder::ByTheRights);
 //   if (!readOnly.made()) GTEST_SKIP() << readOnly.how().toStdString();
 
 #include <QString>
@@ -17,7 +19,12 @@ namespace qv::test {
 
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(const QString& path);
+    enum Refusing {
+        EitherWay,
+        AsAReadOnlyDisk,
+        ByTheRights
+    };
+    explicit ReadOnlyFolder(const QString& path, Refusing refusing = EitherWay);
     ~ReadOnlyFolder();
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;

@@ -114,11 +114,12 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
 {
     addTournament();
     const QString games = QStringLiteral("Vous devez indiquer le nombre de parties");
+    const QString gamesRange = QStringLiteral("Le nombre de parties doit être compris entre 1 et 32767");
     const struct {
         const char* date;
         const char* parties;
         const char* discipline;
-        int message;  // -1: the games message; 0: none
+        int message;  // -1: the games message; -2: the range of games; 0: none
         const char* focus;
     } cases[] = {
         {"", "4", "1 - Doublette", 0, "Text2"},
@@ -126,8 +127,11 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
         {"20/06/2030", "", "1 - Doublette", -1, "parties"},
         {"20/06/2030", "0", "1 - Doublette", -1, "parties"},
         {"20/06/2030", "abc", "1 - Doublette", -1, "parties"},
-        {"20/06/2030", "99999999999", "1 - Doublette", -1, "parties"},  // too large: as no number
-        {"20/06/2030", "32768", "1 - Doublette", -1, "parties"},
+        {"20/06/2030", "-3", "1 - Doublette", -1, "parties"},
+        {"20/06/2030", "99999999999", "1 - Doublette", -2, "parties"},
+        {"20/06/2030", "70000", "1 - Doublette", -2, "parties"},
+        {"20/06/2030", "32767.5", "1 - Doublette", -2, "parties"},
+        {"20/06/2030", "-70000", "1 - Doublette", -2, "parties"},
         {"14/06/2030", "4", "1 - Doublette", 53, "Text2"},
         {"20/06/2030", "4", "", 52, "Combo1"},
         {"20/06/2030", "4", "Doublette", 52, "Combo1"},
@@ -139,8 +143,9 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
         fill(w, QString::fromUtf8(c.date));
         w.parties.Text(QString::fromUtf8(c.parties));
         w.Combo1.Text(QString::fromUtf8(c.discipline));
-        if (c.message == -1)
-            boxes.expectMsgBox(games, vbOKOnly + vbExclamation, QStringLiteral("Erreur"));
+        if (c.message < 0)
+            boxes.expectMsgBox(c.message == -1 ? games : gamesRange, vbOKOnly + vbExclamation,
+                               QStringLiteral("Erreur"));
         else if (c.message > 0)
             boxes.expectMsgBox(mes(c.message), vbOKOnly, programTitle());
         w.ok_Click();
@@ -156,20 +161,33 @@ TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
     EXPECT_EQ(count("select nbparties from Concours where concours=2"), 3);
 }
 
-TEST_F(EconcoursTest, NumbersTooLargeCountAsNoNumber)
+TEST_F(EconcoursTest, PitchesAreStoredOnlyWithinTheirRange)
 {
     addTournament();
+    const QString range =
+        QStringLiteral("Le nombre de terrains doit être compris entre 0 et 32767 (0 : terrains non numérotés)");
     const struct {
         const char* terrains;
-        int stored;
-    } cases[] = {{"7", 7}, {"", 0}, {"abc", 0}, {"99999999999", 0}, {"32768", 0}, {"32767", 32767}};
+        int stored;  // -1: refused
+    } cases[] = {{"7", 7},         {"", 0},    {"abc", 0},          {"-0.4", 0},
+                 {"32767", 32767}, {"-5", -1}, {"99999999999", -1}, {"32768", -1},
+                 {"-40000", -1},   {"-1x", -1}};
     auto& w = showWindow<Econcours>();
     int number = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.terrains);
         fill(w);
         w.terrains.Text(QString::fromUtf8(c.terrains));
+        if (c.stored < 0)
+            boxes.expectMsgBox(range, vbOKOnly + vbExclamation, QStringLiteral("Erreur"));
         w.ok_Click();
+        boxes.verify();
+        if (c.stored < 0) {
+            EXPECT_EQ(tournaments(), number) << "nothing stored";
+            EXPECT_EQ(focused()->Name(), "terrains");
+            EXPECT_EQ(w.terrains.Text(), QString::fromUtf8(c.terrains)) << "the box keeps what was typed";
+            continue;
+        }
         ++number;
         EXPECT_EQ(count(db::Sql("select nbterrains from Concours where concours=") << number), c.stored);
     }

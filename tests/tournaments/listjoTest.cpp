@@ -171,6 +171,34 @@ TEST_F(listjoTest, SearchHighlightsTheFirstNameNotBelowTheText)
     focus(grid);
 }
 
+TEST_F(listjoTest, SearchComparesAsTheNamesAreSorted)
+{
+    addTournament();
+    for (const char* nom : {"Zoé", "Gaël", "ça Roule", "Émile", "Gaëtan", "Gael"})
+        addPlayer(QString::fromUtf8(nom));
+    auto& list = openBesideEntryWindow<listjo>();
+    auto& grid = list.Les_équipes;
+    ASSERT_EQ(gridColumn(grid, 0), QStringList({"ça Roule", "Émile", "Gael", "Gaël", "Gaëtan", "Zoé"}));
+    const struct {
+        const char* typed;
+        int row;
+    } cases[] = {{"Gaë", 4}, {"gaë", 4}, {"d", 2}, {"GAEL", 3}, {"Gaet", 5}, {"ca", 1}, {"zz", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        list.recherche.Text(QString::fromUtf8(c.typed));
+        const int current = grid.Row();  // the next search clears the highlight of the current row
+        for (int r = 1; r < grid.Rows(); ++r)
+            EXPECT_EQ(backColor(grid, r, 0) == vbHighlight, r == c.row) << r;
+        grid.Row(current);
+    }
+    // Sorted again by a right-click, the names are in the same order for the search.
+    clickCell(grid, 1, 0, Qt::RightButton);
+    clickCell(grid, 1, 0, Qt::RightButton);
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({"ça Roule", "Émile", "Gael", "Gaël", "Gaëtan", "Zoé"}));
+    list.recherche.Text(QStringLiteral("Gaë"));
+    EXPECT_EQ(backColor(grid, 4, 0), vbHighlight);
+}
+
 TEST_F(listjoTest, RightClickSortsAndOffersTheSearchOnlyForAscendingNames)
 {
     addTournament();

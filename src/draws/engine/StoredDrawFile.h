@@ -18,16 +18,28 @@ struct StoredLine {
     StoredRow row;
 };
 
+// Why a line is not a stored row.
+enum class UnreadableLine {
+    NotARow,          // fewer than nine fields, or a field that is not a whole number
+    Empty,            // nothing but blanks
+    NumberOutOfRange  // a whole number no stored column holds (16 bits)
+};
+
 // Why an import file is refused; nothing of it is then imported.
 struct StoredFileRefusal {
     int line = 0;  // the line refused; 0: the file may be imported
     // What no draw could use on that line (the round starting there, for a missing code);
-    // None: the line is not a stored row at all.
+    // None: the line is not a stored row at all, for the reason `unreadable` gives.
     StoredRoundFault::Kind fault = StoredRoundFault::Kind::None;
     int code = 0;  // the code at fault
     int tour = 0;  // the round of the line
+    UnreadableLine unreadable = UnreadableLine::NotARow;
+    std::string number;  // NumberOutOfRange: the number as written
 
     bool refused() const { return line != 0; }
+
+    static StoredFileRefusal roundFault(int line, StoredRoundFault::Kind fault, int code, int tour);
+    static StoredFileRefusal badLine(int line, UnreadableLine why, std::string number = {});
 };
 
 // An import file for nbj entries, taken a line at a time as it is read, so that only the
@@ -38,9 +50,9 @@ class StoredDrawImport {
 public:
     explicit StoredDrawImport(int nbj) : nbj_(nbj) {}
 
-    // The file's next line, with or without its end of line; blank lines are skipped. Every
-    // line must be a stored row (fewer than nine fields, or one that is not a whole number
-    // of 16 bits, makes the file bad): false once one is not, and no line need follow.
+    // The file's next line, with or without its end of line. Every line must be a stored row
+    // (an empty line, fewer than nine fields, or one that is not a whole number of 16 bits,
+    // makes the file bad): false once one is not, and no line need follow.
     bool take(std::string_view line);
 
     // After the last line: the first line that is not a stored row, or else the first fault
@@ -55,7 +67,7 @@ public:
 private:
     int nbj_;
     int lineCount_ = 0;
-    int badLine_ = 0;
+    StoredFileRefusal badLine_;
     bool inGroup_ = false;
     std::string groupKey_;
     std::map<int, std::vector<StoredLine>> rounds_;

@@ -15,6 +15,13 @@ struct Contents {
     bool operator==(const Contents&) const = default;
 };
 
+std::int64_t schemaVersion(Connection& conn)
+{
+    Statement version(conn, QStringLiteral("PRAGMA user_version"));
+    version.step();
+    return version.column(0).toLong();
+}
+
 Contents contentsOf(Connection& conn)
 {
     Contents contents;
@@ -29,9 +36,7 @@ Contents contentsOf(Connection& conn)
         count.step();
         contents.rows[table] = count.column(0).toLong();
     }
-    Statement version(conn, QStringLiteral("PRAGMA user_version"));
-    version.step();
-    contents.version = version.column(0).toLong();
+    contents.version = schemaVersion(conn);
     return contents;
 }
 
@@ -81,6 +86,10 @@ void VerifyDatabase(const QString& path, const QString& password, const std::vec
     db.CheckTables(expected);
     if (!replaced)
         return;
+    if (const QString difference =
+            versionDifference(schemaVersion(db.connection()), schemaVersion(replaced->connection()), path);
+        !difference.isEmpty())
+        throw DbError(difference);
     if (const QString difference = schemaDifference(db.SchemaObjects(), replaced->SchemaObjects(), path);
         !difference.isEmpty())
         throw DbError(difference);

@@ -2,12 +2,12 @@
 
 #include "DbError.h"
 #include "FailureText.h"
+#include "Files.h"
 #include "SqlFunctions.h"
 #include "Statement.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace qv::db {
 
@@ -29,9 +29,8 @@ int failureCode(int rc, const QString& engineText)
 }  // namespace
 
 Connection::Connection(const QString& path, const QString& password, Mode mode)
-    : frenchNoCase(QLocale(QLocale::French, QLocale::France)), path_(path), readOnly_(mode == Mode::OpenReadOnly)
+    : path_(path), readOnly_(mode == Mode::OpenReadOnly)
 {
-    frenchNoCase.setCaseSensitivity(Qt::CaseInsensitive);
     const bool exists = QFileInfo::exists(path);
     if (mode != Mode::CreateNew && !exists)
         throw DbError(QStringLiteral("Base de données introuvable : %1").arg(path));
@@ -106,7 +105,7 @@ void Connection::fail(int rc, const QString& engineText) const
 {
     const int primary = failureCode(rc, engineText) & 0xff;
     if (readOnly_ && primary == SQLITE_READONLY)
-        throw ReadOnlyError(readOnlyRefusalText(path_));
+        throw ReadOnlyError(readOnlyRefusalText(path_, OnReadOnlyDisk(path_)));
     const bool writing = primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_PERM
                          || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
     throw DbError(engineFailureText(primary, writing && !writesTarget_.isEmpty() ? writesTarget_ : path_, engineText));

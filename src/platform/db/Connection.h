@@ -4,7 +4,6 @@
 
 #include "Columns.h"
 
-#include <QCollator>
 #include <QString>
 #include <map>
 #include <memory>
@@ -49,7 +48,6 @@ public:
     void rollback();
 
     std::int64_t currentTournament = 0;  // what numconcours_courant() returns in SQL
-    QCollator frenchNoCase;
 
 private:
     void pinCipherProfile();

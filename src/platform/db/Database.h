@@ -193,9 +193,9 @@ private:
 void CompactDatabase(const QString& src, const QString& dst, const QString& password);
 
 // Opens the file with the password and checks it: integrity check, the expected tables with
-// their columns and, for a copy that is to take the place of `replaced`, the whole schema of
-// `replaced` and nothing else (schemaDifference). Raises DbError, naming the file, when it
-// does not verify.
+// their columns and, for a copy that is to take the place of `replaced`, the schema version of
+// `replaced` (versionDifference) and its whole schema and nothing else (schemaDifference).
+// Raises DbError, naming the file, when it does not verify.
 void VerifyDatabase(const QString& path, const QString& password, const std::vector<TableColumns>& expected,
                     Database* replaced = nullptr);
 

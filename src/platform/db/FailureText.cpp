@@ -92,11 +92,20 @@ QString engineFailureText(int resultCode, const QString& path, const QString& en
     }
 }
 
-QString readOnlyRefusalText(const QString& path)
+QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk)
 {
-    return QStringLiteral("La base de données %1 est en lecture seule : cette modification n'est pas enregistrée.\r\n"
-                          "Donnez le droit d'écriture sur ce fichier et sur son dossier, puis relancez Quirvane.")
-        .arg(path);
+    const QString what = onReadOnlyDisk ? QStringLiteral("Le disque où se trouve la base de données %1")
+                                        : QStringLiteral("La base de données %1");
+    return what.arg(path) + QStringLiteral(" est en lecture seule : cette modification n'est pas enregistrée.\r\n")
+           + readOnlyRemedy(onReadOnlyDisk);
+}
+
+QString readOnlyRemedy(bool onReadOnlyDisk)
+{
+    return onReadOnlyDisk ? QStringLiteral("Placez le dossier de Quirvane sur un disque où l'on peut écrire, puis "
+                                           "relancez Quirvane.")
+                          : QStringLiteral("Donnez le droit d'écriture sur ce fichier et sur son dossier, puis "
+                                           "relancez Quirvane.");
 }
 
 QString fileFailureText(int error, const QString& path)

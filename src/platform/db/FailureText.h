@@ -11,8 +11,12 @@ namespace qv::db {
 // the faults of a statement itself, which are the program's.
 QString engineFailureText(int resultCode, const QString& path, const QString& engineText);
 
-// A change refused because the database at path was opened read-only.
-QString readOnlyRefusalText(const QString& path);
+// A change refused because the database at path was opened read-only: its disk takes no
+// writing, or the file or its folder refuse it.
+QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk);
+
+// What the user can do about a database that cannot be written, before Quirvane starts again.
+QString readOnlyRemedy(bool onReadOnlyDisk);
 
 // For an errno of a file operation on path.
 QString fileFailureText(int error, const QString& path);

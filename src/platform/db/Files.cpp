@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include "DiskCalls.h"
 #include "FailureText.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace qv::db {
@@ -42,7 +45,7 @@ private:
 bool writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = diskCalls().write(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -76,16 +79,28 @@ void flushFolderOf(const QString& path)
 
 }  // namespace
 
+DiskCalls& diskCalls()
+{
+    static DiskCalls calls{::write, ::fsync, ::close};
+    return calls;
+}
+
 WholeFileWriter::WholeFileWriter(const QString& target) : target_(target)
 {
+    // The new file keeps the rights of the one it replaces (a database or a list the owner
+    // alone may read); it is made for the owner alone until it has them.
+    struct stat earlier {};
+    const bool replaces = ::stat(encoded(target).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
     for (int attempt = 0; fd_ < 0; ++attempt) {
         temporary_ = temporaryBeside(target);
-        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
         if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
             temporary_.clear();
             fail();
         }
     }
+    if (replaces && ::fchmod(fd_, earlier.st_mode & 07777) != 0)
+        fail();
 }
 
 WholeFileWriter::~WholeFileWriter() { discard(); }
@@ -120,11 +135,11 @@ void WholeFileWriter::commit()
 {
     if (fd_ < 0)
         throw std::logic_error("committing a whole file already committed or discarded");
-    if (::fsync(fd_) != 0)
+    if (diskCalls().fsync(fd_) != 0)
         fail();
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0)
+    if (diskCalls().close(fd) != 0)
         fail();
     if (::unlink(encoded(target_ + QStringLiteral("-journal")).constData()) != 0 && errno != ENOENT)
         fail();
@@ -147,6 +162,12 @@ bool CanWriteInPlace(const QString& path)
 {
     const QByteArray file = encoded(path), folder = encoded(QFileInfo(path).absolutePath());
     return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+}
+
+bool OnReadOnlyDisk(const QString& path)
+{
+    struct statvfs disk {};
+    return ::statvfs(encoded(QFileInfo(path).absolutePath()).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }
 
 void CopyFile(const QString& src, const QString& dst)

@@ -1,9 +1,9 @@
 #pragma once
 // File helpers of the program folder. Every file is written whole: its bytes go to a
 // temporary file beside it, which is flushed to the disk and only then renamed over it, so
-// that the file holds either all of its earlier contents or all of its new ones. Failures
-// raise FileError with a French text naming the file and the cause (disk full, read-only,
-// no right...).
+// that the file holds either all of its earlier contents or all of its new ones, and keeps
+// the rights it had (a new file gets those the umask leaves). Failures raise FileError with
+// a French text naming the file and the cause (disk full, read-only, no right...).
 //
 //   WriteFileWhole(folder + "/palmares.csv", bytes);
 //
@@ -22,7 +22,7 @@ namespace qv::db {
 
 class WholeFileWriter {
 public:
-    explicit WholeFileWriter(const QString& target);  // creates the temporary
+    explicit WholeFileWriter(const QString& target);  // creates the temporary, with target's rights
     ~WholeFileWriter();                               // removes it unless committed
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
@@ -51,6 +51,9 @@ void WriteFileWhole(const QString& path, const QByteArray& contents);
 bool FileExists(const QString& path);
 // The file and its folder accept writing: the engine's journal and the copies beside it.
 bool CanWriteInPlace(const QString& path);
+// The disk that holds path takes no writing at all (mounted read-only): no right given on the
+// file or its folder would help.
+bool OnReadOnlyDisk(const QString& path);
 void CopyFile(const QString& src, const QString& dst);  // written whole
 void DeleteFile(const QString& path);                   // missing file is fine
 

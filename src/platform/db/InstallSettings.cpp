@@ -87,11 +87,12 @@ bool InstallSettings::createIfMissing(const QString& folder, const std::optional
     if (secret.isEmpty() || secret.contains(u'\n') || secret.contains(u'\r'))
         throw DbError(QStringLiteral("Mot de passe d'installation invalide"));
     QByteArray content = "password=" + secret.toUtf8() + "\nfooter=\n";
-    // Created 0600 from the start, and never over an existing file.
+    // Created 0600 from the start, whatever the umask, and never over an existing file.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         throw DbError(QStringLiteral("Écriture de %1 impossible").arg(path));
-    const bool written = ::write(fd, content.constData(), content.size()) == content.size() && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, content.constData(), content.size()) == content.size()
+                         && ::fsync(fd) == 0;
     ::close(fd);
     content.fill('\0');
     if (!written) {

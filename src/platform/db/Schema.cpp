@@ -51,4 +51,14 @@ QString schemaDifference(const Schema& copy, const Schema& reference, const QStr
     return {};
 }
 
+QString versionDifference(std::int64_t copy, std::int64_t reference, const QString& path)
+{
+    if (copy == reference)
+        return {};
+    return QStringLiteral("%1 : cette base est de la version %2, la base de travail de la version %3")
+        .arg(path)
+        .arg(copy)
+        .arg(reference);
+}
+
 }  // namespace qv::db

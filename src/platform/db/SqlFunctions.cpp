@@ -1,19 +1,21 @@
 #include "SqlFunctions.h"
 
 #include "Connection.h"
+#include "platform/vb/FrenchOrder.h"
 #include "platform/vb/Numbers.h"
+
+#include <QCollator>
 
 namespace qv::db {
 namespace {
 
 // French order, case ignored; texts the collator finds equal are then ordered by their case
 // folding, so that "equal" means exactly "equal but for letter case".
-int compareFrenchNoCase(void* arg, int lengthA, const void* a, int lengthB, const void* b)
+int compareFrenchNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const auto* conn = static_cast<Connection*>(arg);
     const QString sa = QString::fromUtf8(static_cast<const char*>(a), lengthA);
     const QString sb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    const int byCollator = conn->frenchNoCase.compare(sa, sb);
+    const int byCollator = vb::frenchCollator(false).compare(sa, sb);
     if (byCollator != 0)
         return byCollator < 0 ? -1 : 1;
     const int byFolding = sa.compare(sb, Qt::CaseInsensitive);

@@ -138,6 +138,12 @@ void ComboBox::ListIndex(int index)
         Change();
 }
 
+void ComboBox::keyboardGiven()
+{
+    if (combo_->isEditable())
+        combo_->lineEdit()->selectAll();
+}
+
 bool ComboBox::onQtEvent(QObject* watched, QEvent* event)
 {
     if (Control::onQtEvent(watched, event))

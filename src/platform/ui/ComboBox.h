@@ -41,6 +41,7 @@ public:
 protected:
     bool onQtEvent(QObject* watched, QEvent* event) override;
     double acceptedHeight(double twips) const override;
+    void keyboardGiven() override;
 
 private:
     void makeEditable(bool editable);

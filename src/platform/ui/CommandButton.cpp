@@ -1,11 +1,30 @@
 #include "platform/ui/CommandButton.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace qv::ui {
+
+namespace {
+
+// Qt's buttons outside a dialog answer Space only. A key held down presses once.
+bool pressedByEnter(QAbstractButton& button, QObject* watched, QEvent* event)
+{
+    if (watched != &button || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (!key->isAutoRepeat())
+        button.click();
+    return true;
+}
+
+}  // namespace
 
 CommandButton::CommandButton(Form* form, const QString& name, Control* container)
     : CommandButton(form, name, -1, container)
@@ -17,6 +36,11 @@ CommandButton::CommandButton(Form* form, const QString& name, int index, Control
     button_->setAutoDefault(false);
     listen(button_, &QPushButton::clicked, [this](bool) { Click(); });
     setWidget(button_);
+}
+
+bool CommandButton::onQtEvent(QObject* watched, QEvent* event)
+{
+    return Control::onQtEvent(watched, event) || pressedByEnter(*button_, watched, event);
 }
 
 QString CommandButton::Caption() const { return button_->text(); }
@@ -33,6 +57,11 @@ PictureButton::PictureButton(Form* form, const QString& name, int index, Control
     button_->setAutoFillBackground(true);
     listen(button_, &QToolButton::clicked, [this](bool) { Click(); });
     setWidget(button_);
+}
+
+bool PictureButton::onQtEvent(QObject* watched, QEvent* event)
+{
+    return Control::onQtEvent(watched, event) || pressedByEnter(*button_, watched, event);
 }
 
 QString PictureButton::Caption() const { return button_->text(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Buttons. Both take the focus when clicked, so the LostFocus of the control that had it
 // runs first; when that LostFocus shows a message box or an input box, the click is dropped.
+// The button that has the keyboard is pressed by Enter as by Space.
 // A picture button shows a picture from a file (and its caption, when it has one, below).
 
 #include "platform/ui/Control.h"
@@ -24,6 +25,7 @@ public:
 
 protected:
     bool clickable() const override { return true; }
+    bool onQtEvent(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* button_;
@@ -44,6 +46,7 @@ public:
 
 protected:
     bool clickable() const override { return true; }
+    bool onQtEvent(QObject* watched, QEvent* event) override;
     void geometryApplied() override;
 
 private:

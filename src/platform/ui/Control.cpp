@@ -100,9 +100,15 @@ bool Control::dispatchQtEvent(QObject* watched, QEvent* event)
     return eaten;
 }
 
-bool Control::onQtEvent(QObject*, QEvent* event)
+bool Control::onQtEvent(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // The style draws the focus mark only in a window it takes for driven by the keyboard,
+        // which Qt's showing of the window (after it, the controls') has just reset.
+        if (watched == widget_ && takesFocus())
+            widget_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
     case QEvent::FocusIn: {
         if (focusModel().placingFocus())
             return false;

@@ -136,6 +136,11 @@ protected:
     // Buttons, check boxes and option buttons: the press-release rule of clicks.
     virtual bool clickable() const { return false; }
     virtual QWidget* focusWidget() const { return widget_; }
+    // Tab or the program gave it the keyboard (before its GotFocus): a box selects its text,
+    // so that what is typed replaces it.
+    virtual void keyboardGiven() {}
+    // Whether Tab stops here (a group of option buttons is one stop), when it can take the focus.
+    virtual bool isTabStop() const { return true; }
     virtual double acceptedHeight(double twips) const { return twips; }
     virtual void geometryApplied() {}
     virtual void applyColors();

@@ -31,13 +31,14 @@ void FocusModel::setFocus(Control& control)
         // A window still loading names the control that takes the focus once it is shown.
         if (form.loading_ && !form.Visible() && control.canTakeFocusOnceShown()) {
             form.lastFocus_ = &control;
+            control.keyboardGiven();
             return;
         }
         qDebug() << "SetFocus ignored: " << control.Parent().Name() << "." << control.Name()
                  << " is hidden or disabled";
         return;
     }
-    moveFocus(control);
+    moveFocus(control, true);
 }
 
 void FocusModel::focusForm(Form& form)
@@ -51,7 +52,7 @@ void FocusModel::focusForm(Form& form)
         focusInto(form);
 }
 
-void FocusModel::userFocus(Control& control)
+void FocusModel::userFocus(Control& control, bool byTab)
 {
     if (isBusy()) {
         if (focused_)
@@ -59,13 +60,13 @@ void FocusModel::userFocus(Control& control)
         return;
     }
     if (control.canTakeFocusNow())
-        moveFocus(control);
+        moveFocus(control, byTab);
 }
 
 void FocusModel::userTab(Control& from, bool forward)
 {
     if (Control* next = from.Parent().nextInTabOrder(&from, forward))
-        userFocus(*next);
+        userFocus(*next, true);
 }
 
 void FocusModel::userActivated(Form& form)
@@ -125,10 +126,13 @@ void FocusModel::windowSystemAnswers()
     queueSync();
 }
 
-void FocusModel::moveFocus(Control& control)
+void FocusModel::moveFocus(Control& control, bool given)
 {
-    if (&control == focused_)
+    if (&control == focused_) {
+        if (given)
+            control.keyboardGiven();
         return;
+    }
     focused_ = &control;
     placeQtFocus(control);
     if (formFocused_) {
@@ -155,6 +159,8 @@ void FocusModel::moveFocus(Control& control)
         return;
     delivered_ = &control;
     form.lastFocus_ = &control;
+    if (given)
+        control.keyboardGiven();  // before GotFocus: a handler that places the caret keeps it
     control.GotFocus();
 }
 

@@ -28,7 +28,7 @@ public:
 
     void setFocus(Control& control);   // code: Control::SetFocus
     void focusForm(Form& form);        // code: Show, Form::SetFocus
-    void userFocus(Control& control);  // the user clicked or tabbed into a control
+    void userFocus(Control& control, bool byTab = false);  // the user clicked or tabbed into a control
     void userTab(Control& from, bool forward);
     void userActivated(Form& form);  // the user brought one of our windows forward
     void userInput();                // a press or a key of the user's, before it acts
@@ -46,7 +46,7 @@ public:
     void reset();
 
 private:
-    void moveFocus(Control& control);
+    void moveFocus(Control& control, bool given = false);  // given: by Tab or the program (keyboardGiven)
     void activate(Form& form);
     void focusInto(Form& form);
     void placeQtFocus(Control& control);

@@ -199,7 +199,9 @@ double Form::menuBarTwips() const { return twipsY(menuBarPixels_); }
 
 double Form::Width() const { return innerWidth_ + 2 * frameWidth(); }
 
-double Form::Height() const { return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight(); }
+double Form::ownHeight() const { return innerHeight_ + (menuBarShown_ ? menuBarTwips() : 0) + frameHeight(); }
+
+double Form::Height() const { return ownHeight() + twipsY(widget_->stripHeight(pixelsX(innerWidth_))); }
 
 double Form::ScaleWidth() const { return innerWidth_ / scaleX_; }
 double Form::ScaleHeight() const { return innerHeight_ / scaleY_; }
@@ -217,7 +219,7 @@ void Form::Move(double left, double top)
     applyGeometry();
 }
 
-void Form::Move(double left, double top, double width) { Move(left, top, width, Height()); }
+void Form::Move(double left, double top, double width) { Move(left, top, width, ownHeight()); }
 
 void Form::Move(double left, double top, double width, double height)
 {
@@ -237,7 +239,7 @@ void Form::applyGeometry()
     const QScopedValueRollback applying(applying_, true);
     const int width = pixelsX(innerWidth_);
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
-    const int height = pixelsY(innerHeight_) + menuHeight + widget_->stripHeight();
+    const int height = pixelsY(innerHeight_) + menuHeight + widget_->stripHeight(width);
     if (isSizable(borderStyle_)) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -256,7 +258,7 @@ void Form::qtResized()
         return;
     const int menuHeight = menuBarShown_ ? menuBarPixels_ : 0;
     const int width = widget_->width();
-    const int height = widget_->height() - menuHeight - widget_->stripHeight();
+    const int height = widget_->height() - menuHeight - widget_->stripHeight(width);
     if (width == pixelsX(innerWidth_) && height == pixelsY(innerHeight_))
         return;
     innerWidth_ = twipsX(width);
@@ -306,9 +308,9 @@ void Form::WindowState(int state)
         widget_->showNormal();
 }
 
-void Form::showStrip(QWidget* strip, int pixels)
+void Form::showStrip(QWidget* strip)
 {
-    widget_->setStrip(strip, pixels);
+    widget_->setStrip(strip);
     applyGeometry();
 }
 
@@ -483,7 +485,7 @@ Control* Form::focusTarget() const
     if (lastFocus_ && lastFocus_->canTakeFocusNow())
         return lastFocus_;
     for (Control* control : controls_)
-        if (control->canTakeFocusNow())
+        if (control->canTakeFocusNow() && control->isTabStop())
             return control;
     return nullptr;
 }
@@ -495,7 +497,7 @@ Control* Form::nextInTabOrder(Control* from, bool forward) const
     const int start = at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
     for (int step = 1; step <= count; ++step) {
         const int i = ((start + (forward ? step : -step)) % count + count) % count;
-        if (controls_[i] != from && controls_[i]->canTakeFocusNow())
+        if (controls_[i] != from && controls_[i]->canTakeFocusNow() && controls_[i]->isTabStop())
             return controls_[i];
     }
     return nullptr;

@@ -153,9 +153,12 @@ public:
     void menusChanged();           // a top menu was shown or hidden
     Control* focusTarget() const;  // where the focus goes on activation
     Control* nextInTabOrder(Control* from, bool forward) const;
-    // A strip under the inner area (nullptr: none): the window grows by its height, and its
-    // inner area, controls and geometry in twips stay as they are.
-    void showStrip(QWidget* strip, int pixels);
+    // A strip under the inner area (nullptr: none), as tall as its text needs at the window's
+    // width, measured again whenever the width changes (call again for a new text): the window
+    // grows by it and its inner area and controls stay as they are. Height counts it, but a
+    // height the program sets is the window's own with the strip below, so that a window sized
+    // again while a notice shows keeps its controls' room.
+    void showStrip(QWidget* strip);
 
 protected:
     // Wires a control's event to a handler of this window.
@@ -193,6 +196,7 @@ private:
     double frameWidth() const;
     double frameHeight() const;
     double menuBarTwips() const;
+    double ownHeight() const;  // the outer height less a notice's strip
     void unloadWith(int mode);
 
     QString name_;

@@ -72,15 +72,18 @@ void FormWidget::layoutChildren(QMenuBar* menuBar, int menuBarHeight)
         menuBar_->setGeometry(0, 0, width(), menuBarHeight_);
         menuBar_->setVisible(menuBarHeight_ > 0);
     }
-    interior_->setGeometry(0, menuBarHeight_, width(), height() - menuBarHeight_ - stripHeight());
+    const int strip = stripHeight(width());
+    interior_->setGeometry(0, menuBarHeight_, width(), height() - menuBarHeight_ - strip);
     if (strip_)
-        strip_->setGeometry(0, height() - stripHeight_, width(), stripHeight_);
+        strip_->setGeometry(0, height() - strip, width(), strip);
 }
 
-void FormWidget::setStrip(QWidget* strip, int height)
+int FormWidget::stripHeight(int width) const
 {
-    strip_ = strip;
-    stripHeight_ = height;
+    if (!strip_)
+        return 0;
+    const int wrapped = strip_->heightForWidth(width);
+    return wrapped >= 0 ? wrapped : strip_->sizeHint().height();
 }
 
 bool FormWidget::event(QEvent* event)

@@ -33,8 +33,9 @@ public:
     FormInterior* interior() const { return interior_; }
     void layoutChildren(QMenuBar* menuBar, int menuBarHeight);
     // A strip below the inner area (nullptr: none); the window is that much taller.
-    void setStrip(QWidget* strip, int height);
-    int stripHeight() const { return strip_ ? stripHeight_ : 0; }
+    void setStrip(QWidget* strip) { strip_ = strip; }
+    // The strip's height (0 without one) at a window width in pixels: its text wraps to it.
+    int stripHeight(int width) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -48,7 +49,6 @@ private:
     QMenuBar* menuBar_ = nullptr;
     int menuBarHeight_ = 0;
     QWidget* strip_ = nullptr;
-    int stripHeight_ = 0;
 };
 
 }  // namespace qv::ui

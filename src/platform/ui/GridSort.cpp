@@ -1,29 +1,14 @@
 #include "platform/ui/GridSort.h"
 
 #include "platform/ui/UiError.h"
+#include "platform/vb/FrenchOrder.h"
 #include "platform/vb/Numbers.h"
 
 #include <QCollator>
-#include <QLocale>
 
 namespace qv::ui {
 
 namespace {
-
-const QCollator& collator(bool caseSensitive)
-{
-    static const QCollator sensitive = [] {
-        QCollator c(QLocale(QLocale::French, QLocale::France));
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    static const QCollator insensitive = [] {
-        QCollator c(QLocale(QLocale::French, QLocale::France));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return caseSensitive ? sensitive : insensitive;
-}
 
 int sign(double difference) { return difference < 0 ? -1 : difference > 0 ? 1 : 0; }
 
@@ -36,7 +21,7 @@ int generic(const QString& a, const QString& b)
         return sign(x - y);
     if (aNumber != bNumber)
         return aNumber ? -1 : 1;
-    return collator(false).compare(a, b);
+    return vb::frenchCollator(false).compare(a, b);
 }
 
 }  // namespace
@@ -69,13 +54,13 @@ int compareForSort(const QString& a, const QString& b, int code)
     case flexSortNumericDescending:
         return -sign(leadingNumber(a) - leadingNumber(b));
     case flexSortStringNoCaseAscending:
-        return collator(false).compare(a, b);
+        return vb::frenchCollator(false).compare(a, b);
     case flexSortStringNoCaseDescending:
-        return -collator(false).compare(a, b);
+        return -vb::frenchCollator(false).compare(a, b);
     case flexSortStringAscending:
-        return collator(true).compare(a, b);
+        return vb::frenchCollator(true).compare(a, b);
     case flexSortStringDescending:
-        return -collator(true).compare(a, b);
+        return -vb::frenchCollator(true).compare(a, b);
     default:
         checkSortCode(code);
         return 0;

@@ -37,19 +37,20 @@ public:
     {
         setText(text);
         if (Form* window = form())
-            window->showStrip(this, heightForWidth(parentWidget()->width()));
+            window->showStrip(this);
         show();
         hideTimer_->start(kShownMilliseconds);
     }
 
-private:
     void takeAway()
     {
+        hideTimer_->stop();
         hide();
         if (Form* window = form())
-            window->showStrip(nullptr, 0);
+            window->showStrip(nullptr);
     }
 
+private:
     Form* form() const { return static_cast<FormWidget*>(parentWidget())->form(); }  // nullptr once it went
 
     QTimer* hideTimer_ = new QTimer(this);
@@ -70,6 +71,12 @@ void ShowNotice(Form& window, const QString& text)
     if (!notice)
         notice = new NoticeLabel(window);
     notice->showText(text);
+}
+
+void HideNotice(Form& window)
+{
+    if (NoticeLabel* notice = noticeOf(window); notice && !notice->isHidden())
+        notice->takeAway();
 }
 
 QString NoticeText(const Form& window)

@@ -15,6 +15,9 @@ class Form;
 // Nothing for an empty text.
 void ShowNotice(Form& window, const QString& text);
 
+// Takes the window's notice away now: its news is of what the window no longer shows.
+void HideNotice(Form& window);
+
 // The notice the window shows now, or "".
 QString NoticeText(const Form& window);
 

@@ -227,6 +227,13 @@ QString TextBox::SelText() const
     return line_->selectedText();
 }
 
+// As Qt's own line edit reached by Tab; a multi-line box keeps its caret.
+void TextBox::keyboardGiven()
+{
+    if (line_)
+        line_->selectAll();
+}
+
 bool TextBox::onQtEvent(QObject* watched, QEvent* event)
 {
     if (Control::onQtEvent(watched, event))

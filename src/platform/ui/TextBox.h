@@ -44,6 +44,7 @@ public:
 
 protected:
     bool onQtEvent(QObject* watched, QEvent* event) override;
+    void keyboardGiven() override;
 
 private:
     void build();

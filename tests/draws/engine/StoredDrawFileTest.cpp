@@ -5,15 +5,15 @@
 namespace qv::draws {
 namespace {
 
-// The text given to the import a line at a time, as the file is read; false when a line was refused.
+// The text given to the import a line at a time, as the file is read (the end of the last line
+// ends the file); false when a line was refused.
 bool takeLines(StoredDrawImport& import, std::string_view text)
 {
-    for (bool more = !text.empty(); more;) {
+    while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        more = end != std::string_view::npos;
         if (!import.take(text.substr(0, end)))
             return false;
-        text.remove_prefix(more ? end + 1 : text.size());
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return true;
 }
@@ -26,13 +26,13 @@ std::vector<int> lineNumbers(const std::vector<StoredLine>& lines)
     return numbers;
 }
 
-TEST(StoredDrawFile, KeepsTheLinesOfItsCountAndSkipsBlankOnes)
+TEST(StoredDrawFile, KeepsTheLinesOfItsCount)
 {
     StoredDrawImport import(12);
     ASSERT_TRUE(takeLines(import, "\xEF\xBB\xBF"
                                   "12;1;1;7;4;10;0;0;1\r\n"
-                                  "\r\n"
-                                  "   \r\n"
+                                  "-3;1;1;2;3;4;5;6;-1\r\n"
+                                  "-3;1;1;2;3;4;5;6;-1\r\n"
                                   "12; 2 ;0;13;0;0;0;0;0;extra;fields\n"
                                   "-3;+2;1;2;3;4;5;6;-1"));
     const auto& rounds = import.rounds();
@@ -51,26 +51,45 @@ TEST(StoredDrawFile, KeepsTheLinesOfItsCountAndSkipsBlankOnes)
 
 TEST(StoredDrawFile, ABadLineIsNamedWhateverItsCount)
 {
+    using enum UnreadableLine;
     const struct {
         const char* what;
         const char* line;
+        UnreadableLine unreadable;
+        const char* number;  // the number out of range, as written
     } cases[] = {
-        {"eight fields", "12;1;1;7;4;10;0;0"},         {"a word", "12;1;1;7;quatre;10;0;0;1"},
-        {"an empty field", "12;1;1;7;;10;0;0;1"},      {"a decimal point", "12;1;1.5;7;4;10;0;0;1"},
-        {"beyond 16 bits", "12;1;1;7;4;10;0;0;32768"}, {"another separator", "12,1,1,7,4,10,0,0,1"},
-        {"another count", "8;1;1;7;4;10;0;0"},
+        {"eight fields", "12;1;1;7;4;10;0;0", NotARow, ""},
+        {"a word", "12;1;1;7;quatre;10;0;0;1", NotARow, ""},
+        {"an empty field", "12;1;1;7;;10;0;0;1", NotARow, ""},
+        {"a decimal point", "12;1;1.5;7;4;10;0;0;1", NotARow, ""},
+        {"another separator", "12,1,1,7,4,10,0,0,1", NotARow, ""},
+        {"another count", "8;1;1;7;4;10;0;0", NotARow, ""},
+        {"separators only", ";;;;;;;;", NotARow, ""},
+        {"an empty line", "", Empty, ""},
+        {"blanks only", " \t ", Empty, ""},
+        {"beyond 16 bits", "12;1;1;7;4;10;0;0; 32768 ", NumberOutOfRange, "32768"},
+        {"below 16 bits", "12;1;1;-32769;4;10;0;0;1", NumberOutOfRange, "-32769"},
+        {"beyond 64 bits", "8;1;1;7;4;10;0;0;123456789012345678901234567890", NumberOutOfRange,
+         "123456789012345678901234567890"},
+        {"out of range before a word", "12;40000;x", NumberOutOfRange, "40000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string text =
-            std::string("12;1;1;7;4;10;0;0;1\r\n\r\n12;1;2;8;5;11;0;0;2\r\n") + c.line + "\r\n12;1;3;9;6;12;0;0;3\r\n";
+            std::string("12;1;1;7;4;10;0;0;1\r\n12;1;2;8;5;11;0;0;2\r\n") + c.line + "\r\n12;1;3;9;6;12;0;0;3\r\n";
         StoredDrawImport import(12);
         EXPECT_FALSE(takeLines(import, text)) << "no line is needed after the bad one";
         const StoredFileRefusal refusal = import.refusal(2);
-        EXPECT_EQ(refusal.line, 4);
+        EXPECT_EQ(refusal.line, 3);
         EXPECT_EQ(refusal.fault, StoredRoundFault::Kind::None);
+        EXPECT_EQ(refusal.unreadable, c.unreadable);
+        EXPECT_EQ(refusal.number, c.number);
     }
     EXPECT_FALSE(StoredDrawImport(12).refusal(2).refused()) << "an empty file";
+    StoredDrawImport lastLine(12);
+    EXPECT_TRUE(takeLines(lastLine, "12;1;1;7;4;10;0;0;1\r\n")) << "the end of the last line is no empty line";
+    EXPECT_FALSE(takeLines(lastLine, "\r\n"));
+    EXPECT_EQ(lastLine.refusal(2).line, 2);
 }
 
 TEST(StoredDrawFile, TheLastGroupOfARoundWinsAndOtherCountsAreIgnored)
@@ -115,12 +134,15 @@ TEST(StoredDrawFile, RowsNoDrawCouldUseAreNamedByTheirLine)
         const char* changed;  // what it becomes
         StoredFileRefusal refusal;
     } cases[] = {
-        {"a code beyond the players", 5, "9;2;3;7;4;10;0;0;2", {5, Kind::CodeOutOfRange, 10, 2}},
-        {"a negative code", 2, "9;1;5;-6;7;8;0;0;2", {2, Kind::CodeOutOfRange, -6, 1}},
-        {"a team of one", 5, "9;2;3;7;4;0;0;0;2", {5, Kind::CodeOutOfRange, 0, 2}},
-        {"a player twice in a game", 2, "9;1;5;6;7;5;0;0;2", {2, Kind::CodeTwice, 5, 1}},
-        {"a player twice in the round", 6, "9;2;0;5;0;0;0;0;0", {6, Kind::CodeTwice, 5, 2}},
-        {"a player missing", 3, "9;1;0;0;0;0;0;0;0", {1, Kind::CodeMissing, 9, 1}},
+        {"a code beyond the players", 5, "9;2;3;7;4;10;0;0;2",
+         StoredFileRefusal::roundFault(5, Kind::CodeOutOfRange, 10, 2)},
+        {"a negative code", 2, "9;1;5;-6;7;8;0;0;2", StoredFileRefusal::roundFault(2, Kind::CodeOutOfRange, -6, 1)},
+        {"a team of one", 5, "9;2;3;7;4;0;0;0;2", StoredFileRefusal::roundFault(5, Kind::CodeOutOfRange, 0, 2)},
+        {"a player twice in a game", 2, "9;1;5;6;7;5;0;0;2", StoredFileRefusal::roundFault(2, Kind::CodeTwice, 5, 1)},
+        {"a player twice in the round", 6, "9;2;0;5;0;0;0;0;0",
+         StoredFileRefusal::roundFault(6, Kind::CodeTwice, 5, 2)},
+        {"a player missing", 3, "9;1;0;0;0;0;0;0;0", StoredFileRefusal::roundFault(1, Kind::CodeMissing, 9, 1)},
+        {"a game without a pitch of its own", 5, "9;2;3;7;4;9;0;0;-2", {}},
         {"a sound file", 1, "9;1;1;2;3;4;0;0;1", {}},
         {"an impossible row of another count", 1, "8;1;1;1;1;1;0;0;1\r\n9;1;1;2;3;4;0;0;1", {}},
         {"an impossible group replaced by the next", 4, "9;02;1;1;1;1;0;0;1\r\n9;2;1;5;2;6;0;0;1", {}},

@@ -3,6 +3,7 @@
 #include "DbTestFixture.h"
 
 #include "platform/db/InstallSettings.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +217,21 @@ TEST(InstallSettingsTest, CreatedOnceWithARandomPasswordReadableOnlyByItsOwner)
     const QByteArray before = qv::test::readFile(path);
     EXPECT_FALSE(InstallSettings::createIfMissing(one.path(), QString("given")));
     EXPECT_EQ(qv::test::readFile(path), before);
+}
+
+// The umask may take away rights, never give them: a mask that also takes the owner's right to
+// write leaves the file 0600 all the same.
+TEST(InstallSettingsTest, CreatedForItsOwnerAloneWhateverTheUmask)
+{
+    for (const mode_t mask : {0000, 0022, 0277}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << mask);
+        QTemporaryDir dir;
+        {
+            const qv::test::Umask umask(mask);
+            ASSERT_TRUE(InstallSettings::createIfMissing(dir.path()));
+        }
+        EXPECT_EQ(qv::test::modeOf(InstallSettings::pathIn(dir.path())), 0600u);
+    }
 }
 
 TEST(InstallSettingsTest, ReadsTheGivenPasswordAndTheFooter)

@@ -1,15 +1,19 @@
 // Files written whole or left untouched, and what stopped writes leave behind.
 
 #include "platform/db/Files.h"
+#include "platform/db/DiskCalls.h"
 #include "support/FileContents.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QStringPrinter.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using qv::db::FileError;
 using qv::db::WholeFileWriter;
@@ -52,6 +56,54 @@ TEST_F(WholeFileTest, AWriterStoppedBeforeItsCommitLeavesTheFileAsItWas)
     EXPECT_EQ(filesInFolder(), QStringList{"palmares.csv"});
 }
 
+// A list the owner keeps to himself stays his alone once printed again; a restored database
+// keeps the rights given to it.
+TEST_F(WholeFileTest, ARewrittenOrCopiedFileKeepsItsRightsAndANewOneTakesThoseOfTheUmask)
+{
+    const qv::test::Umask umask(022);
+    const QString source = file(QStringLiteral("myTmpDB.mde"));
+    qv::test::writeFile(source, "the backup");
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << mode);
+        qv::test::writeFile(target, earlier);
+        qv::test::setMode(target, mode);
+        WriteFileWhole(target, "Clt;Equipe\r\n");
+        EXPECT_EQ(qv::test::modeOf(target), mode);
+        qv::db::CopyFile(source, target);
+        EXPECT_EQ(qv::test::modeOf(target), mode);
+        EXPECT_EQ(qv::test::readFile(target), "the backup");
+    }
+    WriteFileWhole(file(QStringLiteral("doublons.csv")), "1;2;3\r\n");
+    EXPECT_EQ(qv::test::modeOf(file(QStringLiteral("doublons.csv"))), 0644u);
+}
+
+// A disk that takes every write and fails only when the file is flushed, or closed.
+class FailingAtTheEnd {
+public:
+    FailingAtTheEnd(bool atTheFlush, int error) : kept_(qv::db::diskCalls())
+    {
+        failure = error;
+        if (atTheFlush)
+            qv::db::diskCalls().fsync = [](int) {
+                errno = failure;
+                return -1;
+            };
+        else
+            qv::db::diskCalls().close = [](int fd) {
+                ::close(fd);
+                errno = failure;
+                return -1;
+            };
+    }
+    ~FailingAtTheEnd() { qv::db::diskCalls() = kept_; }
+    FailingAtTheEnd(const FailingAtTheEnd&) = delete;
+    FailingAtTheEnd& operator=(const FailingAtTheEnd&) = delete;
+
+private:
+    static inline int failure = 0;
+    const qv::db::DiskCalls kept_;
+};
+
 struct FailedWrite {
     const char* name;
     // Makes the writes of the test fail; the object it gives lives as long as the write.
@@ -86,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
                                       why = QStringLiteral("Le disque où se trouve %1 est plein.");
                                       return std::make_shared<qv::test::FileSizeLimit>(20000);
+                                  }},
+                      FailedWrite{"DiskFullReportedAtTheFlush",
+                                  [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
+                                      why = QStringLiteral("Le disque où se trouve %1 est plein.");
+                                      return std::make_shared<FailingAtTheEnd>(true, ENOSPC);
+                                  }},
+                      FailedWrite{"DiskErrorReportedAtTheClose",
+                                  [](const QString&, QString&, QString& why) -> std::shared_ptr<void> {
+                                      why = QStringLiteral("Erreur de lecture ou d'écriture sur le disque pour %1.");
+                                      return std::make_shared<FailingAtTheEnd>(false, EIO);
                                   }},
                       FailedWrite{"ReadOnlyFolder",
                                   [](const QString& folder, QString& skip, QString& why) -> std::shared_ptr<void> {
