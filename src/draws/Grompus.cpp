@@ -14,6 +14,7 @@ Grompus::Grompus() : Form("Grompus")
     BorderStyle(ui::vbFixedSingle);
     MinButton(false);
     MaxButton(false);
+    ownedBy(QStringLiteral("Tirages"));
 
     Label1.design(120, 120, 5520, 720);
     Label1.Caption(QStringLiteral("Le nombre de joueurs inscrits ne permet pas de constituer un nombre entier de "

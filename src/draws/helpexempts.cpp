@@ -52,6 +52,7 @@ helpexempts::helpexempts() : Form("helpexempts")
     Caption(QStringLiteral("Aide"));
     BorderStyle(ui::vbFixedSingle);
     MaxButton(false);
+    ownedBy(QStringLiteral("Tirages"));
 
     Label1.design(120, 120, 6960, 255);
     Label1.FontItalic(true);

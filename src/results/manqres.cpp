@@ -19,6 +19,8 @@ manqres::manqres() : Form("manqres")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ownedBy(resultWindowInUse);
+    neverTakesKeyboard();  // the score clicked is typed in the result window
     ScaleUnit(16.326, 15);
     les_resultats.design(120, 0, 3765, 4215);
     les_resultats.FixedCols(0);

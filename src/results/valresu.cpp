@@ -24,6 +24,8 @@ valresu::valresu() : Form("valresu")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ownedBy(resultWindowInUse);
+    neverTakesKeyboard();  // the correction clicked is typed in the result window
     ScaleUnit(16.57458, 15);
     les_resultats.design(0, 0, 3735, 3495);
     les_resultats.ToolTipText(QStringLiteral("clique droit : tri par colonne"));

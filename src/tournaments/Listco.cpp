@@ -15,6 +15,7 @@ Listco::Listco() : Form("Listco")
 {
     designSize(10200, 4200);
     Caption(QStringLiteral("Liste des concours"));
+    ownedBy(QStringLiteral("Econcours"));
     Liste_c.design(60, 60, 10080, 4080);
     Liste_c.FixedCols(0);
     on(Liste_c.MouseDown, &Listco::Liste_c_MouseDown);

@@ -62,6 +62,7 @@ listjo::listjo() : Form("listjo")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ownedBy(QStringLiteral("Ejoueurs"));
 
     Labrech.design(60, 150, 1800, 285);
     Labrech.Caption(QStringLiteral("Recherche sur nom"));

@@ -67,7 +67,7 @@ protected:
     }
 
     // The main window's Résultats button clicked as a person does; the result window (the
-    // current tournament's) and its two lists on screen.
+    // current tournament's) on screen with the keyboard, and its two lists.
     results::ResultWindow& openResults(const QString& name = QStringLiteral("EResultats_treize"))
     {
         // The person sees the button once the draw window no longer lies over it.
@@ -87,6 +87,11 @@ protected:
             kShowMs);
         if (!shown)
             throw std::runtime_error("the result window and its lists did not come up");
+        // The person types once the window is there with the keyboard.
+        const unsigned long id = w->widget()->winId();
+        if (!QTest::qWaitFor([&] { return xFocusedWindow() == id; }, kShowMs))
+            throw std::runtime_error("the result window did not take the keyboard");
+        windowManagerCaughtUp();
         return *w;
     }
 
@@ -267,7 +272,7 @@ TEST_F(DesktopResultsTest, AfterATournamentOfTheOtherRuleIsChosenTheKeyboardIsIn
     auto& recorded = recordedList();
 
     // One game typed, then clicked in the recorded list for a correction that the organiser
-    // leaves: the list had the keyboard before the result window took it back.
+    // leaves: the keyboard never left the result window.
     const results::StoredGame first = results::gamesWithoutResult(bdd(), thirteen, 1).front();
     typeGameAtThirteen(first.equipe1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.les_resultats.Rows() == 2; }, kStoreMs));
@@ -327,7 +332,8 @@ protected:
         return {};
     }
 
-    // The help window on screen with the keyboard, and every reply of the window manager in.
+    // The help window on screen with the keyboard, and every reply of the window manager in:
+    // one given late to the draw window would ask the question again.
     void waitForTheHelpWindow()
     {
         ui::Form* help = nullptr;
@@ -339,7 +345,7 @@ protected:
             },
             kShowMs))
             << "the byes help window did not take the keyboard";
-        QCoreApplication::processEvents();
+        windowManagerCaughtUp();
     }
 
     ui::testing::OnScreenBoxes boxesOnScreen;

@@ -2,12 +2,17 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace qv::e2e {
 namespace {
@@ -15,6 +20,7 @@ namespace {
 // A fast typist: some fourteen keys a second.
 const QString kKeyDelayMs = QStringLiteral("70");
 constexpr int kXdotoolMs = 60000;
+constexpr int kWindowManagerMs = 15000;  // the window manager to give a box the keyboard, to answer
 
 QString xdotool(const QStringList& arguments)
 {
@@ -46,12 +52,25 @@ void xdotoolWhileRunning(const QStringList& arguments)
         << "xdotool " << arguments.join(u' ').toStdString() << ": " << run.readAllStandardError().toStdString();
 }
 
-// The pointer moved there, then a left click. The X server takes both in order; waiting for
-// the move (--sync) would wait in vain when the pointer is there already.
-QStringList clickAt(QPoint global)
+// The pointer moved there, then a left click. The place is taken within the widget's window
+// as the X server has it: the window manager may have moved the window without Qt hearing of
+// it. The X server takes both in order; waiting for the move (--sync) would wait in vain when
+// the pointer is there already.
+QStringList clickAt(const QWidget& widget, QPoint at)
 {
-    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-            QStringLiteral("click"), QStringLiteral("1")};
+    const QWidget& window = *widget.window();
+    const QPoint inWindow = widget.mapTo(&window, at);
+    return {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window.winId()),
+            QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"), QStringLiteral("1")};
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
 }
 
 }  // namespace
@@ -60,16 +79,22 @@ bool xdotoolAvailable() { return !QStandardPaths::findExecutable(QStringLiteral(
 
 void xKeys(const QDialog& box, const QString& keys)
 {
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(box.winId()),
-             QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    const unsigned long id = box.winId();
+    if (!QTest::qWaitFor([&] { return xFocusedWindow() == id; }, kWindowManagerMs)) {
+        ADD_FAILURE() << "the box did not take the keyboard";
+        return;
+    }
+    windowManagerCaughtUp();
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
 void xClickButton(const QDialog& box, const QString& text)
 {
+    windowManagerCaughtUp();  // the box where the window manager leaves it
     for (QPushButton* button : box.findChildren<QPushButton*>()) {
         if (!button->isVisible() || QString(button->text()).remove(u'&') != text)
             continue;
-        xdotool(clickAt(button->mapToGlobal(button->rect().center())));
+        xdotool(clickAt(*button, button->rect().center()));
         return;
     }
     ADD_FAILURE() << "no button " << text.toStdString() << " in the box";
@@ -95,7 +120,7 @@ XHand& XHand::key(const QString& names)
 
 XHand& XHand::click(const QWidget& widget, QPoint at)
 {
-    commands_ << clickAt(widget.mapToGlobal(at));
+    commands_ << clickAt(widget, at);
     keysLast_ = false;
     return *this;
 }
@@ -112,5 +137,36 @@ void XHand::run()
 
 unsigned long xFocusedWindow() { return xdotool({QStringLiteral("getwindowfocus")}).toULong(); }
 unsigned long xActiveWindow() { return xdotool({QStringLiteral("getactivewindow")}).toULong(); }
+
+// The window manager answers a request for the frame of a window after the requests before it,
+// and the X server sends what it did in that order.
+void windowManagerCaughtUp()
+{
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = probe;
+    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    const auto answered = [&] {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        const bool set = reply && xcb_get_property_value_length(reply) > 0;
+        std::free(reply);
+        return set;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(answered, kWindowManagerMs)) << "the window manager did not answer";
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    QCoreApplication::processEvents();  // what came before its answer
+}
 
 }  // namespace qv::e2e

@@ -14,8 +14,8 @@ namespace qv::e2e {
 
 bool xdotoolAvailable();
 
-// Keys in xdotool's names ("Return", "Escape", "alt+F4") to the box, with the keyboard's
-// focus on it (as after a click on the box).
+// Keys in xdotool's names ("Return", "Escape", "alt+F4") to the box, once the window manager
+// gave it the keyboard.
 void xKeys(const QDialog& box, const QString& keys);
 // A left click in the middle of the box's button that reads `text` ("&" left out).
 void xClickButton(const QDialog& box, const QString& text);
@@ -39,5 +39,9 @@ private:
 // The X window that has the keyboard's focus, and the one the window manager calls active.
 unsigned long xFocusedWindow();
 unsigned long xActiveWindow();
+
+// Waits until the window manager has answered everything the program asked of it so far, and
+// the program has taken what it did meanwhile.
+void windowManagerCaughtUp();
 
 }  // namespace qv::e2e

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -80,8 +79,7 @@ bool pressTakesFocus(QWidget* widget)
 }
 
 // Refuses user input while busy, and tells the focus model where the user's hand goes: a
-// press in a window comes to it; a key of the window system that reaches a window the
-// program has not made active is the focus model's to deliver.
+// press in a window comes to it, and so does a key the window system gives to it.
 class InputGate final : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -98,16 +96,20 @@ public:
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             auto* widget = qobject_cast<QWidget*>(receiver);
             Form* form = formOf(receiver);
-            if (widget && form && !pressTakesFocus(widget))
-                guarded([&] { focusModel().userPressed(*form); });
+            guarded([&] {
+                focusModel().userInput();
+                if (widget && form && !pressTakesFocus(widget))
+                    focusModel().userPressed(*form);
+            });
             return false;
         }
-        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && qobject_cast<QWindow*>(receiver)) {
-            Form* form = formOf(receiver);
-            bool taken = false;
+        if (type == QEvent::KeyPress) {
+            focusModel().userInput();
+            Form* form = qobject_cast<QWindow*>(receiver) ? formOf(receiver) : nullptr;
+            bool dropped = false;
             if (form)
-                guarded([&] { taken = focusModel().keyReached(*form, *static_cast<QKeyEvent*>(event)); });
-            return taken;
+                guarded([&] { dropped = focusModel().keyReached(*form); });
+            return dropped;
         }
         return false;
     }

@@ -20,10 +20,14 @@ namespace {
 
 QString displayed(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
+// The box belongs to the active window; one that never takes the keyboard could not take it
+// back after the box, so its owner has the box.
 QWidget* boxParent()
 {
-    Form* active = forms().ActiveForm();
-    return active ? active->widget() : nullptr;
+    Form* window = forms().ActiveForm();
+    if (window && !window->takesKeyboard())
+        window = window->owner();
+    return window ? window->widget() : nullptr;
 }
 
 class QtDialogs final : public Dialogs {
@@ -119,18 +123,16 @@ void widenForTitle(Form& window, double designWidth)
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     ++shown;
-    Form* parent = forms().ActiveForm();
     const int answer = current->msgBox(prompt, style, resolvedTitle(title));
-    focusModel().boxClosed(parent);
+    focusModel().boxClosed();
     return answer;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ++shown;
-    Form* parent = forms().ActiveForm();
     QString answer = current->inputBox(prompt, resolvedTitle(title), defaultText);
-    focusModel().boxClosed(parent);
+    focusModel().boxClosed();
     return answer;
 }
 

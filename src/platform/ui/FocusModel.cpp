@@ -2,11 +2,11 @@
 
 #include "platform/ui/Busy.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QKeyEvent>
 #include <QMetaObject>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -76,52 +76,36 @@ void FocusModel::userActivated(Form& form)
     focusForm(form);
 }
 
+// The window manager has answered what the program did by the time the user acts again.
+void FocusModel::userInput() { answering_ = false; }
+
 void FocusModel::userPressed(Form& form)
 {
     if (&form != active_)
         userActivated(form);
 }
 
-bool FocusModel::keyReached(Form& form, const QKeyEvent& key)
+bool FocusModel::keyReached(Form& form)
 {
-    if (&form == active_ || !focused_ || &focused_->Parent() != active_ || !focused_->canTakeFocusNow())
+    if (&form == active_ || isBusy())
         return false;
-    QWidget* target = focused_->focusWidget();
-    if (!target)
-        return false;
-    // The window manager had moved the keyboard without the user: the key goes where the
-    // program's focus is, and the activation is asked back.
-    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
-    QCoreApplication::sendEvent(target, &copy);
-    queueSync();
-    return true;
+    // The window system gave the keyboard to this window: the user is there.
+    const std::uint64_t boxes = boxesShown();
+    userActivated(form);
+    return boxesShown() != boxes;
 }
 
 void FocusModel::qtActivated(Form& form)
 {
-    // The window system taking the activation back to the window it had while the one we
-    // asked for is still on its way: its flicker, not the user's choice.
-    const bool flicker = qtLast_ == &form && active_ && requested_.count(active_) > 0;
-    if (qtLast_ != &form)
-        qtBefore_ = qtLast_;
-    qtActive_ = qtLast_ = &form;
-    bool expected = (mapped_.erase(&form) + requested_.erase(&form)) > 0 || flicker;
-    if (fallback_ == &form) {
-        fallback_ = nullptr;
-        expected = true;
-    }
-    if (&form == active_) {
-        refocusing_ = false;  // Qt caught up with us
+    qtActive_ = &form;
+    if (&form == active_)
         return;
-    }
-    if (active_ && (expected || refocusing_ || isBusy())) {
+    if (active_ && (answering_ || isBusy())) {
         // Not the user: the window manager answering what the program did, or a window
         // refused while busy. The activation goes back to the active window.
         requestQtActivation(*active_);
         return;
     }
-    refocusing_ = false;  // with none of ours active, its choice is the window the user gets
     userActivated(form);
 }
 
@@ -131,23 +115,14 @@ void FocusModel::qtDeactivated(Form& form)
         qtActive_ = nullptr;
 }
 
-void FocusModel::formMapped(Form& form)
-{
-    mapped_.insert(&form);
-    queueSync();
-}
+void FocusModel::formShown(Form&) { windowSystemAnswers(); }
 
-// A platform that activates the windows it shows does it before they show; a window manager
-// told not to (as ours are) never does.
-void FocusModel::formExposed(Form& form) { mapped_.erase(&form); }
+// The window manager gives the keyboard back to the box's window, or to one of its choice.
+void FocusModel::boxClosed() { windowSystemAnswers(); }
 
-// The window manager gives the activation back to the box's window (a box on screen had
-// taken it from ours), at times only after it activated the window we asked for.
-void FocusModel::boxClosed(Form* parent)
+void FocusModel::windowSystemAnswers()
 {
-    refocusing_ = true;
-    if (!qtActive_ && parent)
-        fallback_ = parent;
+    answering_ = true;
     queueSync();
 }
 
@@ -262,41 +237,25 @@ void FocusModel::syncQt()
     if (QApplication::activeModalWidget())
         return;  // the box's closing syncs again
     Form* target = active_;
-    if (!target)
-        return;  // a window the handlers have yet to show takes it; the window manager's choice is still to come
-    if (!target->Visible() || target->isUnloading() || qtActive_ == target) {
-        refocusing_ = false;
-        return;
-    }
-    requestQtActivation(*target);
+    if (target && target->Visible() && !target->isUnloading() && qtActive_ != target)
+        requestQtActivation(*target);
 }
 
+// A window that never takes the keyboard leaves it where it is.
 void FocusModel::requestQtActivation(Form& form)
 {
     QWidget* window = form.widget();
-    if (!window || !window->isVisible() || QApplication::activeModalWidget())
+    if (!form.takesKeyboard() || !window || !window->isVisible() || QApplication::activeModalWidget())
         return;
-    requested_.insert(&form);
+    answering_ = true;
     window->activateWindow();
 }
 
 void FocusModel::formHidden(Form& form)
 {
-    mapped_.erase(&form);
-    requested_.erase(&form);
-    if (fallback_ == &form)
-        fallback_ = nullptr;
-    if (qtBefore_ == &form)
-        qtBefore_ = nullptr;
-    if (qtLast_ == &form)
-        qtLast_ = nullptr;
     if (qtActive_ == &form) {
-        // It had the keyboard: the window manager gives it to a window of its choice, most
-        // likely the one that had it before.
-        qtActive_ = nullptr;
-        refocusing_ = true;
-        fallback_ = qtBefore_;
-        queueSync();
+        qtActive_ = nullptr;  // it had the keyboard: the window manager gives it to another
+        windowSystemAnswers();
     }
     if (active_ == &form)
         active_ = nullptr;
@@ -324,12 +283,7 @@ void FocusModel::reset()
     formFocused_ = nullptr;
     placing_ = 0;
     qtActive_ = nullptr;
-    qtBefore_ = nullptr;
-    qtLast_ = nullptr;
-    fallback_ = nullptr;
-    mapped_.clear();
-    requested_.clear();
-    refocusing_ = false;
+    answering_ = false;
 }
 
 }  // namespace qv::ui

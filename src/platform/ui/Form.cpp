@@ -12,7 +12,9 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QScopedValueRollback>
+#include <QWindow>
 #include <algorithm>
 
 namespace qv::ui {
@@ -116,19 +118,47 @@ void Form::MaxButton(bool shown)
     applyWindowFlags();
 }
 
+void Form::neverTakesKeyboard()
+{
+    takesKeyboard_ = false;
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+    applyWindowFlags();
+}
+
+void Form::ownedBy(std::function<Form*()> owner)
+{
+    owner_ = std::move(owner);
+    applyWindowFlags();
+}
+
+void Form::ownedBy(const QString& ownerName)
+{
+    ownedBy([ownerName] { return forms().find(ownerName); });
+}
+
+Form* Form::owner() const
+{
+    Form* owner = owner_ ? owner_() : nullptr;
+    return owner && owner != this && !owner->isUnloading() ? owner : nullptr;
+}
+
 void Form::applyWindowFlags()
 {
+    // Qt tells the window manager the owner of a dialog or a tool window, never of a plain one.
+    const Qt::WindowType kind = isTool(borderStyle_) ? Qt::Tool : owner_ ? Qt::Dialog : Qt::Window;
     Qt::WindowFlags flags;
     if (borderStyle_ == vbBSNone) {
-        flags = Qt::Window | Qt::FramelessWindowHint;
+        flags = kind | Qt::FramelessWindowHint;
     } else {
-        flags = (isTool(borderStyle_) ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint;
         if (!isTool(borderStyle_) && minButton_)
             flags |= Qt::WindowMinimizeButtonHint;
         if (!isTool(borderStyle_) && maxButton_)
             flags |= Qt::WindowMaximizeButtonHint;
     }
+    if (!takesKeyboard_)
+        flags |= Qt::WindowDoesNotAcceptFocus;
     const bool wasShown = widget_->isVisible();
     widget_->setWindowFlags(flags);
     if (wasShown)
@@ -349,9 +379,9 @@ void Form::Show()
     if (!shown_) {
         shown_ = true;
         applyGeometry();
+        applyOwner();
         WindowState(windowState_);
-        widget_->watchWindow();
-        focusModel().formMapped(*this);
+        focusModel().formShown(*this);
         if (!everShown_) {
             everShown_ = true;
             Form_Resize();
@@ -360,6 +390,36 @@ void Form::Show()
         }
     }
     focusModel().focusForm(*this);
+}
+
+// Set before the window is mapped: the window manager reads it then. An owner still loading
+// gets its native window here, before it shows.
+void Form::applyOwner()
+{
+    if (!owner_)
+        return;
+    Form* owner = this->owner();
+    QWindow* ownerWindow = nullptr;
+    if (owner) {
+        owner->widget_->winId();
+        ownerWindow = owner->widget_->windowHandle();
+        if (!placed_)
+            placeBeside(*owner);
+    }
+    widget_->winId();
+    widget_->windowHandle()->setTransientParent(ownerWindow);
+}
+
+// An owned window stays above its owner: one the system would place is put beside it, right
+// or else left, rather than where a window manager centres it, over the window it serves.
+void Form::placeBeside(const Form& owner)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenWidth = screen ? twipsX(screen->availableGeometry().width()) : 0;
+    if (owner.Left() + owner.Width() + Width() <= screenWidth)
+        Move(owner.Left() + owner.Width(), owner.Top());
+    else if (owner.Left() >= Width())
+        Move(owner.Left() - Width(), owner.Top());
 }
 
 void Form::Hide()

@@ -39,6 +39,7 @@
 #include "platform/ui/Event.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -75,6 +76,15 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void MinButton(bool shown);
     void MaxButton(bool shown);
+    // A window clicked but never typed into: the window system never gives it the keyboard.
+    void neverTakesKeyboard();
+    bool takesKeyboard() const { return takesKeyboard_; }
+    // The window it serves, asked at each Show: the window manager keeps it above that one and
+    // gives the keyboard back there when it goes; without a place of its own it comes beside
+    // it. None when nullptr or not loaded.
+    void ownedBy(std::function<Form*()> owner);
+    void ownedBy(const QString& ownerName);
+    Form* owner() const;
     void ScaleMode(int mode);  // vbTwips or vbPixels
     int ScaleMode() const { return scaleMode_; }
     // A custom scale: one unit across is twipsAcross twips, one unit down twipsDown twips.
@@ -180,6 +190,8 @@ private:
     void removeControl(Control* control);
     void applyGeometry();
     void applyWindowFlags();
+    void applyOwner();
+    void placeBeside(const Form& owner);
     void resized();
     double frameWidth() const;
     double frameHeight() const;
@@ -202,6 +214,8 @@ private:
     int scaleMode_ = vbTwips;
     int borderStyle_ = vbSizable;
     bool minButton_ = true, maxButton_ = true;
+    bool takesKeyboard_ = true;
+    std::function<Form*()> owner_;
     Color backColor_ = vbButtonFace;
     int windowState_ = vbNormal;
 

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QWindow>
 
 namespace qv::ui {
 
@@ -57,12 +56,7 @@ void FormInterior::mouseDoubleClickEvent(QMouseEvent*)
     });
 }
 
-FormWidget::FormWidget(Form* form) : form_(form), interior_(new FormInterior(form, this))
-{
-    // The window manager never activates a window on its own when it comes on screen: the
-    // program asks for the activation of the window it makes active.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-}
+FormWidget::FormWidget(Form* form) : form_(form), interior_(new FormInterior(form, this)) {}
 
 void FormWidget::detach()
 {
@@ -104,21 +98,6 @@ bool FormWidget::event(QEvent* event)
     if (event->type() == QEvent::WindowDeactivate && form_)
         focusModel().qtDeactivated(*form_);
     return QWidget::event(event);
-}
-
-void FormWidget::watchWindow()
-{
-    if (watching_ || !windowHandle())
-        return;
-    watching_ = true;
-    windowHandle()->installEventFilter(this);
-}
-
-bool FormWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Expose && form_ && windowHandle() && windowHandle()->isExposed())
-        focusModel().formExposed(*form_);
-    return QWidget::eventFilter(watched, event);
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)

@@ -30,7 +30,6 @@ public:
     explicit FormWidget(Form* form);
     void detach();
     Form* form() const { return form_; }
-    void watchWindow();  // the native window's expose events, once it exists
     FormInterior* interior() const { return interior_; }
     void layoutChildren(QMenuBar* menuBar, int menuBarHeight);
     // A strip below the inner area (nullptr: none); the window is that much taller.
@@ -40,7 +39,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -50,7 +48,6 @@ private:
     FormInterior* interior_;
     QMenuBar* menuBar_ = nullptr;
     int menuBarHeight_ = 0;
-    bool watching_ = false;
     QWidget* strip_ = nullptr;
 };
 

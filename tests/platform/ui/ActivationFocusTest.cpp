@@ -18,6 +18,15 @@ using probe::log;
 
 namespace {
 
+class Unplaced : public Form {
+public:
+    Unplaced() : Form("Unplaced")
+    {
+        designSize(2400, 1200);
+        ownedBy(QStringLiteral("Alpha"));
+    }
+};
+
 class ActivationFocusTest : public UiTest {
 protected:
     void SetUp() override { probe::registerProbes(); }
@@ -42,6 +51,11 @@ protected:
         if (QWidget* active = QApplication::activeWindow())
             qtEvent(active, QEvent::WindowDeactivate);
         qtEvent(form.widget(), QEvent::WindowActivate);
+    }
+    // A press on the window's background, where no control is.
+    void pressOn(Form& form)
+    {
+        QTest::mouseClick(form.interior(), Qt::LeftButton, {}, QPoint(form.interior()->width() - 4, 4));
     }
 };
 
@@ -95,17 +109,35 @@ TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler)
     EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
 }
 
-TEST_F(ActivationFocusTest, TheUserActivatingAnotherOfOurWindowsThroughQtActivatesIt)
+// Before the user acts again, the window manager moving the activation answers what the
+// program did; after the user's press or key, it is the user's switch (a title bar clicked).
+TEST_F(ActivationFocusTest, AnActivationOfTheWindowManagerIsTheUsersOnceTheUserPressedOrTyped)
 {
     alpha().Show();
     beta().Show();
-    QCoreApplication::processEvents();  // Qt's own late reports of both Show calls
+    settle();
     log().take();
+    windowManagerActivates(alpha());
+    settle();
+    QStringList events = log().take();
+    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
     EXPECT_EQ(forms().ActiveForm(), &beta());
-    qtEvent(alpha().widget(), QEvent::WindowActivate);
-    const QStringList events = log().take();
+    EXPECT_EQ(QApplication::activeWindow(), beta().widget()) << "the activation is asked back";
+
+    pressOn(beta());
+    windowManagerActivates(alpha());
+    events = log().take();
     EXPECT_TRUE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
     EXPECT_EQ(forms().ActiveForm(), &alpha());
+
+    beta().Show();
+    settle();
+    windowManagerActivates(alpha());
+    EXPECT_EQ(forms().ActiveForm(), &beta());
+    QTest::keyClick(beta().t1.widget(), '1');
+    log().take();
+    windowManagerActivates(alpha());
+    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
 }
 
 // The window manager gives the window of a box back when the box closes: before it grants
@@ -126,7 +158,7 @@ TEST_P(BoxFallbackTest, TheWindowManagerGivingTheWindowBackAfterItsBoxActivatesN
         beta().Show();
     };
     boxes.expectMsgBox("Plus d'aide ?", vbYesNo, programTitle(), vbYes);
-    windowManagerActivates(alpha());  // the user comes to it
+    pressOn(alpha());  // the user comes to it
     if (fallbackLast)
         windowManagerActivates(beta());
     windowManagerActivates(alpha());  // the box's window back, late
@@ -171,7 +203,8 @@ TEST_F(ActivationFocusTest, WindowsShownOnTheWayAndTheWindowManagersChoiceAfterA
     EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
     EXPECT_EQ(QApplication::activeWindow(), gamma().widget());
 
-    // Once the window system agrees, a switch of the window manager is the user's.
+    // Once the user typed, a switch of the window manager is the user's.
+    QTest::keyClick(gamma().t1.widget(), '1');
     windowManagerActivates(alpha());
     EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
     EXPECT_EQ(forms().ActiveForm(), &alpha());
@@ -203,7 +236,8 @@ TEST_F(ActivationFocusTest, TheWindowManagersChoiceAfterTheWindowsThatHadTheKeyb
     EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
     EXPECT_EQ(QApplication::activeWindow(), gamma().widget()) << "the activation is asked back";
 
-    // Once the window system agrees, a switch of the window manager is the user's.
+    // Once the user pressed, a switch of the window manager is the user's.
+    pressOn(gamma());
     windowManagerActivates(alpha());
     EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
 }
@@ -236,18 +270,83 @@ TEST_F(ActivationFocusTest, APressOnAWindowsBackgroundComesToIt)
               QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t1_LostFocus", "Alpha.t1_GotFocus"}));
 }
 
-TEST_F(ActivationFocusTest, KeysTheWindowSystemGivesAnotherOfOurWindowsGoToTheFocusedControl)
+// The window manager left the keyboard in alpha (it refused the activation asked for, say):
+// the keys go where the window system gives them, and the user is in that window.
+TEST_F(ActivationFocusTest, KeysTheWindowSystemGivesAnotherOfOurWindowsGoThereAndActivateIt)
 {
     alpha().Show();
     beta().Show();
     beta().t2.SetFocus();
     log().take();
-    // The window manager moved the keyboard to alpha, and the program had not come there.
     QTest::keyClick(alpha().widget()->windowHandle(), '1');
     QTest::keyClick(alpha().widget()->windowHandle(), '2');
-    EXPECT_EQ(beta().t2.Text(), "12");
-    EXPECT_EQ(alpha().t1.Text(), "");
-    EXPECT_TRUE(log().take().isEmpty());
+    EXPECT_EQ(alpha().t1.Text(), "12");
+    EXPECT_EQ(beta().t2.Text(), "");
+    EXPECT_EQ(log().take(), QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t2_LostFocus",
+                                         "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
+
+    // An activation that asks a question drops the key typed before the question came.
+    beta().Show();
+    log().hooks["Alpha.Form_Activate"] = [] { MsgBox("Plus d'aide ?", vbYesNo); };
+    boxes.expectMsgBox("Plus d'aide ?", vbYesNo, programTitle(), vbNo);
+    QTest::keyClick(alpha().widget()->windowHandle(), '3');
+    EXPECT_EQ(alpha().t1.Text(), "12");
+}
+
+// The result lists: shown and activated by the program (their refill runs), clicked, never
+// given the keyboard, which stays in the window the organiser types in.
+TEST_F(ActivationFocusTest, AWindowThatNeverTakesTheKeyboardIsActivatedByTheProgramAndLeavesTheKeyboardWhereItIs)
+{
+    gamma().neverTakesKeyboard();
+    alpha().Show();
+    settle();
+    log().take();
+    gamma().Show();
+    alpha().t2.SetFocus();
+    settle();
+    QStringList events = log().take();
+    EXPECT_EQ(events.count("Gamma.Form_Activate"), 1) << events.join(", ").toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), alpha().widget());
+    EXPECT_TRUE(gamma().widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+
+    click(gamma().ok);
+    EXPECT_TRUE(log().take().contains("Gamma.ok_Click"));
+    EXPECT_EQ(forms().ActiveForm(), &gamma());
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), alpha().widget()) << "the keyboard stays";
+
+    QTest::keyClick(alpha().widget()->windowHandle(), '5');
+    EXPECT_EQ(alpha().t2.Text(), "5");
+    EXPECT_EQ(forms().ActiveControl(), &alpha().t2);
+}
+
+TEST_F(ActivationFocusTest, AnOwnedWindowIsGivenToTheWindowManagerAsItsOwnersOwn)
+{
+    beta().ownedBy(QStringLiteral("Alpha"));
+    gamma().ownedBy(QStringLiteral("Alpha"));
+    gamma().BorderStyle(vbSizableToolWindow);
+    beta().Show();  // its owner not loaded: none
+    EXPECT_EQ(beta().owner(), nullptr);
+    EXPECT_EQ(beta().widget()->windowHandle()->transientParent(), nullptr);
+    beta().Hide();
+    alpha().Show();
+    beta().Show();
+    gamma().Show();
+    for (Form* owned : {static_cast<Form*>(&beta()), static_cast<Form*>(&gamma())}) {
+        EXPECT_EQ(owned->owner(), &alpha());
+        EXPECT_EQ(owned->widget()->windowHandle()->transientParent(), alpha().widget()->windowHandle());
+    }
+    // Qt writes the owner only for these kinds of window.
+    EXPECT_EQ(beta().widget()->windowType(), Qt::Dialog);
+    EXPECT_EQ(gamma().widget()->windowType(), Qt::Tool);
+
+    // One without a place of its own comes beside its owner, not over it.
+    forms().Register<Unplaced>("Unplaced");
+    auto& unplaced = forms().get<Unplaced>();
+    unplaced.Show();
+    EXPECT_DOUBLE_EQ(unplaced.Left(), alpha().Left() + alpha().Width());
+    EXPECT_DOUBLE_EQ(unplaced.Top(), alpha().Top());
 }
 
 TEST_F(ActivationFocusTest, AControlGivenTheFocusWhileItsWindowLoadsTakesItWhenShown)

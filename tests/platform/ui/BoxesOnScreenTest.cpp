@@ -16,6 +16,7 @@
 using namespace qv::ui;
 using namespace qv::ui::testing;
 using probe::Alpha;
+using probe::Beta;
 using probe::log;
 using ::testing::UnorderedElementsAre;
 
@@ -93,6 +94,30 @@ TEST_F(BoxesOnScreenTest, WhileBusyABoxTakesKeysClicksAndItsCloseButtonAndOtherW
     }
     onScreen.verify();
     EXPECT_TRUE(log().take().isEmpty());
+}
+
+// The window manager gives a box the keyboard and hands it back to the box's owner.
+TEST_F(BoxesOnScreenTest, ABoxBelongsToTheActiveWindowOrToTheOwnerOfAWindowThatNeverTakesTheKeyboard)
+{
+    auto& alpha = forms().get<Alpha>();
+    auto& list = forms().get<Beta>();
+    list.ownedBy(QStringLiteral("Alpha"));
+    list.neverTakesKeyboard();
+    QWidget* owner = nullptr;
+    const auto answer = [&](QDialog& box) {
+        owner = box.parentWidget();
+        pressKey(box, Qt::Key_Return);
+    };
+    onScreen.expect("Dans la fenêtre", answer).expect("Dans la liste", answer);
+    alpha.Show();
+    MsgBox("Dans la fenêtre");
+    EXPECT_EQ(owner, alpha.widget());
+    owner = nullptr;
+    list.Show();
+    ASSERT_EQ(forms().ActiveForm(), &list);
+    MsgBox("Dans la liste");
+    EXPECT_EQ(owner, alpha.widget());
+    onScreen.verify();
 }
 
 }  // namespace
