@@ -42,6 +42,7 @@ void cherchepartie(db::Database& db, const SearchRequest& request, std::int32_t 
         result.game = ShownGame{request.tour, second->equipe1, second->equipe2};
     } else {
         result.boxes.equipe1.clear();
+        result.focus = SearchFocus::Equipe1;  // nothing to score: the number is typed again
     }
 }
 
@@ -84,6 +85,7 @@ SearchResult entrySearch(db::Database& db, const SearchRequest& request)
         result.game = ShownGame{request.tour, second->equipe1, second->equipe2};
     } else {
         result.boxes.equipe1.clear();  // the entry plays no game in the round
+        result.focus = SearchFocus::Equipe1;
     }
     return result;
 }
