@@ -186,13 +186,18 @@ bool Ejoueurs::build()
     nbtireurs = 0;
     Equipe.Clear();
     Equipe.Text(QStringLiteral("00001"));
+    std::optional<int> lastNumber;
     for (const Entry& entry : tournamentEntries(bdd(), tournoi_)) {
         Equipe.AddItem(cadrezero(entry.numengag, 4));
-        Equipe.Text(cadrezero(entry.numengag + 1, 4));
+        lastNumber = entry.numengag;
         ++entries;
         if (entry.tireur)
             ++nbtireurs;
     }
+    // The box ends on the number after the last entry, shown once: showing a number looks it
+    // up in the list, and a thousand entries made that a million comparisons.
+    if (lastNumber)
+        Equipe.Text(cadrezero(*lastNumber + 1, 4));
     Label7.Caption(QString::number(entries));
     Label8.Caption(
         shootersLine(vb::Val(Equipe.Text()) > 1 ? mes(122) : mes(121), nbtireurs, QStringLiteral(" ") + mes(135)));

@@ -185,16 +185,21 @@ std::vector<PlanFault> PlanCheck::faults(const QString& sql)
         }
         return best;
     };
+    // How deep the plan's index goes, and whether that is every column of the index.
+    struct Depth {
+        int columns = 0;
+        bool wholeIndex = false;
+    };
     const auto actualDepth = [&](const Read& read) {
         if (read.access.whole)
-            return 0;
+            return Depth{};
         const int depth = equalities(read.access);
         if (read.access.integerKey)
-            return depth > 0 ? unique : 0;
+            return depth > 0 ? Depth{unique, true} : Depth{};
         for (const Index& index : table(read.access.table).indexes)
-            if (index.name == read.access.index && index.unique && depth == index.columns.size())
-                return unique;
-        return depth;
+            if (index.name == read.access.index && depth == index.columns.size())
+                return Depth{index.unique ? unique : depth, true};
+        return Depth{depth, false};
     };
     // The key columns a table's own text fixes, by constants alone or with the tables known.
     const auto fixedKeys = [&](int t, const QSet<int>& known) {
@@ -215,7 +220,8 @@ std::vector<PlanFault> PlanCheck::faults(const QString& sql)
         const QString shown = read.access.alias.isEmpty()
                                   ? read.access.table
                                   : read.access.table + QStringLiteral(" AS ") + read.access.alias;
-        const int actual = actualDepth(read);
+        const Depth found = actualDepth(read);
+        const int actual = found.columns;
         if (read.access.whole)
             faults.push_back({read.access.table, shown + QStringLiteral(": read whole (") + read.step.detail + u')'});
 
@@ -229,8 +235,10 @@ std::vector<PlanFault> PlanCheck::faults(const QString& sql)
                 known.insert(static_cast<int>(t));
         const QSet<QString> fixed = fixedKeys(read.table, known);
         const int best = deepest(read.access.table, fixed);
-        const int required = best >= unique ? unique : std::max(best, std::min(static_cast<int>(fixed.size()), 2));
-        if (actual < required) {
+        // A key the statement fixes, left out of the index while the index goes on with
+        // columns it does not fix, reads every row of those columns for the key's few.
+        const bool keyLeftOut = actual < fixed.size() && !found.wholeIndex;
+        if (best >= unique ? actual < unique : actual < best || keyLeftOut) {
             QStringList sorted(fixed.begin(), fixed.end());
             sorted.sort();
             faults.push_back(

@@ -4,8 +4,10 @@
 // is at fault when the plan
 //  - reads it whole (SCAN, an automatic index included): the reason must be given, or
 //  - finds its rows by fewer key columns (tournament, round, team, entry, player, stored-draw
-//    size) than the best index answers with the values known at that point of the loops,
-//    or by the tournament alone while the statement fixes a further key (no index for it), or
+//    size) than the best index answers with the values known at that point of the loops, or
+//  - leaves out a key the statement fixes while its index goes on with a column that the
+//    statement does not fix: no index leads with the statement's keys (a player's team in a
+//    round found through the round's teams), or
 //  - starts the loops from another table while its own keys fix it more narrowly.
 
 #include <QMap>

@@ -92,11 +92,22 @@ void FlexGrid::clampPositions()
     rowSel_ = clamp(rowSel_, 0, lastRow);
     col_ = clamp(col_, 0, lastCol);
     colSel_ = clamp(colSel_, 0, lastCol);
-    topRow_ = clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
-    leftCol_ = clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    // Unscrolled stays unscrolled: the last place a scroll may reach is measured only when
+    // the grid is scrolled (a fill changes the rows thousands of times).
+    topRow_ = topRow_ <= fixedRows_ ? fixedRows_ : std::min(topRow_, std::max(fixedRows_, maxTopRow()));
+    leftCol_ = leftCol_ <= fixedCols_ ? fixedCols_ : std::min(leftCol_, std::max(fixedCols_, maxLeftCol()));
 }
 
 void FlexGrid::changed()
+{
+    clampPositions();
+    view_->syncScrollBarsLater();
+    if (redraw_)
+        view_->viewport()->update();
+}
+
+// A new size or font shows on the scroll bars at once: the caller may fit the grid to them.
+void FlexGrid::changedNow()
 {
     clampPositions();
     view_->syncScrollBars();
@@ -104,7 +115,7 @@ void FlexGrid::changed()
         view_->viewport()->update();
 }
 
-void FlexGrid::geometryApplied() { changed(); }
+void FlexGrid::geometryApplied() { changedNow(); }
 
 // ---- cells
 
@@ -201,7 +212,7 @@ void FlexGrid::applyFont()
 {
     Control::applyFont();
     measureFontRow();
-    changed();
+    changedNow();
 }
 
 void FlexGrid::measureFontRow()
@@ -435,7 +446,7 @@ void FlexGrid::Redraw(bool redraw)
     redraw_ = redraw;
     view_->viewport()->setUpdatesEnabled(redraw);
     if (redraw)
-        changed();
+        changedNow();
 }
 
 // ---- rows

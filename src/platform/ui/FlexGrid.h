@@ -5,7 +5,9 @@
 // Row/Col is the current cell, RowSel/ColSel the other corner of the selection (setting
 // Row or Col collapses the selection onto the current cell). TopRow is the first scrolled
 // row shown, clamped. ColWidth and RowHeight are in twips, like the mouse X and Y of the
-// events (relative to the grid, scrolling included in MouseRow/MouseCol).
+// events (relative to the grid, scrolling included in MouseRow/MouseCol). The scroll bars
+// follow a change of rows, columns or cells on the next turn of the event loop (or the next
+// paint), once for a whole fill; a change of the grid's size or font, at once.
 //
 //   Les_équipes.FormatString("<" + h0 + "|<" + h1 + "|<" + h2);   // headings, alignment, widths
 //   Les_équipes.AddItem(nom + "\t" + licence + "\t" + club);
@@ -168,7 +170,8 @@ private:
     void moveByKey(int key);
     void showRow(int row);
     void updateMouse(const QPointF& at);
-    void changed();
+    void changed();     // rows, columns or positions: the scroll bars follow later
+    void changedNow();  // the view's size or font, or Redraw back on: the scroll bars follow now
 
     GridView* view_;
     std::vector<GridRow> rows_;

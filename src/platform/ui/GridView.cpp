@@ -2,6 +2,7 @@
 
 #include "platform/ui/FlexGrid.h"
 
+#include <QMetaObject>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -46,8 +47,23 @@ GridView::GridView(FlexGrid* grid, QWidget* parent) : QAbstractScrollArea(parent
     });
 }
 
+void GridView::syncScrollBarsLater()
+{
+    if (syncQueued_)
+        return;
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (syncQueued_)
+                syncScrollBars();
+        },
+        Qt::QueuedConnection);
+}
+
 void GridView::syncScrollBars()
 {
+    syncQueued_ = false;
     if (!grid_)
         return;
     const QScopedValueRollback syncing(syncing_, true);
@@ -62,6 +78,8 @@ void GridView::paintEvent(QPaintEvent*)
 {
     if (!grid_)
         return;
+    if (syncQueued_)
+        syncScrollBars();
     const FlexGrid& g = *grid_;
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), toQColor(vbButtonFace));

@@ -193,6 +193,38 @@ TEST_F(FlexGridTest, TopRowIsClampedToTheRowsThatCanScroll)
     EXPECT_EQ(grid().TopRow(), 1);
     grid().Rows(5);
     EXPECT_EQ(grid().TopRow(), 1);
+
+    // Scrolled to the end, then cut to rows that all show: unscrolled again.
+    grid().Rows(61);
+    grid().TopRow(1000);
+    EXPECT_EQ(grid().TopRow(), last);
+    grid().Rows(5);
+    EXPECT_EQ(grid().TopRow(), 1);
+}
+
+TEST_F(FlexGridTest, TheScrollBarsFollowAFillOnceAndBeforeTheNextPaint)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(grid().widget());
+    ASSERT_NE(view, nullptr);
+    QScrollBar* bar = view->verticalScrollBar();
+    int rangeChanges = 0;
+    QObject::connect(bar, &QScrollBar::rangeChanged, view, [&] { ++rangeChanges; });
+    grid().Rows(1);
+    for (int i = 1; i <= 1000; ++i)
+        grid().AddItem(QString::number(i));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rangeChanges, 1);
+    grid().TopRow(1000);
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid().TopRow(), 900);
+    EXPECT_EQ(bar->maximum(), grid().TopRow() - grid().FixedRows());
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // A paint before the event loop turns shows the rows as they are.
+    grid().Rows(3);
+    view->viewport()->repaint();
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(FlexGridTest, TheWidthForTheColumnsCountsTheScrollBarOnlyWhenTheRowsOverflow)
