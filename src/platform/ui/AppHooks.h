@@ -1,5 +1,6 @@
 #pragma once
-// Internal: the application-wide event gate (refuses user input while busy).
+// Internal: the application-wide event gate (refuses user input while busy), and Qt's pixmap
+// cache kept empty.
 
 namespace qv::ui {
 

@@ -1,0 +1,133 @@
+// Every window opened from the main window and closed again, cycle after cycle, on a drawn
+// tournament: once all are closed, nothing of them stays behind, neither in the registry,
+// nor as Qt widgets or objects, nor as pixmaps their style painted.
+
+#include "ProgramTest.h"
+
+#include "app/AreaNavigation.h"
+#include "draws/DrawnTournament.h"
+#include "draws/TournamentRows.h"
+#include "results/ResultWindow.h"
+#include "tournaments/Econcours.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QSet>
+#include <QWidget>
+
+namespace qv::e2e {
+namespace {
+
+using namespace ui;
+using namespace ui::testing;
+
+class WindowCyclesTest : public ProgramTest {
+protected:
+    // What the windows of a cycle may leave behind, counted once they are all closed.
+    struct Left {
+        QStringList loaded;
+        qsizetype widgets = 0;
+        qsizetype applicationChildren = 0;
+        bool operator==(const Left&) const = default;
+    };
+
+    Left left()
+    {
+        Left counted;
+        for (const Form* form : forms().loaded())
+            counted.loaded << form->Name();
+        counted.widgets = QApplication::allWidgets().size();
+        counted.applicationChildren = qApp->children().size();
+        return counted;
+    }
+
+    // Lets the windows run, noting every window open meanwhile.
+    void settle()
+    {
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (const Form* form : forms().loaded())
+                opened.insert(form->Name());
+        }
+    }
+    QSet<QString> opened;
+
+    results::ResultWindow& resultWindow()
+    {
+        auto* w = dynamic_cast<results::ResultWindow*>(forms().find(app::resultWindowInUse()));
+        if (!w)
+            throw std::runtime_error("the result window is not open");
+        return *w;
+    }
+
+    // Each area button, then the result window's table of games, ranking and team, the
+    // about and language windows; every window painted, then all closed.
+    void cycle()
+    {
+        click(main().f_concours);
+        click(forms().get<tournaments::Econcours>().Command1);  // the list of tournaments
+        settle();
+        for (PictureButton* area : {&main().f_joueurs, &main().f_tirages, &main().f_resultats}) {
+            click(*area);
+            settle();
+        }
+        click(resultWindow().hit);
+        settle();
+        click(main().f_resultats);
+        settle();
+        click(resultWindow().valtir);
+        settle();
+        resultWindow().Equipe1.Text(QStringLiteral("1"));
+        dblClick(resultWindow().Equipe1);
+        settle();
+        click(main().f_accueil);
+        main().traduction_Click();
+        settle();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->repaint();
+        app::closeEveryWindowBut(QStringLiteral("Roruri"));
+        settle();
+    }
+};
+
+TEST_F(WindowCyclesTest, EveryWindowOpenedAndClosedAgainLeavesNothingBehind)
+{
+    {
+        db::Transaction seeding(bdd());
+        test::TournamentSettings settings;
+        settings.nbparties = 4;
+        const std::int32_t concours = test::addTournament(bdd(), settings);
+        test::addEntries(bdd(), concours, 42);
+        ASSERT_TRUE(test::drawTournament(bdd(), concours, {settings.tirage, 2, settings.nbparties, 0}));
+        bdd().Execute(db::Sql("update scores set score_1=13, score_2=7 where tour<4"));
+        test::addKnownPlayers(bdd(), 30);
+        seeding.commit();
+    }
+    cycle();  // the first cycle makes what Qt keeps for good (fonts, translations, the style)
+    QStringList names(opened.begin(), opened.end());
+    names.sort();
+    EXPECT_EQ(names.join(u' '),
+              QStringLiteral("Accueil EResultats_treize Econcours Ejoueurs Grompus Listco Palmares Roruri "
+                             "TabParties Tirages langues listengag listequipe listjo manqres valresu"));
+    const Left afterFirst = left();
+    EXPECT_EQ(afterFirst.loaded, QStringList{QStringLiteral("Roruri")});
+    for (int more = 0; more < 3; ++more) {
+        cycle();
+        EXPECT_EQ(left(), afterFirst) << "after cycle " << more + 2;
+    }
+
+    // The style's pixmaps are named after each window's own palettes, and Qt keeps every name
+    // for good: none is kept.
+    QPixmap probe(8, 8);
+    probe.fill(Qt::red);
+    QPixmapCache::insert(QStringLiteral("WindowCyclesTest"), probe);
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(QStringLiteral("WindowCyclesTest"), &found));
+}
+
+}  // namespace
+}  // namespace qv::e2e
