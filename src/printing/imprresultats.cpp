@@ -12,6 +12,8 @@
 #include "printing/CurrentTournamentLines.h"
 #include "printing/PageFrame.h"
 
+#include <QHash>
+
 namespace qv::printing {
 
 using common::cadrezero;
@@ -22,21 +24,24 @@ using print::StaysOnLine;
 
 namespace {
 
-// A player line: the entry number, and the name unless the player was entered without one.
-QStringList playerLines(std::int32_t concours, std::int16_t tour, std::int32_t team)
+// Each team's player lines in the round, in the order they were drawn: the entry number, and
+// the name unless the player was entered without one. One read for the round: a read per team
+// made the printout cost twice its painting.
+QHash<std::int32_t, QStringList> playerLinesOfRound(std::int32_t concours, std::int16_t tour)
 {
-    QStringList lines;
-    auto rs = common::bdd().OpenSnapshot(Sql("select g.numengag, j.Nom, j.Prenom from Evolution e"
-                                             " join Engages g on g.concours=e.concours and g.codtirage=e.joueur"
-                                             " left join Joueurs j on j.codeJ=g.codjoueur"
-                                             " where e.concours=? and e.tour=? and e.equipe=? and +e.joueur>0"
-                                             " order by e.rowid"),
-                                         {concours, tour, team});
+    QHash<std::int32_t, QStringList> lines;
+    auto rs = common::bdd().OpenSnapshot(Sql("select e.equipe, g.numengag, j.Nom, j.Prenom from Evolution e"
+                                             " cross join Engages g left join Joueurs j on j.codeJ=g.codjoueur"
+                                             " where g.concours=e.concours and g.codtirage=e.joueur"
+                                             " and e.concours=? and e.tour=? and +e.joueur>0"
+                                             " order by e.equipe, e.rowid"),
+                                         {concours, tour});
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString nom = rs["Nom"].isNull() ? QString() : rs["Nom"].toText();
         const QString prenom = rs["Prenom"].isNull() ? QString() : rs["Prenom"].toText();
         const QString name = common::isAnonymousPlayerName(nom) ? QString() : vb::Trim(prenom + u' ' + nom);
-        lines << cadrezero(rs["numengag"].toLong(), 3) + u' ' + name + u' ';
+        lines[static_cast<std::int32_t>(rs["equipe"].toLong())]
+            << cadrezero(rs["numengag"].toLong(), 3) + u' ' + name + u' ';
     }
     return lines;
 }
@@ -46,6 +51,8 @@ public:
     ResultsPrintout(Printer& printer, std::int16_t mode, const RecordedResultsSheet& sheet)
         : printer_(printer), frame_(printer, currentTournamentLines()), mode_(mode), sheet_(sheet)
     {
+        if (mode == resultsWithPlayers)
+            players_ = playerLinesOfRound(common::currentTournament().numconcours, sheet.tour);
         header_.titles.push_back({QStringLiteral("RESULTATS ENREGISTRES"), 2500});
         header_.subtitle = QStringLiteral("Tour N° ") + cadrezero(sheet.tour, 3);
         header_.gap = 100;
@@ -119,8 +126,7 @@ private:
         const double x = p.CurrentX();
         const double y = p.CurrentY();
         p.setFontSize(8);
-        const auto& context = common::currentTournament();
-        for (const QString& line : playerLines(context.numconcours, sheet_.tour, team)) {
+        for (const QString& line : players_.value(team)) {
             p.setCurrentX(x);
             p.Print(line, EndsLine);
         }
@@ -134,6 +140,7 @@ private:
     std::int16_t mode_;
     const RecordedResultsSheet& sheet_;
     PageHeader header_;
+    QHash<std::int32_t, QStringList> players_;  // by team, with the players' names
 };
 
 }  // namespace
