@@ -1,12 +1,16 @@
 #pragma once
 // The user's actions, each timed through the program's own windows (offscreen) as the best
-// of several runs, beside the SQL it needs run alone (its floor).
+// of several runs, beside the SQL it needs run alone (its floor). A printout is timed per
+// page beside Qt's own painting of the same pages.
 
+#include "BenchBoxes.h"
+#include "BenchClock.h"
 #include "BenchData.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintRecord.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace qv::app {
@@ -16,44 +20,65 @@ class Roruri;
 namespace qv::bench {
 
 struct ActionFigures {
-    double ms = 0;
-    double floorMs = 0;  // 0: the action needs no SQL
-    int pages = 0;       // a printout: both figures are per page
+    BestTimes times;
+    int pages = 0;  // a printout: every figure is per page
 };
 
 class Actions {
 public:
-    Actions(app::Roruri& main, const QString& folder, int runs);
+    Actions(app::Roruri& main, BenchBoxes& boxes, const QString& folder, int runs);
 
     // On the result window of the tournament, opened by the main window's Résultats button.
     ActionFigures openResults(const BenchCase& c);
-    ActionFigures storeScore(const BenchCase& c);  // Enter in Score1 until both lists are refilled
-    ActionFigures findGame(const BenchCase& c);    // Enter on a team typed in Equipe1
+    ActionFigures chooseTournamentOfResults(const BenchCase& c);  // its number typed, Enter
+    ActionFigures chooseRound(const BenchCase& c);                // a round typed, Enter
+    ActionFigures storeScore(const BenchCase& c);                 // Enter in a score box, lists refilled
+    ActionFigures findGame(const BenchCase& c);                   // Enter on a team typed in Equipe1
     ActionFigures openRanking(const BenchCase& c);
-    // The ranking printed with palmares.csv; nullopt when a default printer exists, since
-    // the bench prints only into PDF files of its own folder.
-    std::optional<ActionFigures> printRanking(const BenchCase& c);
+    ActionFigures completeRanking(const BenchCase& c);  // "Completer", both questions answered
     ActionFigures openTableOfGames(const BenchCase& c);
+    // The printouts go into PDF files of the bench's folder: nullopt when a default printer
+    // exists. The ranking is printed with palmares.csv, the recorded results with the names.
+    std::optional<ActionFigures> printRanking(const BenchCase& c);
+    std::optional<ActionFigures> printTableOfGames(const BenchCase& c);
+    std::optional<ActionFigures> printResults(const BenchCase& c);
 
     // The entry window with its two lists, opened by the main window's Equipes button.
     ActionFigures openEntries(const BenchCase& c);
-    ActionFigures refillKnownPlayers(const BenchCase& c);  // as the entry window refreshes it
-    ActionFigures searchKnownPlayer(const BenchCase& c);   // a name typed into the search box
+    ActionFigures chooseTournamentOfEntries(const BenchCase& c);  // its number typed, Enter
+    ActionFigures saveEntry(const BenchCase& c);                  // a new entry's save button
+    ActionFigures refillKnownPlayers(const BenchCase& c);         // as the entry window refreshes it
+    ActionFigures searchKnownPlayer(const BenchCase& c);          // a name typed into the search box
+    std::optional<ActionFigures> printEntries(const BenchCase& c);
+    std::optional<ActionFigures> printLabels(const BenchCase& c);  // the range proposed, accepted
+
+    // The draw window, opened by the main window's Tirages button.
+    ActionFigures chooseTournamentOfDraws(const BenchCase& c);  // its number typed, Enter
+    ActionFigures draw(const BenchCase& c);                     // the draw button on the tournament to draw
 
     // A stored-draw file for that many doublette players imported into a full melee2.
     ActionFigures importStoredDraw(int players);
 
 private:
+    // The best runs of the action and of its floor in turn; each run of the action starts once
+    // every event left pending before it (paints, queued calls) has run, so that it counts only
+    // what the action itself causes.
+    BestTimes timed(const Timed& action, const std::optional<Timed>& floor = std::nullopt) const;
     void closeWorkWindows();
     void prepareResultWindow(const BenchCase& c);  // closed, with the tournament chosen
     void clickResults();                           // the main window's button, the lists refilled
     void openResultWindow(const BenchCase& c);
+    void showRound(std::int16_t tour);  // typed in the round box, the lists refilled
     void prepareEntryWindow(const BenchCase& c);
-    static bool entryWindowShown();
     void clickEntries();  // the main window's button, the entry window and its lists shown
     void openEntryWindow(const BenchCase& c);
+    void openDrawWindow(std::int32_t concours);
+    void openRanking();
+    // A printout timed per page against Qt's painting of the same pages; `print` prints once.
+    std::optional<ActionFigures> printedPerPage(const std::function<void()>& print);
 
     app::Roruri& main_;
+    BenchBoxes& boxes_;
     db::Database& db_;
     QString folder_;
     int runs_;

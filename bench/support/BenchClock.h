@@ -1,13 +1,25 @@
 #pragma once
-// The benches' clock: each figure is the best of several runs, the machine being shared.
+// The benches' clock: each figure is the best of several runs, the machine being shared. Both
+// the wall time and the process's CPU time are taken: the CPU time is what the work costs
+// whatever else the machine runs meanwhile.
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <ctime>
 #include <functional>
 #include <optional>
 
 namespace qv::bench {
 
 inline double millisecondsOf(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// The CPU time of every thread of the process so far.
+inline double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // What is timed, and what runs untimed before and after it.
 struct Timed {
@@ -16,9 +28,21 @@ struct Timed {
     std::function<void()> finish = [] {};
 };
 
+// The best of the runs, in milliseconds; the floor's figures are 0 when there is no floor.
 struct BestTimes {
     double ms = 1e18;
-    double floorMs = 0;  // 0 when there is no floor
+    double cpuMs = 1e18;
+    double floorMs = 0;
+    double floorCpuMs = 0;
+
+    // The best of both, as if all their runs had been one series.
+    void keepBest(const BestTimes& other)
+    {
+        ms = std::min(ms, other.ms);
+        cpuMs = std::min(cpuMs, other.cpuMs);
+        floorMs = std::min(floorMs, other.floorMs);
+        floorCpuMs = std::min(floorCpuMs, other.floorCpuMs);
+    }
 };
 
 // The best of `runs` runs of the action and of its floor, taken in turn so that both meet the
@@ -27,19 +51,21 @@ inline BestTimes bestInTurn(int runs, const Timed& action, const std::optional<T
 {
     BestTimes best;
     if (floor)
-        best.floorMs = 1e18;
-    const auto time = [](const Timed& timed, double& bestMs) {
+        best.floorMs = best.floorCpuMs = 1e18;
+    const auto time = [](const Timed& timed, double& bestMs, double& bestCpuMs) {
         timed.prepare();
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = cpuMilliseconds();
         timed.run();
+        bestCpuMs = std::min(bestCpuMs, cpuMilliseconds() - cpuBefore);
         bestMs = std::min(bestMs, millisecondsOf(clock));
         timed.finish();
     };
     for (int i = 0; i < runs; ++i) {
-        time(action, best.ms);
+        time(action, best.ms, best.cpuMs);
         if (floor)
-            time(*floor, best.floorMs);
+            time(*floor, best.floorMs, best.floorCpuMs);
     }
     return best;
 }

@@ -62,10 +62,9 @@ void InsertFloor::exec(const char* sql)
     }
 }
 
-double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
+void InsertFloor::insertDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng,
+                             const draws::DrawPlan& plan)
 {
-    QElapsedTimer clock;
-    clock.start();
     exec("BEGIN");
     {
         Prepared code(db_, "UPDATE Engages SET codtirage = ? WHERE codeeng = ?");
@@ -85,19 +84,28 @@ double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& 
         }
     }
     exec("COMMIT");
-    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
 
+void InsertFloor::removeDraw(std::int32_t scratch)
+{
     const std::string number = std::to_string(scratch);
     exec(("DELETE FROM Evolution WHERE concours = " + number + "; DELETE FROM scores WHERE concours = " + number
           + "; DELETE FROM tabexempts WHERE concours = " + number)
              .c_str());
-    return elapsed;
 }
 
-double InsertFloor::timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)
+double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
 {
     QElapsedTimer clock;
     clock.start();
+    insertDraw(scratch, codeeng, plan);
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    removeDraw(scratch);
+    return elapsed;
+}
+
+void InsertFloor::insertStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)
+{
     exec("BEGIN");
     {
         Prepared insert(db_, "INSERT INTO melee2 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) "
@@ -106,8 +114,20 @@ double InsertFloor::timeStoredRows(int scratch, const std::vector<draws::StoredR
             insert.run(scratch, row.notour, row.J[0], row.J[1], row.J[2], row.J[3], row.J[4], row.J[5], row.t);
     }
     exec("COMMIT");
-    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void InsertFloor::removeStoredRows(int scratch)
+{
     exec(("DELETE FROM melee2 WHERE njoueurs = " + std::to_string(scratch)).c_str());
+}
+
+double InsertFloor::timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    insertStoredRows(scratch, rows);
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    removeStoredRows(scratch);
     return elapsed;
 }
 

@@ -20,13 +20,18 @@ public:
     InsertFloor(const InsertFloor&) = delete;
     InsertFloor& operator=(const InsertFloor&) = delete;
 
-    // Milliseconds to give the entries their codes and insert every round's Evolution, scores
-    // and tabexempts rows under the tournament number `scratch`, committed. The rows are then
-    // removed again (not timed).
+    // Gives the entries their codes and inserts every round's Evolution, scores and tabexempts
+    // rows under the tournament number `scratch`, committed; removeDraw takes the rows away.
+    void insertDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
+    void removeDraw(std::int32_t scratch);
+    // Milliseconds of insertDraw; the rows are then removed again (not timed).
     double time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
 
-    // Milliseconds to insert the stored rows into `melee2` under the number of entries
-    // `scratch`, committed; removed again (not timed).
+    // Inserts the stored rows into `melee2` under the number of entries `scratch`, committed;
+    // removeStoredRows takes them away.
+    void insertStoredRows(int scratch, const std::vector<draws::StoredRow>& rows);
+    void removeStoredRows(int scratch);
+    // Milliseconds of insertStoredRows; the rows are then removed again (not timed).
     double timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows);
 
 private:

@@ -1,0 +1,38 @@
+#pragma once
+// The action bench's lines and targets, judged on the CPU time of the best run: within 0.2 s
+// at 256 entries and 1 s at 1,024; a printout within 2 times Qt's painting of its pages; the
+// known players' refill within 2 times its SQL read; formed teams within 3 times the mêlée
+// (doublettes at 13 points) of the same size. The result window's lists and the table of
+// games show a round's games, and formed teams play twice the games of a doublette mêlée of
+// as many entries: those actions are set against the mêlée per game.
+
+#include "Actions.h"
+#include "BenchData.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace qv::bench {
+
+class Report {
+public:
+    void printHeading() const;
+
+    bool onTarget(const std::string& action, const BenchCase& c, const ActionFigures& figures) const;
+    // One line; `timings` counts the series the figures are the best of.
+    void add(const std::string& action, const BenchCase& c, const ActionFigures& figures, int timings);
+    int over() const { return over_; }
+
+private:
+    struct Verdict {
+        bool ok = true;
+        double versusMelee = 0;  // 0: not a formed-teams figure, or no mêlée figure to set it against
+    };
+    Verdict judge(const std::string& action, const BenchCase& c, const ActionFigures& figures) const;
+
+    std::map<std::pair<std::string, int>, double> melee_;  // CPU ms (per game where counted so) by action and size
+    int over_ = 0;
+};
+
+}  // namespace qv::bench
