@@ -26,7 +26,7 @@ bool refusedWhileReadOnly();
 // Nothing when the copy opens with the password, passes the integrity check, holds every
 // table with its columns, has the open database's schema version and is made of exactly what
 // the open database is made of (tables, indexes, views, no trigger); otherwise what is wrong
-// with it, empty when there is no such file.
+// with it (a folder or a link to nothing in its place too), empty when nothing is there.
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password);
 
 // Runs the work with the connection closed, and opens it again afterwards, also when the

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 
 using namespace qv;
 using namespace qv::app::testing;
@@ -315,6 +316,30 @@ INSTANTIATE_TEST_SUITE_P(
     Backups, RestoreRefusalTest,
     ::testing::Values(
         BadBackup{"Missing", [](const QString&, const QString&) {}, [](const QString&) { return QString(); }},
+        BadBackup{"AFolder", [](const QString& backup, const QString&) { ASSERT_TRUE(QDir().mkpath(backup)); },
+                  [](const QString& backup) {
+                      return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, "
+                                            "puis recommencez.")
+                          .arg(backup);
+                  }},
+        BadBackup{"ALinkToNothing",
+                  [](const QString& backup, const QString&) {
+                      ASSERT_TRUE(QFile::link(QFileInfo(backup).dir().filePath(QStringLiteral("ailleurs.mde")), backup));
+                  },
+                  [](const QString& backup) {
+                      return QStringLiteral("Le fichier %1 est un lien vers %2, qui est introuvable.\r\nRemettez à "
+                                            "sa place le fichier que désigne ce lien, puis recommencez.")
+                          .arg(backup, QFileInfo(backup).dir().filePath(QStringLiteral("ailleurs.mde")));
+                  }},
+        BadBackup{"APipe",
+                  [](const QString& backup, const QString&) {
+                      ASSERT_EQ(::mkfifo(QFile::encodeName(backup).constData(), 0600), 0);
+                  },
+                  [](const QString& backup) {
+                      return QStringLiteral("À la place du fichier %1 se trouve autre chose qu'un fichier.\r\n"
+                                            "Déplacez-le, puis recommencez.")
+                          .arg(backup);
+                  }},
         BadBackup{"Empty", [](const QString& backup, const QString&) { qv::test::writeFile(backup, ""); },
                   [](const QString& backup) {
                       return QStringLiteral("Le fichier %1 est vide (0 octet) : ce n'est pas une base de données "

@@ -18,6 +18,12 @@ QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk);
 // What the user can do about a database that cannot be written, before Quirvane starts again.
 QString readOnlyRemedy(bool onReadOnlyDisk);
 
+// Where a file is looked for, something else stands: a folder, a link to a file that is not
+// there (target, as the link gives it), or anything else that is no file.
+QString folderInPlaceText(const QString& path);
+QString danglingLinkText(const QString& path, const QString& target);
+QString notAFileText(const QString& path);
+
 // For an errno of a file operation on path.
 QString fileFailureText(int error, const QString& path);
 
