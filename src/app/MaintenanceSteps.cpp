@@ -52,6 +52,20 @@ std::optional<QString> databaseCopyProblem(const QString& path, const QString& p
     }
 }
 
+QString readOnlyWarning()
+{
+    const QString database = programFile(common::databaseFileName);
+    return db::readOnlyOpenedText(database, db::OnReadOnlyDisk(database));
+}
+
+void tellOutcome(const QString& text, int icon, const ReleasedWork& done)
+{
+    if (done.nowReadOnly)
+        ui::MsgBox(text + QStringLiteral("\r\n\r\n") + readOnlyWarning(), ui::vbExclamation);
+    else
+        ui::MsgBox(text, icon);
+}
+
 void forgetTournamentsOnScreen(Roruri& main)
 {
     closeEveryWindowBut(main.Name());

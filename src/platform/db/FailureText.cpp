@@ -100,6 +100,16 @@ QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk)
            + readOnlyRemedy(onReadOnlyDisk);
 }
 
+QString readOnlyOpenedText(const QString& path, bool onReadOnlyDisk)
+{
+    const QString what = onReadOnlyDisk ? QStringLiteral("Le disque où se trouve la base de données %1")
+                                        : QStringLiteral("La base de données %1, ou son dossier,");
+    return what.arg(path)
+           + QStringLiteral(" est en lecture seule : les concours peuvent être consultés, mais aucune modification ne "
+                            "pourra être enregistrée.\r\n")
+           + readOnlyRemedy(onReadOnlyDisk);
+}
+
 QString readOnlyRemedy(bool onReadOnlyDisk)
 {
     return onReadOnlyDisk ? QStringLiteral("Placez le dossier de Quirvane sur un disque où l'on peut écrire, puis "

@@ -15,6 +15,10 @@ QString engineFailureText(int resultCode, const QString& path, const QString& en
 // writing, or the file or its folder refuse it.
 QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk);
 
+// The database at path opened read-only: the tournaments can be looked at, no change can be
+// saved, and what to do before Quirvane starts again.
+QString readOnlyOpenedText(const QString& path, bool onReadOnlyDisk);
+
 // What the user can do about a database that cannot be written, before Quirvane starts again.
 QString readOnlyRemedy(bool onReadOnlyDisk);
 
