@@ -20,22 +20,16 @@ void sauvegarderReparer(Roruri& main)
     const QString backup = programFile(backupFileName);
     ui::BusyScope busy;
     OverlayShown overlay(main, 3);
-    QString failure;
-    withBddReleased([&] {
-        try {
-            db::CompactDatabase(programFile(common::databaseFileName), backup, password);
-        } catch (const db::DbError& e) {
-            failure = e.message();
-        }
-    });
-    if (failure.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Opération terminée"));
+    const ReleasedWork done =
+        withBddReleased([&] { db::CompactDatabase(programFile(common::databaseFileName), backup, password); });
+    if (done.failure.isEmpty()) {
+        tellOutcome(QStringLiteral("Opération terminée"), ui::vbOKOnly, done);
         return;
     }
-    QString text = QStringLiteral("La sauvegarde a échoué :\r\n") + failure;
+    QString text = QStringLiteral("La sauvegarde a échoué :\r\n") + done.failure;
     if (db::FileExists(backup))
         text += QStringLiteral("\r\nLa sauvegarde précédente est conservée.");
-    ui::MsgBox(text, ui::vbExclamation);
+    tellOutcome(text, ui::vbExclamation, done);
 }
 
 // Only a backup that opens and checks out is copied, under a temporary name renamed over
@@ -60,12 +54,17 @@ void restaurerSauvegarde(Roruri& main)
         ui::MsgBox(QStringLiteral("Opération annulée"));
         return;
     }
-    withBddReleased([&] { db::CopyFile(backup, programFile(common::databaseFileName)); });
+    const ReleasedWork done = withBddReleased([&] { db::CopyFile(backup, programFile(common::databaseFileName)); });
+    if (!done.failure.isEmpty()) {
+        tellOutcome(QStringLiteral("La restauration a échoué, la base de données n'a pas changé :\r\n") + done.failure,
+                    ui::vbExclamation, done);
+        return;
+    }
     forgetTournamentsOnScreen(main);
     // The restored file says which language is active: a choice made since the backup is gone.
     common::chargelangue();
     common::tradmenu(main);
-    ui::MsgBox(QStringLiteral("Opération terminée avec succes"));
+    tellOutcome(QStringLiteral("Opération terminée avec succes"), ui::vbOKOnly, done);
 }
 
 }  // namespace qv::app

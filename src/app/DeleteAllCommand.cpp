@@ -64,21 +64,17 @@ void effacerTousLesConcours(Roruri& main)
     // The compacted copy is checked and renamed into place; the work file stays.
     const QString database = programFile(common::databaseFileName);
     const QString workFile = programFile(deleteAllWorkFileName);
-    QString failure;
-    withBddReleased([&] {
-        try {
-            db::CompactDatabase(database, workFile, password);
-            db::CopyFile(workFile, database);
-        } catch (const db::DbError& e) {
-            failure = e.message();
-        }
+    const ReleasedWork done = withBddReleased([&] {
+        db::CompactDatabase(database, workFile, password);
+        db::CopyFile(workFile, database);
     });
-    if (!failure.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Les concours sont effacés, mais la base n'a pas pu être compactée :\r\n") + failure,
-                   ui::vbExclamation);
+    if (!done.failure.isEmpty()) {
+        tellOutcome(QStringLiteral("Les concours sont effacés, mais la base n'a pas pu être compactée :\r\n")
+                        + done.failure,
+                    ui::vbExclamation, done);
         return;
     }
-    ui::MsgBox(QStringLiteral("Opération terminée avec succes"));
+    tellOutcome(QStringLiteral("Opération terminée avec succes"), ui::vbOKOnly, done);
 }
 
 }  // namespace qv::app

@@ -41,7 +41,7 @@ QString databasePassword() { return db::InstallSettings::read(common::ProgramFol
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password)
 {
     if (!db::FileExists(path))
-        return QString();
+        return db::NotAFileText(path);
     try {
         // Against the database it is to replace rather than a fixed list: an installation made
         // by an older build restores its own backups, which lack what it lacks.
@@ -50,6 +50,20 @@ std::optional<QString> databaseCopyProblem(const QString& path, const QString& p
     } catch (const db::DbError& e) {
         return e.message();
     }
+}
+
+QString readOnlyWarning()
+{
+    const QString database = programFile(common::databaseFileName);
+    return db::readOnlyOpenedText(database, db::OnReadOnlyDisk(database));
+}
+
+void tellOutcome(const QString& text, int icon, const ReleasedWork& done)
+{
+    if (done.nowReadOnly)
+        ui::MsgBox(text + QStringLiteral("\r\n\r\n") + readOnlyWarning(), ui::vbExclamation);
+    else
+        ui::MsgBox(text, icon);
 }
 
 void forgetTournamentsOnScreen(Roruri& main)

@@ -15,7 +15,6 @@
 #include "common/captions/PictureFile.h"
 #include "common/layout/redimform.h"
 #include "platform/db/Database.h"
-#include "platform/db/FailureText.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -35,19 +34,6 @@ QString startUpFailure(const std::exception& failure)
                                                          + QString::fromStdString(failure.what())
                                                    : QStringLiteral("est introuvable.");
     return QStringLiteral("La base de données %1 %2\r\n\r\nQuirvane va s'arrêter.").arg(database, cause);
-}
-
-// The tournaments can still be looked at and printed; every save would be refused. No right
-// given on the file helps on a read-only disk.
-QString readOnlyWarning(const QString& database)
-{
-    const bool onReadOnlyDisk = db::OnReadOnlyDisk(database);
-    const QString what = onReadOnlyDisk ? QStringLiteral("Le disque où se trouve la base de données %1")
-                                        : QStringLiteral("La base de données %1, ou son dossier,");
-    return what.arg(database)
-           + QStringLiteral(" est en lecture seule : les concours peuvent être consultés, mais aucune modification ne "
-                            "pourra être enregistrée.\r\n")
-           + db::readOnlyRemedy(onReadOnlyDisk);
 }
 
 // The Résultats button goes on past a failing step, without a message.
@@ -125,7 +111,7 @@ void Roruri::Form_Load()
         removeStoppedWrites();
         common::openBdd();
         if (common::bdd().ReadOnly())
-            ui::MsgBox(readOnlyWarning(common::ProgramFolder::file(common::databaseFileName)), ui::vbExclamation);
+            ui::MsgBox(readOnlyWarning(), ui::vbExclamation);
         common::currentTournament().fresultats = common::ResultWindow::EResultats_treize;
         common::chargelangue();
         common::tradmenu(*this);

@@ -111,6 +111,12 @@ QString badStoredDrawFile(const QString& fileName, const StoredFileRefusal& refu
     case Kind::None:
         why = unreadableLine(refusal);
         break;
+    case Kind::RoundBelowOne:
+        why = QStringLiteral("sa ligne %1 donne le tour %2 : aucun tirage ne pourrait s'en servir, les tours sont "
+                             "numérotés à partir de 1.")
+                  .arg(refusal.line)
+                  .arg(refusal.tour);
+        break;
     case Kind::CodeOutOfRange:
         why = QStringLiteral("sa ligne %1 (tour %2) donne le numéro de joueur %3, qui n'est pas entre 1 et %4.")
                   .arg(refusal.line)
@@ -131,7 +137,7 @@ QString badStoredDrawFile(const QString& fileName, const StoredFileRefusal& refu
                   .arg(refusal.code);
         break;
     }
-    if (refusal.fault != Kind::None)
+    if (refusal.fault != Kind::None && refusal.fault != Kind::RoundBelowOne)
         why += QStringLiteral("\r\nAucun tirage pour %1 joueurs ne pourrait s'en servir : chaque joueur de 1 à %1 "
                               "doit figurer une fois et une seule dans chaque tour.")
                    .arg(nbj);

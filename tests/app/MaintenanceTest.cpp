@@ -5,6 +5,7 @@
 #include "support/FileContents.h"
 #include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 
 #include "app/MaintenanceCommands.h"
 #include "app/MaintenanceSteps.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 
 using namespace qv;
 using namespace qv::app::testing;
@@ -149,6 +151,96 @@ TEST_F(MaintenanceTest, AFailedBackupKeepsThePreviousOneAndTheDatabase)
     EXPECT_EQ(countRows("Concours"), 1);
     EXPECT_FALSE(main->Attendre.Visible());
 }
+
+struct TurnedReadOnly {
+    const char* name;
+    test::ReadOnlyFolder::Refusing refusing;
+    const char* cause;    // of a file of the folder that cannot be written
+    const char* warning;  // that the database is read-only from now on
+};
+
+void PrintTo(const TurnedReadOnly& folder, std::ostream* out) { *out << folder.name; }
+
+// The folder came to refuse writing while the program ran: a command that gives up the
+// connection opens it again read-only, and says so in its own box, as the start-up would.
+class FolderTurnedReadOnlyTest : public MaintenanceTest, public ::testing::WithParamInterface<TurnedReadOnly> {
+protected:
+    QString cause(const QString& path) const { return QString::fromUtf8(GetParam().cause).arg(path); }
+    QString warning() const
+    {
+        return QStringLiteral("\r\n\r\n") + QString::fromUtf8(GetParam().warning).arg(folder.databasePath());
+    }
+};
+
+TEST_P(FolderTurnedReadOnlyTest, AFailedBackupSaysTheProgramStaysReadOnly)
+{
+    backUp();
+    addTournament();
+    test::ReadOnlyFolder readOnly(folder.path(), GetParam().refusing);
+    if (!readOnly.made())
+        GTEST_SKIP() << readOnly.how().toStdString();
+    box(QStringLiteral("La sauvegarde a échoué :\r\n") + cause(file("myTmpDB.mde"))
+            + QStringLiteral("\r\nLa sauvegarde précédente est conservée.") + warning(),
+        vbOKOnly + vbExclamation);
+
+    app::sauvegarderReparer(*main);
+
+    EXPECT_TRUE(common::bdd().ReadOnly());
+    EXPECT_EQ(countRows("Concours"), 1);
+    EXPECT_THROW(addTournament(), db::ReadOnlyError);
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+TEST_P(FolderTurnedReadOnlyTest, AFailedRestoreChangesNothingAndSaysTheProgramStaysReadOnly)
+{
+    backUp();
+    addTournament();
+    test::ReadOnlyFolder readOnly(folder.path(), GetParam().refusing);
+    if (!readOnly.made())
+        GTEST_SKIP() << readOnly.how().toStdString();
+    box(restoreQuestion, vbYesNo + vbExclamation, vbYes);
+    box(QStringLiteral("La restauration a échoué, la base de données n'a pas changé :\r\n")
+            + cause(folder.databasePath()) + warning(),
+        vbOKOnly + vbExclamation);
+
+    app::restaurerSauvegarde(*main);
+
+    EXPECT_TRUE(common::bdd().ReadOnly());
+    EXPECT_EQ(countRows("Concours"), 1);
+    EXPECT_FALSE(main->Attendre.Visible());
+}
+
+// The start-up said it already: the backup says only why it failed.
+TEST_P(FolderTurnedReadOnlyTest, ABackupReadOnlySinceTheStartSaysOnlyWhyItFailed)
+{
+    test::ReadOnlyFolder readOnly(folder.path(), GetParam().refusing);
+    if (!readOnly.made())
+        GTEST_SKIP() << readOnly.how().toStdString();
+    common::reopenBdd();
+    ASSERT_TRUE(common::bdd().ReadOnly());
+    box(QStringLiteral("La sauvegarde a échoué :\r\n") + cause(file("myTmpDB.mde")), vbOKOnly + vbExclamation);
+
+    app::sauvegarderReparer(*main);
+
+    EXPECT_TRUE(common::bdd().ReadOnly());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusing, FolderTurnedReadOnlyTest,
+    ::testing::Values(
+        TurnedReadOnly{"TheRights", test::ReadOnlyFolder::ByTheRights,
+                       "Quirvane n'a pas le droit d'utiliser le fichier %1 ou son dossier.\r\nDonnez le droit de "
+                       "lecture et d'écriture sur ce fichier et sur son dossier, puis recommencez.",
+                       "La base de données %1, ou son dossier, est en lecture seule : les concours peuvent être "
+                       "consultés, mais aucune modification ne pourra être enregistrée.\r\nDonnez le droit "
+                       "d'écriture sur ce fichier et sur son dossier, puis relancez Quirvane."},
+        TurnedReadOnly{"TheDisk", test::ReadOnlyFolder::AsAReadOnlyDisk,
+                       "Le disque où se trouve %1 est en lecture seule : rien ne peut y être écrit.\r\nPlacez le "
+                       "dossier de Quirvane sur un disque où l'on peut écrire, puis recommencez.",
+                       "Le disque où se trouve la base de données %1 est en lecture seule : les concours peuvent "
+                       "être consultés, mais aucune modification ne pourra être enregistrée.\r\nPlacez le dossier "
+                       "de Quirvane sur un disque où l'on peut écrire, puis relancez Quirvane."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaintenanceTest, RestoreBringsTheBackupBackAndForgetsTheTournamentsOnScreen)
 {
@@ -315,6 +407,30 @@ INSTANTIATE_TEST_SUITE_P(
     Backups, RestoreRefusalTest,
     ::testing::Values(
         BadBackup{"Missing", [](const QString&, const QString&) {}, [](const QString&) { return QString(); }},
+        BadBackup{"AFolder", [](const QString& backup, const QString&) { ASSERT_TRUE(QDir().mkpath(backup)); },
+                  [](const QString& backup) {
+                      return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, "
+                                            "puis recommencez.")
+                          .arg(backup);
+                  }},
+        BadBackup{"ALinkToNothing",
+                  [](const QString& backup, const QString&) {
+                      ASSERT_TRUE(QFile::link(QFileInfo(backup).dir().filePath(QStringLiteral("ailleurs.mde")), backup));
+                  },
+                  [](const QString& backup) {
+                      return QStringLiteral("Le fichier %1 est un lien vers %2, qui est introuvable.\r\nRemettez à "
+                                            "sa place le fichier que désigne ce lien, puis recommencez.")
+                          .arg(backup, QFileInfo(backup).dir().filePath(QStringLiteral("ailleurs.mde")));
+                  }},
+        BadBackup{"APipe",
+                  [](const QString& backup, const QString&) {
+                      ASSERT_EQ(::mkfifo(QFile::encodeName(backup).constData(), 0600), 0);
+                  },
+                  [](const QString& backup) {
+                      return QStringLiteral("À la place du fichier %1 se trouve autre chose qu'un fichier.\r\n"
+                                            "Déplacez-le, puis recommencez.")
+                          .arg(backup);
+                  }},
         BadBackup{"Empty", [](const QString& backup, const QString&) { qv::test::writeFile(backup, ""); },
                   [](const QString& backup) {
                       return QStringLiteral("Le fichier %1 est vide (0 octet) : ce n'est pas une base de données "

@@ -70,5 +70,36 @@ TEST(StoredDrawMessages, ALineThatIsNoStoredRowIsToldWhy)
         EXPECT_EQ(badStoredDrawFile(QStringLiteral("melee_3.csv"), c.refusal, 12), file + c.why + unchanged);
 }
 
+// A row that no draw could use names its line and what the draw would need instead.
+TEST(StoredDrawMessages, ARowNoDrawCouldUseIsToldWhy)
+{
+    using Kind = StoredRoundFault::Kind;
+    const QString file = QStringLiteral("Le fichier melee_2.csv n'a pas été importé :\r\n");
+    const QString unchanged = QStringLiteral("\r\nLes tirages enregistrés n'ont pas changé.");
+    const QString everyPlayerOnce = QStringLiteral("\r\nAucun tirage pour 12 joueurs ne pourrait s'en servir : chaque "
+                                                   "joueur de 1 à 12 doit figurer une fois et une seule dans chaque "
+                                                   "tour.");
+    const struct {
+        StoredFileRefusal refusal;
+        QString why;
+    } cases[] = {
+        {StoredFileRefusal::roundFault(3, Kind::RoundBelowOne, 0, 0),
+         QStringLiteral("sa ligne 3 donne le tour 0 : aucun tirage ne pourrait s'en servir, les tours sont numérotés "
+                        "à partir de 1.")},
+        {StoredFileRefusal::roundFault(5, Kind::RoundBelowOne, 0, -4),
+         QStringLiteral("sa ligne 5 donne le tour -4 : aucun tirage ne pourrait s'en servir, les tours sont numérotés "
+                        "à partir de 1.")},
+        {StoredFileRefusal::roundFault(7, Kind::CodeOutOfRange, 13, 2),
+         QStringLiteral("sa ligne 7 (tour 2) donne le numéro de joueur 13, qui n'est pas entre 1 et 12.")
+             + everyPlayerOnce},
+        {StoredFileRefusal::roundFault(8, Kind::CodeTwice, 5, 2),
+         QStringLiteral("sa ligne 8 place le joueur 5 une seconde fois dans le tour 2.") + everyPlayerOnce},
+        {StoredFileRefusal::roundFault(1, Kind::CodeMissing, 9, 1),
+         QStringLiteral("le tour 1, à partir de sa ligne 1, ne place pas le joueur 9.") + everyPlayerOnce},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(badStoredDrawFile(QStringLiteral("melee_2.csv"), c.refusal, 12), file + c.why + unchanged);
+}
+
 }  // namespace
 }  // namespace qv::draws

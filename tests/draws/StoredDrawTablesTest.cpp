@@ -140,6 +140,8 @@ TEST_F(StoredDrawTablesTest, ARefusedFileChangesNothing)
         {"a player twice in round 3 on line 8",
          sound + "12;3;1;2;3;4;0;0;1\r\n12;3;5;6;7;1;0;0;2\r\n12;3;9;10;11;12;0;0;3\r\n",
          StoredFileRefusal::roundFault(8, StoredRoundFault::Kind::CodeTwice, 1, 3)},
+        {"a round 0 on line 7", sound + "12;0;1;2;3;4;0;0;1\r\n",
+         StoredFileRefusal::roundFault(7, StoredRoundFault::Kind::RoundBelowOne, 0, 0)},
         {"an empty line 4", sound.substr(0, sound.find("12;2")) + "\r\n" + sound.substr(sound.find("12;2")),
          StoredFileRefusal::badLine(4, UnreadableLine::Empty)},
         {"an empty last line 7", sound + "\r\n", StoredFileRefusal::badLine(7, UnreadableLine::Empty)},

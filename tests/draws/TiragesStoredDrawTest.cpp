@@ -141,6 +141,10 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
     std::vector<int> line5 = fieldsOf(player13OnLine5[4]);
     line5[5] = 13;  // J4, the last player of round 2's second game
     player13OnLine5[4] = lineOf(line5);
+    std::vector<std::string> round0OnLine4 = storedLines();
+    std::vector<int> line4 = fieldsOf(round0OnLine4[3]);
+    line4[1] = 0;
+    round0OnLine4[3] = lineOf(line4);
     std::vector<std::string> line1AgainOnLine3 = storedLines();
     line1AgainOnLine3[2] = line1AgainOnLine3[0];
     const int line1J1 = fieldsOf(line1AgainOnLine3[0])[2];
@@ -166,6 +170,8 @@ TEST_F(TiragesStoredDrawTest, WithoutTheRoundsTheEarlierDrawStays)
          badStoredDrawFile(file, StoredFileRefusal::badLine(2, UnreadableLine::NumberOutOfRange, "32768"), 12), 0},
         {"a player 13 on line 5", vbNo, player13OnLine5,
          badStoredDrawFile(file, StoredFileRefusal::roundFault(5, Kind::CodeOutOfRange, 13, 2), 12), 0},
+        {"a round 0 on line 4", vbNo, round0OnLine4,
+         badStoredDrawFile(file, StoredFileRefusal::roundFault(4, Kind::RoundBelowOne, 0, 0), 12), 0},
         {"a player twice on line 3", vbNo, line1AgainOnLine3,
          badStoredDrawFile(file, StoredFileRefusal::roundFault(3, Kind::CodeTwice, line1J1, 1), 12), 0},
     };

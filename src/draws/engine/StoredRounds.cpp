@@ -82,6 +82,8 @@ Placing placeRow(RoundCodes& codes, const StoredRow& row, int n)
 
 StoredRoundFault checkStoredRound(std::span<const StoredRow* const> rows, int nbj, int nbparequipe)
 {
+    if (!rows.empty() && rows.front()->notour < 1)
+        return {Kind::RoundBelowOne, 0, 0};
     RoundCodes codes(nbj);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const Placing placing = placeRow(codes, *rows[i], nbparequipe); placing.kind != Kind::None)

@@ -14,12 +14,13 @@ namespace qv::draws {
 // Only teams of two and of three have stored draws (`melee2`, `melee3`).
 inline bool hasStoredDraws(int nbparequipe) { return nbparequipe == 2 || nbparequipe == 3; }
 
-// What keeps one stored round from being drawn. A complete round places every code 1 to nbj
-// once across its games and byes, each team of nbparequipe codes (a game's second team may be
-// all 0: its first team has a bye).
+// What keeps one stored round from being drawn. A complete round is numbered from 1 and places
+// every code 1 to nbj once across its games and byes, each team of nbparequipe codes (a game's
+// second team may be all 0: its first team has a bye).
 struct StoredRoundFault {
     enum class Kind {
         None,
+        RoundBelowOne,   // numbered 0 or below: no draw reaches it
         CodeOutOfRange,  // a code of a team or of the byes is not one of 1 to nbj
         CodeTwice,       // a code already placed in the round
         CodeMissing,     // every row sound, but a code is placed nowhere
@@ -31,8 +32,8 @@ struct StoredRoundFault {
     bool ok() const { return kind == Kind::None; }
 };
 
-// One round's rows in their stored order (nbparequipe is 2 or 3); the rows are read in that
-// order and the first fault found is given.
+// One round's rows in their stored order, all of one round (nbparequipe is 2 or 3); the rows
+// are read in that order and the first fault found is given.
 StoredRoundFault checkStoredRound(std::span<const StoredRow* const> rows, int nbj, int nbparequipe);
 
 // The first round of 1 to nbparties that has no stored row, and the first that is not a

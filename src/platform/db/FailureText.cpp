@@ -100,6 +100,16 @@ QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk)
            + readOnlyRemedy(onReadOnlyDisk);
 }
 
+QString readOnlyOpenedText(const QString& path, bool onReadOnlyDisk)
+{
+    const QString what = onReadOnlyDisk ? QStringLiteral("Le disque où se trouve la base de données %1")
+                                        : QStringLiteral("La base de données %1, ou son dossier,");
+    return what.arg(path)
+           + QStringLiteral(" est en lecture seule : les concours peuvent être consultés, mais aucune modification ne "
+                            "pourra être enregistrée.\r\n")
+           + readOnlyRemedy(onReadOnlyDisk);
+}
+
 QString readOnlyRemedy(bool onReadOnlyDisk)
 {
     return onReadOnlyDisk ? QStringLiteral("Placez le dossier de Quirvane sur un disque où l'on peut écrire, puis "
@@ -127,15 +137,33 @@ QString fileFailureText(int error, const QString& path)
         return diskError(path);
     case EISDIR:
     case ENOTEMPTY:
-        return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis "
-                              "recommencez.")
-            .arg(path);
+        return folderInPlaceText(path);
     default:
         return QStringLiteral("Le fichier %1 n'a pas pu être lu ou écrit (erreur système %2).\r\nVérifiez le disque "
                               "et les droits sur son dossier, puis recommencez.")
             .arg(path)
             .arg(error);
     }
+}
+
+QString folderInPlaceText(const QString& path)
+{
+    return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis recommencez.")
+        .arg(path);
+}
+
+QString danglingLinkText(const QString& path, const QString& target)
+{
+    return QStringLiteral("Le fichier %1 est un lien vers %2, qui est introuvable.\r\nRemettez à sa place le fichier "
+                          "que désigne ce lien, puis recommencez.")
+        .arg(path, target);
+}
+
+QString notAFileText(const QString& path)
+{
+    return QStringLiteral("À la place du fichier %1 se trouve autre chose qu'un fichier.\r\nDéplacez-le, puis "
+                          "recommencez.")
+        .arg(path);
 }
 
 }  // namespace qv::db

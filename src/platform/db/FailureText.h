@@ -15,8 +15,18 @@ QString engineFailureText(int resultCode, const QString& path, const QString& en
 // writing, or the file or its folder refuse it.
 QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk);
 
+// The database at path opened read-only: the tournaments can be looked at, no change can be
+// saved, and what to do before Quirvane starts again.
+QString readOnlyOpenedText(const QString& path, bool onReadOnlyDisk);
+
 // What the user can do about a database that cannot be written, before Quirvane starts again.
 QString readOnlyRemedy(bool onReadOnlyDisk);
+
+// Where a file is looked for, something else stands: a folder, a link to a file that is not
+// there (target, as the link gives it), or anything else that is no file.
+QString folderInPlaceText(const QString& path);
+QString danglingLinkText(const QString& path, const QString& target);
+QString notAFileText(const QString& path);
 
 // For an errno of a file operation on path.
 QString fileFailureText(int error, const QString& path);

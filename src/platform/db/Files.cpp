@@ -158,6 +158,20 @@ void WriteFileWhole(const QString& path, const QByteArray& contents)
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
+QString NotAFileText(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    struct stat entry {
+    }, reached{};
+    if (::lstat(name.constData(), &entry) != 0)
+        return {};
+    if (::stat(name.constData(), &reached) != 0)
+        return S_ISLNK(entry.st_mode) ? danglingLinkText(path, QFileInfo(path).symLinkTarget()) : notAFileText(path);
+    if (S_ISREG(reached.st_mode))
+        return {};
+    return S_ISDIR(reached.st_mode) ? folderInPlaceText(path) : notAFileText(path);
+}
+
 bool CanWriteInPlace(const QString& path)
 {
     const QByteArray file = encoded(path), folder = encoded(QFileInfo(path).absolutePath());
