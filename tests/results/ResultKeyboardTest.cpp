@@ -97,15 +97,7 @@ const Step steps[] = {
      true},
 };
 
-class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {
-protected:
-    // What the window system reports of the windows shown and activated comes in.
-    void settleWindows()
-    {
-        for (int turn = 0; turn < 3; ++turn)
-            settle();
-    }
-};
+class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
 {
@@ -148,14 +140,7 @@ const ButtonClick buttonClicks[] = {
     {"Ranking", &EResultats::valtir},
 };
 
-class ButtonClickTest : public ResultWindowTest, public ::testing::WithParamInterface<ButtonClick> {
-protected:
-    void settleWindows()
-    {
-        for (int turn = 0; turn < 3; ++turn)
-            settle();
-    }
-};
+class ButtonClickTest : public ResultWindowTest, public ::testing::WithParamInterface<ButtonClick> {};
 
 TEST_P(ButtonClickTest, AClickOnAButtonLeavesTheKeyboardInTheBoxTheGamesAreTypedIn)
 {
