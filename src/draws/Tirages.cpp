@@ -86,6 +86,8 @@ Tirages::Tirages() : Form("Tirages")
     Command1.ToolTipText(QStringLiteral("Tirage des parties"));
 
     on(listconcours.KeyDown, &Tirages::listconcours_KeyDown);
+    on(listconcours.Click, &Tirages::listconcours_Click);
+    on(listconcours.LostFocus, &Tirages::listconcours_LostFocus);
     on(tourplus.Click, &Tirages::tourplus_Click);
     on(hit.Click, &Tirages::hit_Click);
     on(Etiquettes.Click, &Tirages::Etiquettes_Click);
@@ -127,8 +129,19 @@ void Tirages::Form_Activate()
 
 void Tirages::listconcours_KeyDown(int& KeyCode, int Shift)
 {
-    if (KeyCode != ui::vbKeyReturn)
-        return;
+    if (KeyCode == ui::vbKeyReturn)
+        chooseTournament();
+}
+
+// A number picked in the list is chosen at once: the box never shows a tournament other than
+// the one the window draws.
+void Tirages::listconcours_Click() { chooseTournament(); }
+
+// A number typed and left without Enter chooses nothing: the box shows the tournament in use.
+void Tirages::listconcours_LostFocus() { listconcours.Text(common::cadrezero(currentTournament().numconcours, 6)); }
+
+void Tirages::chooseTournament()
+{
     // A text that is no number chooses nothing. Nor does a number of no tournament (one too
     // large for a tournament number included): the box shows the tournament loaded again.
     const QString typed = listconcours.Text();

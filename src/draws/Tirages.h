@@ -24,6 +24,8 @@ public:
     void Form_Activate() override;
     void Form_Resize() override;
     void listconcours_KeyDown(int& KeyCode, int Shift);
+    void listconcours_Click();
+    void listconcours_LostFocus();
     void tourplus_Click();
     void hit_Click();
     void Etiquettes_Click();
@@ -46,6 +48,7 @@ public:
     ui::PictureButton Command1{this, "Command1"};
 
 private:
+    void chooseTournament();
     bool showTournament(SummaryMoment moment);
     void showProgress(std::int16_t avancement, SummaryMoment moment);
     void sideWindowsFollow(const DrawSizes& sizes);

@@ -101,6 +101,9 @@ EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule
     VALIDATION.design(4920, 3600, 615, 495);
     VALIDATION.Caption(QStringLiteral("Enr."));
     VALIDATION.ToolTipText(QStringLiteral("Résultats enregistrés"));
+    // A click on a button leaves the keyboard in the box the results are typed in.
+    for (ui::PictureButton* button : {&hit, &valtir, &manquants, &VALIDATION})
+        button->clickLeavesKeyboard();
 }
 
 void EResultats::clearGame()

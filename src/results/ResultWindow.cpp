@@ -39,6 +39,7 @@ void errorBox(const QString& text) { ui::MsgBox(text, ui::vbOKOnly + ui::vbExcla
 ResultWindow::ResultWindow(common::ResultWindow rule) : EResultats(rule)
 {
     on(listconcours.KeyDown, &ResultWindow::listconcours_KeyDown);
+    on(listconcours.Click, &ResultWindow::listconcours_Click);
     on(listconcours.LostFocus, &ResultWindow::listconcours_LostFocus);
     on(Tour.KeyDown, &ResultWindow::Tour_KeyDown);
     on(Tour.LostFocus, &ResultWindow::Tour_LostFocus);
@@ -93,8 +94,16 @@ void ResultWindow::Form_Load()
 
 void ResultWindow::listconcours_KeyDown(int& KeyCode, int Shift)
 {
-    if (KeyCode != ui::vbKeyReturn)
-        return;
+    if (KeyCode == ui::vbKeyReturn)
+        chooseTournament();
+}
+
+// A number picked in the list is chosen at once, as by Enter: the box never shows a
+// tournament other than the one whose results are typed.
+void ResultWindow::listconcours_Click() { chooseTournament(); }
+
+void ResultWindow::chooseTournament()
+{
     auto& context = currentTournament();
     const auto chosen = wholeNumber(listconcours.Text(), std::numeric_limits<std::int32_t>::min(),
                                     std::numeric_limits<std::int32_t>::max());

@@ -18,6 +18,7 @@ public:
     void Form_GotFocus() override;
     void Form_Unload(int& Cancel) override;
     void listconcours_KeyDown(int& KeyCode, int Shift);
+    void listconcours_Click();
     void listconcours_LostFocus();
     void Tour_KeyDown(int& KeyCode, int Shift);  // Enter chooses the round
     void Tour_LostFocus();
@@ -33,6 +34,7 @@ public:
     void Score2_KeyDown(int& KeyCode, int Shift);
 
 private:
+    void chooseTournament();
     bool otherRule() const;
     void handOver();
     void leaveForTournamentWindow();

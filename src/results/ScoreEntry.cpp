@@ -1,6 +1,7 @@
 #include "ScoreEntry.h"
 
 #include "common/Messages.h"
+#include "platform/ui/Constants.h"
 #include "platform/vb/Numbers.h"
 
 #include <QRegularExpression>
@@ -12,8 +13,14 @@ namespace {
 
 using common::ResultWindow;
 
-constexpr int enterKey = 13;
+constexpr int enterKey = ui::vbKeyReturn;
 constexpr std::int16_t winningScore = 13;
+
+// Shift, Ctrl or Alt pressed alone (Shift+Tab begins with Shift) types nothing.
+bool modifierAlone(int keyCode)
+{
+    return keyCode == ui::vbKeyShift || keyCode == ui::vbKeyControl || keyCode == ui::vbKeyMenu;
+}
 
 // The whole text, blanks around it allowed, as a whole number; a score is never a fraction.
 std::optional<int> wholeText(const QString& text)
@@ -66,9 +73,9 @@ void enterAtThirteen(const ScoreKey& key, ScoreOutcome& outcome)
 {
     Sides sides = sidesOf(key.box, outcome.boxes);
     if (vb::Val(*sides.own) >= winningScore) {
-        if (key.box == ScoreBox::Score1)
-            sides.own->clear();
-        outcome.focus = sides.otherFocus;
+        // Team 1's box never holds the winner's 13: refused there; in team 2's box it says
+        // that team 1 lost, whose score comes next.
+        outcome.focus = key.box == ScoreBox::Score1 ? sides.ownFocus : sides.otherFocus;
         return;
     }
     *sides.other = QString::number(winningScore);
@@ -85,7 +92,7 @@ void enterByPoints(const ScoreKey& key, ScoreOutcome& outcome)
 {
     Sides sides = sidesOf(key.box, outcome.boxes);
     if (vb::Val(*sides.own) > winningScore) {
-        sides.own->clear();
+        outcome.focus = sides.ownFocus;
         return;
     }
     // The other score must be typed; a score of nought is typed "0".
@@ -110,6 +117,8 @@ ScoreOutcome scoreKey(const ScoreKey& key)
 {
     ScoreOutcome outcome;
     outcome.boxes = key.boxes;
+    if (modifierAlone(key.keyCode))
+        return outcome;
     const bool gameShown =
         !key.boxes.equipe1.isEmpty() && (key.box == ScoreBox::Score1 || !key.boxes.equipe2.isEmpty());
     if (!gameShown) {

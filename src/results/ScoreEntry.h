@@ -3,8 +3,9 @@
 // four game boxes become, where the focus goes, and the two scores to store on Enter. At 13
 // points the user types the loser's score and the other box takes 13; by points both
 // scores are typed and the box where Enter is pressed holds at most 13. A score refused on
-// Enter keeps the game in the boxes and the keyboard in the refused box, so that it never
-// looks stored. No database here: the window finds the game and writes the scores.
+// Enter, for its range as for a text that is no number, stays in its box with the game and
+// the keyboard, so that it never looks stored. Shift, Ctrl or Alt alone is no key typed.
+// No database here: the window finds the game and writes the scores.
 
 #include "common/TournamentContext.h"
 #include "results/GameSearch.h"

@@ -122,6 +122,50 @@ TEST_F(TiragesTest, ChoosingATournamentInTheBoxShowsItsDrawState)
     EXPECT_EQ(w.tourcompl(), 0);
 }
 
+// The box never shows one tournament while the window draws another: a number picked in the
+// list is chosen as by Enter, a number typed and left without Enter goes.
+TEST_F(TiragesTest, ATournamentPickedInTheListIsTheOneShownAndDrawn)
+{
+    test::TournamentSettings pitches;
+    pitches.nbterrains = 12;
+    const auto picked = tournament(pitches, 16);
+    const auto before = tournament({}, 8);
+    bdd().Execute(Sql("update Concours set lieu='Agde' where concours=") << picked);
+    auto& w = shown(before);
+    ASSERT_EQ(w.listconcours.List(0), common::cadrezero(picked, 6));
+
+    ui::testing::pick(w.listconcours, 0);
+
+    EXPECT_EQ(common::currentTournament().numconcours, picked);
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(picked, 6));
+    EXPECT_EQ(w.datet.Caption(), QStringLiteral("15/06/2024 Agde"));
+    EXPECT_EQ(w.typet.Caption(), QStringLiteral("4 x Mêlée Dou   -  12 terrains"));
+    EXPECT_EQ(w.engagement.Caption(), QStringLiteral("16 inscrits, 0 désigné"));
+
+    // Typed without Enter, then left: the tournament in use comes back in the box.
+    ui::testing::focus(w.listconcours);
+    w.listconcours.Text(common::cadrezero(before, 6));
+    ui::testing::focus(w.tourplus);
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(picked, 6));
+    EXPECT_EQ(common::currentTournament().numconcours, picked);
+
+    ui::testing::focus(w.listconcours);
+    w.listconcours.Text(common::cadrezero(before, 6));
+    click(w.Command1);
+    EXPECT_EQ(test::drawRowCounts(bdd(), picked).avancement, common::tiragetermine);
+    EXPECT_EQ(test::drawRowCounts(bdd(), before).avancement, common::aucuntirage);
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(picked, 6));
+}
+
+// The status line shows neither caret nor selection: Tab passes it.
+TEST_F(TiragesTest, TabPassesTheStatusLine)
+{
+    auto& w = shown(tournament({}, 16));
+    ui::testing::focus(w.tourplus);
+    key(w.tourplus, Qt::Key_Tab);
+    EXPECT_EQ(forms().ActiveControl(), &w.hit);
+}
+
 TEST_F(TiragesTest, AsksAboutByesThatDoNotMakeWholeGames)
 {
     test::TournamentSettings settings;  // 10 doublettes over 3 rounds: 2 x 3 byes, half a game

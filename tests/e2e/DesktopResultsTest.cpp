@@ -6,6 +6,7 @@
 
 #include "DesktopTest.h"
 
+#include "common/ZeroPadding.h"
 #include "draws/DrawMessages.h"
 #include "draws/DrawnTournament.h"
 #include "draws/Tirages.h"
@@ -17,8 +18,10 @@
 #include "results/manqres.h"
 #include "results/valresu.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QTest>
 #include <QWindow>
@@ -121,6 +124,18 @@ protected:
     {
         const auto* view = static_cast<QAbstractScrollArea*>(grid.widget());
         return hand.click(*view->viewport(), grid.cellRect(row, col).center());
+    }
+
+    // A spot of the window where no control is, and no other window covers it.
+    static QPoint emptySpot(ui::Form& window)
+    {
+        QWidget* inside = window.interior();
+        for (int y = inside->height() - 8; y > 0; y -= 8)
+            for (int x = 8; x < inside->width(); x += 8)
+                if (!inside->childAt(x, y) && QApplication::widgetAt(inside->mapToGlobal(QPoint(x, y))) == inside)
+                    return {x, y};
+        ADD_FAILURE() << "no empty spot in " << window.Name().toStdString();
+        return {};
     }
 
     // Where the keyboard is, for the X server and for the program.
@@ -318,20 +333,125 @@ TEST_F(DesktopResultsTest, AfterATournamentOfTheOtherRuleIsChosenTheKeyboardIsIn
         << "the game typed after the choice of the tournament was not stored";
 }
 
-class DesktopByesQuestionTest : public DesktopResultsTest {
+// A click on a button of the result window opens what it opens and leaves the keyboard in the
+// box it was in: the next game typed is stored, its Enter never presses the button again.
+class DesktopResultButtonsTest : public DesktopResultsTest {
 protected:
-    // A spot of the draw window where no control is, and no other window covers it.
-    QPoint emptySpot(draws::Tirages& tirages)
+    void SetUp() override
     {
-        QWidget* inside = tirages.interior();
-        for (int y = inside->height() - 8; y > 0; y -= 8)
-            for (int x = 8; x < inside->width(); x += 8)
-                if (!inside->childAt(x, y) && QApplication::widgetAt(inside->mapToGlobal(QPoint(x, y))) == inside)
-                    return {x, y};
-        ADD_FAILURE() << "no empty spot in the draw window";
-        return {};
+        DesktopResultsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        test::TournamentSettings settings;
+        settings.nbparties = 2;
+        concours_ = drawn(settings, 32);
+        w_ = &openResults();
+        games_ = results::gamesWithoutResult(bdd(), concours_, 1);
+        ASSERT_GE(games_.size(), 2);
     }
 
+    void typedAndStored(const results::StoredGame& game)
+    {
+        typeGameAtThirteen(game.equipe1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto now = stored(concours_, 1, game.equipe1);
+                return now && now->score1 == scoreFor(game.equipe1) && now->score2 == 13;
+            },
+            kStoreMs))
+            << "the game of team " << game.equipe1 << " typed after the click was not stored";
+        expectKeyboardIn(*w_, w_->Equipe1);
+    }
+
+    std::int32_t concours_ = 0;
+    results::ResultWindow* w_ = nullptr;
+    QList<results::StoredGame> games_;
+};
+
+// The lists beside the window never take the keyboard.
+TEST_F(DesktopResultButtonsTest, AfterAClickOnAListsButtonTheNextGameTypedIsStored)
+{
+    XHand().click(*w_->manquants.widget()).run();
+    typedAndStored(games_[0]);
+    XHand().click(*w_->VALIDATION.widget()).run();
+    typedAndStored(games_[1]);
+}
+
+// The table of games and the ranking come forward; the organiser clicks back into the result
+// window and types on.
+TEST_F(DesktopResultButtonsTest, AfterTheTableOrTheRankingCameForwardAClickBackInTheWindowTypesOn)
+{
+    const struct {
+        ui::PictureButton& button;
+        const char* opens;
+    } forward[] = {{w_->hit, "TabParties"}, {w_->valtir, "Palmares"}};
+    int next = 0;
+    for (const auto& f : forward) {
+        SCOPED_TRACE(f.opens);
+        XHand().click(*f.button.widget()).run();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                ui::Form* opened = ui::forms().find(QString::fromUtf8(f.opens));
+                return opened && onScreen(*opened) && xFocusedWindow() == opened->widget()->winId();
+            },
+            kShowMs))
+            << f.opens << " did not come up with the keyboard";
+        windowManagerCaughtUp();
+        XHand().click(*w_->interior(), emptySpot(*w_)).run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xFocusedWindow() == w_->widget()->winId(); }, kShowMs))
+            << "the click did not bring the result window back";
+        typedAndStored(games_[next++]);
+    }
+}
+
+// The draw window's tournament picked with the mouse in the box's list: the date line, the
+// summary and the draw follow it.
+TEST_F(DesktopResultsTest, TheTournamentPickedInTheDrawWindowsListIsTheOneShownAndDrawn)
+{
+    test::TournamentSettings pitches;
+    pitches.nbterrains = 12;
+    const std::int32_t picked = test::addTournament(bdd(), pitches);
+    test::addEntries(bdd(), picked, 16);
+    bdd().Execute(Sql("update Concours set lieu='Agde' where concours=") << picked);
+    const std::int32_t before = test::addTournament(bdd(), {});
+    test::addEntries(bdd(), before, 8);
+    click(main().f_tirages);
+    auto& tirages = ui::forms().get<draws::Tirages>();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return onScreen(tirages) && xFocusedWindow() == tirages.widget()->winId(); }, kShowMs));
+    windowManagerCaughtUp();
+    ASSERT_EQ(tirages.listconcours.List(0), common::cadrezero(picked, 6));
+
+    auto* box = static_cast<QComboBox*>(tirages.listconcours.widget());
+    XHand().click(*box, QPoint(box->width() - 6, box->height() / 2)).run();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->window()->windowHandle()->isExposed(); },
+                                kShowMs))
+        << "the list did not open";
+    // Qt's list takes no release as a pick until a double-click's time after it opened: the
+    // person clicks again, as one does when the first click went unheard.
+    const QPoint item = list->visualRect(list->model()->index(0, 0)).center();
+    bool chosen = false;
+    for (int attempt = 0; attempt < 10 && !chosen; ++attempt) {
+        if (list->isVisible())
+            XHand().click(*list->viewport(), item).run();
+        chosen = QTest::qWaitFor([&] { return common::currentTournament().numconcours == picked; }, 1000);
+    }
+    ASSERT_TRUE(chosen) << "the tournament picked was not chosen";
+    EXPECT_EQ(tirages.listconcours.Text(), common::cadrezero(picked, 6));
+    EXPECT_TRUE(tirages.datet.Caption().endsWith(QStringLiteral(" Agde"))) << tirages.datet.Caption().toStdString();
+    EXPECT_EQ(tirages.typet.Caption(), QStringLiteral("4 x Mêlée Dou   -  12 terrains"));
+    EXPECT_EQ(tirages.engagement.Caption(), QStringLiteral("16 inscrits, 0 désigné"));
+
+    XHand().click(*tirages.Command1.widget()).run();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return count(Sql("select avancement from Concours where concours=") << picked) == 3; }, kStoreMs))
+        << "the tournament picked was not drawn";
+    EXPECT_EQ(count(Sql("select avancement from Concours where concours=") << before), 0);
+}
+
+class DesktopByesQuestionTest : public DesktopResultsTest {
+protected:
     // The help window on screen with the keyboard, and every reply of the window manager in:
     // one given late to the draw window would ask the question again.
     void waitForTheHelpWindow()

@@ -6,6 +6,7 @@
 #include "ResultWindowTest.h"
 
 #include "platform/ui/Forms.h"
+#include "results/ResultStore.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
 
@@ -18,6 +19,7 @@ namespace qv::results {
 namespace {
 
 using namespace ui;
+using ui::testing::activate;
 using ui::testing::clickCell;
 using ui::testing::focus;
 using ui::testing::key;
@@ -95,15 +97,7 @@ const Step steps[] = {
      true},
 };
 
-class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {
-protected:
-    // What the window system reports of the windows shown and activated comes in.
-    void settleWindows()
-    {
-        for (int turn = 0; turn < 3; ++turn)
-            settle();
-    }
-};
+class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
 {
@@ -131,6 +125,66 @@ TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
 
 INSTANTIATE_TEST_SUITE_P(Steps, ResultKeyboardTest, ::testing::ValuesIn(steps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A click on a button of the window opens what it opens and leaves the keyboard in the box
+// it was in: the next game typed is stored, and its Enter never presses the button again.
+struct ButtonClick {
+    const char* name;
+    ui::PictureButton EResultats::*button;
+};
+
+const ButtonClick buttonClicks[] = {
+    {"MissingResults", &EResultats::manquants},
+    {"RecordedResults", &EResultats::VALIDATION},
+    {"TableOfGames", &EResultats::hit},
+    {"Ranking", &EResultats::valtir},
+};
+
+class ButtonClickTest : public ResultWindowTest, public ::testing::WithParamInterface<ButtonClick> {};
+
+TEST_P(ButtonClickTest, AClickOnAButtonLeavesTheKeyboardInTheBoxTheGamesAreTypedIn)
+{
+    threeRounds();
+    auto& w = opened();
+    settleWindows();
+    ASSERT_EQ(forms().ActiveControl(), &w.Equipe1);
+
+    ui::testing::click(w.*GetParam().button);
+    settleWindows();
+    // The table of games and the ranking come forward; the organiser comes back.
+    if (forms().ActiveForm() != &w)
+        activate(w);
+    settleWindows();
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+    EXPECT_EQ(QApplication::focusWidget(), w.Equipe1.widget());
+
+    // Team, Enter, score, Enter, where the keyboard is.
+    const auto keyboard = [] { return QApplication::focusWidget(); };
+    QTest::keyClicks(keyboard(), QStringLiteral("3"));
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+    QTest::keyClicks(keyboard(), QStringLiteral("5"));
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+    const auto game = gameWithFirstTeam(bdd(), concours_, 3, 3);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->score1, 5);
+    EXPECT_EQ(game->score2, 13);
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonClickTest, ::testing::ValuesIn(buttonClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The second team's box, which the program fills and the user never types in, is no Tab stop.
+TEST_F(ResultWindowTest, TabGoesFromTheFirstTeamToTheFirstScore)
+{
+    threeRounds();
+    auto& w = opened();
+    focus(w.Equipe1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(forms().ActiveControl(), &w.Score1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+}
 
 // A result picked in the recorded list: the score typed replaces the one shown, it never runs
 // on after it ("13" then "12" must not read "1312").

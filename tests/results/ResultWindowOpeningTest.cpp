@@ -246,6 +246,40 @@ TEST_F(ResultWindowOpeningTest, TheTournamentBoxTakesOnlyAConfirmedNumberOfATour
     EXPECT_EQ(w.listconcours.Text(), shown);
 }
 
+// A number picked in the tournament's list is chosen as by Enter: the box never shows one
+// tournament while the window takes the results of another.
+TEST_F(ResultWindowOpeningTest, ANumberPickedInTheTournamentListIsChosenAtOnce)
+{
+    test::TournamentSettings triplettes;
+    triplettes.type = QStringLiteral("2 - Triplette");
+    const auto first = threeRounds(triplettes);
+    test::TournamentSettings byPoints;
+    byPoints.resultats13 = 0;
+    const auto points = threeRounds(byPoints);
+    const auto last = threeRounds();
+    auto& w = opened();
+    ASSERT_EQ(common::currentTournament().numconcours, last);
+    ASSERT_EQ(w.listconcours.List(0), common::cadrezero(first, 6));
+
+    ui::testing::pick(w.listconcours, 0);
+    settle();
+    EXPECT_EQ(common::currentTournament().numconcours, first);
+    EXPECT_EQ(w.listconcours.Text(), common::cadrezero(first, 6));
+    EXPECT_EQ(w.typet.Caption(), QStringLiteral(" Triplette"));
+    EXPECT_EQ(w.Tour.Text(), QStringLiteral("003"));
+    EXPECT_TRUE(listsShown());
+
+    // One of the other rule: its window takes over.
+    ui::testing::pick(w.listconcours, 1);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(treize));
+    auto* other = window(vespor);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->Visible());
+    EXPECT_EQ(other->listconcours.Text(), common::cadrezero(points, 6));
+    EXPECT_TRUE(listsShown());
+}
+
 TEST_F(ResultWindowOpeningTest, TheExtraRoundIsListedAtOpeningButNotAfterAChoice)
 {
     const auto concours = threeRounds();

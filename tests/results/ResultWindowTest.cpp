@@ -81,4 +81,10 @@ ResultWindow* ResultWindowTest::window(const QString& name) const
 
 void ResultWindowTest::settle() { QCoreApplication::processEvents(); }
 
+void ResultWindowTest::settleWindows()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        settle();
+}
+
 }  // namespace qv::results

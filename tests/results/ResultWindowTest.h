@@ -31,6 +31,7 @@ protected:
     ResultWindow& opened(const QString& name = QStringLiteral("EResultats_treize"));
     ResultWindow* window(const QString& name) const;
     void settle();  // what the windows queued for after the handler (the hand-over) runs
+    void settleWindows();  // and what the window system reports of the windows shown and activated
 
     std::int32_t concours_ = 0;
 };

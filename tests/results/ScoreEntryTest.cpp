@@ -43,7 +43,8 @@ TEST(ScoreEntryTest, EachRuleTurnsTheTypedScoresIntoAResultOrARefusal)
         {"treize: 5 in Score1", treize, S1, enter, game("5", ""), game("5", "13"), same, Scores{5, 13}},
         {"treize: 5 in Score2", treize, S2, enter, game("", "5"), game("13", "5"), same, Scores{13, 5}},
         {"treize: a key empties the other box", treize, S1, digit5, game("", "8"), game("", ""), same, {}},
-        {"treize: 13 in Score1 moves on", treize, S1, enter, game("13", ""), game("", ""), ScoreFocus::Score2, {}},
+        {"treize: 13 in Score1 is refused", treize, S1, enter, game("13", ""), game("13", ""), ScoreFocus::Score1, {}},
+        {"treize: 14 in Score1 is refused", treize, S1, enter, game("14", "9"), game("14", ""), ScoreFocus::Score1, {}},
         {"treize: 13 in Score2 stays", treize, S2, enter, game("", "13"), game("", "13"), ScoreFocus::Score1, {}},
         {"treize: empty own box", treize, S1, enter, game("", ""), game("", "13"), ScoreFocus::Score1, {}},
         {"treize: a word in any case", treize, S2, enter, game("", "fORfait"), game("13", "-1"), same, Scores{13, -1}},
@@ -62,7 +63,8 @@ TEST(ScoreEntryTest, EachRuleTurnsTheTypedScoresIntoAResultOrARefusal)
         // By points: both scores, the box of Enter at most 13.
         {"vespor: 13 with Score2 empty", vespor, S1, enter, game("13", ""), game("13", ""), ScoreFocus::Score2, {}},
         {"vespor: 13 and 8", vespor, S2, enter, game("13", "8"), game("13", "8"), same, Scores{13, 8}},
-        {"vespor: 14 is emptied", vespor, S1, enter, game("14", "8"), game("", "8"), same, {}},
+        {"vespor: 14 is refused", vespor, S1, enter, game("14", "8"), game("14", "8"), ScoreFocus::Score1, {}},
+        {"vespor: 14 in Score2 is refused", vespor, S2, enter, game("8", "14"), game("8", "14"), ScoreFocus::Score2, {}},
         {"vespor: equal scores", vespor, S1, enter, game("7", "7"), game("7", "7"), same, Scores{7, 7}},
         {"vespor: the other box unbounded", vespor, S1, enter, game("5", "20"), game("5", "20"), same, Scores{5, 20}},
         {"vespor: a nought typed 0", vespor, S1, enter, game("13", "0"), game("13", "0"), same, Scores{13, 0}},
@@ -110,6 +112,27 @@ TEST(ScoreEntryTest, WithoutAGameEveryKeyIsRefusedWithAMessage)
         EXPECT_TRUE(inScore1.noGameMessage);
         EXPECT_EQ(inScore1.boxes.score1, QString());
         EXPECT_FALSE(inScore1.store);
+    }
+}
+
+// Shift+Tab begins with Shift alone: no message, no box emptied.
+TEST(ScoreEntryTest, AModifierKeyPressedAloneIsNoKeyTyped)
+{
+    const SpecialWords words{QStringLiteral("Forfait"), QStringLiteral("Absent"), QStringLiteral("Abandon")};
+    const GameBoxes noGame{};
+    for (const auto rule : {treize, vespor}) {
+        for (const int modifier : {16, 17, 18}) {  // Shift, Ctrl, Alt
+            SCOPED_TRACE(modifier);
+            for (const auto box : {ScoreBox::Score1, ScoreBox::Score2}) {
+                const ScoreOutcome empty = scoreKey({rule, box, modifier, false, noGame, words});
+                EXPECT_FALSE(empty.noGameMessage);
+                EXPECT_EQ(empty.boxes, noGame);
+                const ScoreOutcome shown = scoreKey({rule, box, modifier, true, game("5", "13"), words});
+                EXPECT_EQ(shown.boxes, game("5", "13"));
+                EXPECT_EQ(shown.focus, ScoreFocus::Unchanged);
+                EXPECT_FALSE(shown.store);
+            }
+        }
     }
 }
 

@@ -133,38 +133,82 @@ TEST_F(ScoreWindowTest, ByPointsBothScoresAreTypedAndEqualOnesStored)
 }
 
 // A refused score never looks stored: the game stays in the boxes and the keyboard in the
-// refused box, its text selected, so that the score typed next replaces it.
-class RefusedScoreTest : public ScoreWindowTest, public ::testing::WithParamInterface<std::int16_t> {};
+// refused box, its text selected, so that the score typed next replaces it. So for a score
+// out of its range as for a text that is no number.
+struct Refusal {
+    const char* name;
+    std::int16_t resultats13;
+    const char* score1;
+    const char* score2;
+    ScoreBox enterIn;
+    ScoreBox refused;
+    const char* stored;  // once the refused score is typed again as 8
+};
+
+const Refusal refusals[] = {
+    {"WonAt13NoNumber", 1, "-18", "", ScoreBox::Score1, ScoreBox::Score1, "3:8/13"},
+    {"WonAt13ThirteenForTheFirstTeam", 1, "13", "", ScoreBox::Score1, ScoreBox::Score1, "3:8/13"},
+    {"WonAt13FourteenForTheFirstTeam", 1, "14", "", ScoreBox::Score1, ScoreBox::Score1, "3:8/13"},
+    {"ByPointsNoNumber", 0, "5", "8x", ScoreBox::Score1, ScoreBox::Score2, "3:5/8"},
+    {"ByPointsFourteen", 0, "14", "5", ScoreBox::Score1, ScoreBox::Score1, "3:8/5"},
+    {"ByPointsTwentyWhereEnterIsPressed", 0, "5", "20", ScoreBox::Score2, ScoreBox::Score2, "3:5/8"},
+};
+
+class RefusedScoreTest : public ScoreWindowTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedScoreTest, ARefusedScoreKeepsTheGameAndTheKeyboardInItsBox)
 {
-    const bool wonAt13 = GetParam() == 1;
+    const Refusal& r = GetParam();
     test::TournamentSettings settings;
-    settings.resultats13 = GetParam();
+    settings.resultats13 = r.resultats13;
     threeRounds(settings);
-    auto& w = opened(wonAt13 ? QStringLiteral("EResultats_treize") : QStringLiteral("EResultats_vespor"));
+    auto& w = opened(r.resultats13 == 1 ? QStringLiteral("EResultats_treize") : QStringLiteral("EResultats_vespor"));
     showGame(w, "3");
-    TextBox& refused = wonAt13 ? w.Score1 : w.Score2;
-    if (wonAt13) {
-        enterScore(w.Score1, "-18");
-    } else {
-        focus(w.Score2);
-        type(w.Score2, QStringLiteral("8x"));
-        enterScore(w.Score1, "5");
+    const auto box = [&](ScoreBox which) -> TextBox& { return which == ScoreBox::Score1 ? w.Score1 : w.Score2; };
+    for (const auto& [which, text] : {std::pair{ScoreBox::Score1, r.score1}, std::pair{ScoreBox::Score2, r.score2}}) {
+        if (*text) {
+            focus(box(which));
+            type(box(which), QString::fromUtf8(text));
+        }
     }
+    TextBox& refused = box(r.refused);
+    const QString typed = refused.Text();
+    focus(box(r.enterIn));
+    key(box(r.enterIn), Qt::Key_Return);
+
     EXPECT_EQ(roundThree(), (QStringList{"2:-/-", "3:-/-"}));
     EXPECT_EQ(w.Equipe1.Text(), QStringLiteral("3"));
     EXPECT_EQ(w.Equipe2.Text(), QStringLiteral("1"));
     EXPECT_EQ(forms().ActiveControl(), &refused);
+    EXPECT_EQ(refused.Text(), typed) << "the refused score is emptied as if stored";
     EXPECT_EQ(refused.SelLength(), refused.Text().size());
 
     type(refused, QStringLiteral("8"));
     key(refused, Qt::Key_Return);
-    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", wonAt13 ? "3:8/13" : "3:5/8"}));
+    EXPECT_EQ(roundThree(), (QStringList{"2:-/-", r.stored}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RefusedScoreTest, ::testing::Values(std::int16_t{1}, std::int16_t{0}),
-                         [](const auto& info) { return info.param == 1 ? "WonAt13" : "ByPoints"; });
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedScoreTest, ::testing::ValuesIn(refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Shift alone, as Shift+Tab begins, is no key typed: no question, no score emptied.
+TEST_F(ScoreWindowTest, ShiftCtrlOrAltAloneInAScoreBoxTypesNothing)
+{
+    threeRounds();
+    auto& w = opened();
+    for (const Qt::Key modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+        focus(w.Score1);
+        key(w.Score1, modifier);  // no game shown: no "Sélectionnez une rencontre"
+    }
+    showGame(w, "3");
+    w.Score2.Text(QStringLiteral("13"));
+    focus(w.Score1);
+    key(w.Score1, Qt::Key_Shift);
+    EXPECT_EQ(w.Score2.Text(), QStringLiteral("13"));
+    key(w.Score1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w.Score2.Text(), QStringLiteral("13"));
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+}
 
 TEST_F(ScoreWindowTest, ARecordedResultIsCorrectedFromTheRecordedList)
 {

@@ -197,6 +197,25 @@ TEST_F(EconcoursTest, PitchesAreStoredOnlyWithinTheirRange)
     EXPECT_EQ(focused()->Name(), "Text2");
 }
 
+// A tournament was stored as a triplette this way: the first Down skipped the doublette.
+TEST_F(EconcoursTest, TheFirstDownInTheEmptyDisciplineBoxGivesTheFirstDiscipline)
+{
+    auto& w = showWindow<Econcours>();
+    ASSERT_EQ(w.Combo1.Text(), QString());
+    ASSERT_GE(w.Combo1.ListCount(), 2);
+    focus(w.Combo1);
+    key(w.Combo1, Qt::Key_Down);
+    EXPECT_EQ(w.Combo1.Text(), w.Combo1.List(0));
+    EXPECT_EQ(w.Combo1.Text(), QStringLiteral("1 - Doublette"));
+
+    // The window activated again keeps the discipline shown, and Down goes on from it.
+    w.Form_Activate();
+    EXPECT_EQ(w.Combo1.Text(), QStringLiteral("1 - Doublette"));
+    focus(w.Combo1);
+    key(w.Combo1, Qt::Key_Down);
+    EXPECT_EQ(w.Combo1.Text(), w.Combo1.List(1));
+}
+
 TEST_F(EconcoursTest, DisciplineErrorOnAnExistingTournamentPutsTheProposalBack)
 {
     addTournament();

@@ -75,9 +75,16 @@ void ComboBox::AddItem(const QString& item, int index)
         checkListIndex(Name(), index, ListCount() + 1);
         combo_->insertItem(index, item);
     }
-    // Adding to the list never changes what the box shows.
-    if (combo_->isEditable())
+    // Adding to the list never changes what the box shows. The current item is the one the box
+    // shows, or none (Qt makes the first item added the current one), so that Down goes on
+    // from the item shown, or to the first.
+    if (combo_->isEditable()) {
+        if (combo_->currentIndex() >= 0 && combo_->itemText(combo_->currentIndex()) != text)
+            combo_->setCurrentIndex(-1);
+        if (combo_->currentIndex() < 0 && item == text)
+            combo_->setCurrentIndex(index < 0 ? ListCount() - 1 : index);
         combo_->setEditText(text);
+    }
 }
 
 void ComboBox::RemoveItem(int index)

@@ -73,7 +73,7 @@ void Control::setWidget(QWidget* widget)
     widget_ = widget;
     watch(widget);
     if (takesFocus())
-        widget->setFocusPolicy(Qt::StrongFocus);
+        widget->setFocusPolicy(focusByClick_ ? Qt::StrongFocus : Qt::TabFocus);
     applyGeometry();
     applyColors();
     applyFont();
@@ -129,7 +129,7 @@ bool Control::onQtEvent(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (!focusedByPress_) {
             boxesAtPress_ = boxesShown();
-            if (takesFocus() && focusModel().focusedControl() != this)
+            if (takesFocus() && focusByClick_ && focusModel().focusedControl() != this)
                 focusModel().userFocus(*this);
         }
         focusedByPress_ = false;
@@ -326,6 +326,13 @@ void Control::Refresh()
 }
 
 void Control::SetFocus() { focusModel().setFocus(*this); }
+
+void Control::clickLeavesKeyboard()
+{
+    focusByClick_ = false;
+    if (widget_ && takesFocus())
+        widget_->setFocusPolicy(Qt::TabFocus);
+}
 
 bool Control::isShownInWindow() const { return visible_ && (!container_ || container_->isShownInWindow()); }
 

@@ -105,6 +105,9 @@ public:
     // or its window is hidden or disabled, or the control cannot take the focus; in a
     // window still loading, the control takes the focus when the window is shown.
     void SetFocus();
+    // Design: a click presses the control and leaves the keyboard where it was, as a toolbar's
+    // button does; Tab and the program still give it the keyboard.
+    void clickLeavesKeyboard();
 
     Event<> GotFocus;
     Event<> LostFocus;
@@ -180,6 +183,7 @@ private:
     std::uint64_t boxesAtPress_ = 0;
     bool focusedByPress_ = false;
     bool pressing_ = false;
+    bool focusByClick_ = true;
 };
 
 template <class Sender, class Signal, class Fn>

@@ -1,7 +1,8 @@
 #pragma once
 // A text box. MaxLength limits what the user types or pastes, never what code sets: a
 // longer text set by code stays whole. Change fires on every real change of the text, by
-// the user or by code. Locked boxes take the focus and double-clicks but no typing.
+// the user or by code. Locked boxes take the focus and double-clicks but no typing; a
+// locked one-line box is no Tab stop.
 // A multi-line box (MultiLine(true), at design) wraps and keeps line breaks.
 
 #include "platform/ui/Control.h"
@@ -45,6 +46,8 @@ public:
 protected:
     bool onQtEvent(QObject* watched, QEvent* event) override;
     void keyboardGiven() override;
+    // A locked line shows neither caret nor selection: Tab passes it.
+    bool isTabStop() const override { return !locked_ || multi_; }
 
 private:
     void build();

@@ -197,6 +197,46 @@ TEST_F(ControlsTest, ComboClickFiresOnTheUsersChoiceAfterKeyDown)
     EXPECT_EQ(w->combo.ListIndex(), 1);
 }
 
+// A list filled under an empty box, or under a text that is none of its items.
+TEST_F(ControlsTest, TheFirstDownInAComboShowingNoItemGivesTheFirstItem)
+{
+    for (const char* shown : {"", "9 - Autre"}) {
+        SCOPED_TRACE(shown);
+        w->combo.Clear();
+        w->combo.Text(QString::fromUtf8(shown));
+        for (const char* item : {"1 - Doublette", "2 - Triplette", "3 - Tête à tête"})
+            w->combo.AddItem(item);
+        ASSERT_EQ(w->combo.ListIndex(), -1);
+        focus(w->combo);
+        key(w->combo, Qt::Key_Down);
+        EXPECT_EQ(w->combo.Text(), QStringLiteral("1 - Doublette"));
+    }
+    // A box showing an item goes on from it.
+    w->combo.Clear();
+    w->combo.Text(QStringLiteral("2 - Triplette"));
+    for (const char* item : {"1 - Doublette", "2 - Triplette", "3 - Tête à tête"})
+        w->combo.AddItem(item);
+    key(w->combo, Qt::Key_Down);
+    EXPECT_EQ(w->combo.Text(), QStringLiteral("3 - Tête à tête"));
+}
+
+TEST_F(ControlsTest, APickInTheComboListClicksAnItemTypedThenLeftDoesNot)
+{
+    for (const char* item : {"000001", "000002", "000003"})
+        w->combo.AddItem(item);
+    w->combo.Text(QStringLiteral("000001"));
+    w->events.clear();
+    pick(w->combo, 2);
+    EXPECT_EQ(w->events.filter("Click"), QStringList({"combo_Click:000003"}));
+
+    w->events.clear();
+    focus(w->combo);
+    w->combo.Text(QString());
+    type(w->combo, QStringLiteral("000002"));
+    focus(w->box);
+    EXPECT_EQ(w->events.filter("Click"), QStringList()) << "leaving the box is no pick";
+}
+
 TEST_F(ControlsTest, DropDownListSelectsByTextAndRefusesAnUnlistedOne)
 {
     w->list.AddItem("000001");

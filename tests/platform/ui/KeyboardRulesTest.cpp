@@ -222,3 +222,85 @@ TEST_F(KeyboardRulesTest, EachButtonAndBoxThatTakesTheKeyboardShowsAMarkThere)
 }
 
 }  // namespace
+
+// A toolbar's buttons and a read-only status line beside the boxes typed in.
+class Toolbar : public Form {
+public:
+    Toolbar() : Form("Toolbar")
+    {
+        design(0, 0, 5000, 2000);
+        typed.design(120, 120, 1200, 300);
+        status.design(120, 480, 3000, 300);
+        status.Locked(true);
+        status.BorderStyle(vbBSNone);
+        status.Text(QStringLiteral("Tirage terminé"));
+        tool.design(120, 900, 700, 500);
+        tool.Caption(QStringLiteral("Manq."));
+        tool.clickLeavesKeyboard();
+        tool.GotFocus = [this] { events << "tool_GotFocus"; };
+        tool.Click = [this] { events << "tool_Click"; };
+        typed.LostFocus = [this] { events << "typed_LostFocus"; };
+        locked.design(1500, 900, 1200, 300);
+        locked.Locked(true);
+        notes.design(3000, 900, 1500, 900);
+        notes.MultiLine(true);
+        notes.Locked(true);
+    }
+    QStringList events;
+    TextBox typed{this, "typed"};
+    TextBox status{this, "status"};
+    PictureButton tool{this, "tool"};
+    TextBox locked{this, "locked"};
+    TextBox notes{this, "notes"};
+};
+
+class ToolbarTest : public KeyboardRulesTest {
+protected:
+    void SetUp() override
+    {
+        forms().Register<Toolbar>("Toolbar");
+        t = &forms().get<Toolbar>();
+        t->Show();
+        settle();
+        t->events.clear();
+    }
+    Toolbar* t = nullptr;
+};
+
+TEST_F(ToolbarTest, AClickOnAToolbarButtonPressesItAndLeavesTheKeyboardInTheBox)
+{
+    ASSERT_EQ(forms().ActiveControl(), &t->typed);
+    click(t->tool);
+    click(t->tool);
+    EXPECT_EQ(t->events, QStringList({"tool_Click", "tool_Click"})) << "no LostFocus, no GotFocus";
+    EXPECT_EQ(forms().ActiveControl(), &t->typed);
+    EXPECT_EQ(QApplication::focusWidget(), t->typed.widget());
+    typed(QStringLiteral("12"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(t->typed.Text(), QStringLiteral("12"));
+    EXPECT_EQ(t->events.count("tool_Click"), 2) << "Enter went to the box, not to the button";
+
+    // Tab reaches the button, and Enter presses it there.
+    t->events.clear();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("tool"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(t->events, QStringList({"typed_LostFocus", "tool_GotFocus", "tool_Click"}));
+}
+
+TEST_F(ToolbarTest, TabPassesALockedLineThatShowsNoCaretAndStopsInALockedTextOfManyLines)
+{
+    QStringList stops;
+    for (int step = 0; step < 4; ++step) {
+        press(Qt::Key_Tab);
+        stops << focusedName();
+    }
+    EXPECT_EQ(stops, QStringList({"tool", "notes", "typed", "tool"}));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("typed"));
+
+    // A locked line still takes the keyboard from the program and a click (a double-click
+    // on it may act).
+    t->locked.SetFocus();
+    EXPECT_EQ(focusedName(), QStringLiteral("locked"));
+}

@@ -1,9 +1,11 @@
 #include "platform/ui/support/UserInput.h"
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/UiError.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QTest>
@@ -63,5 +65,18 @@ void clickCell(FlexGrid& grid, int row, int col, Qt::MouseButton button, Qt::Key
 }
 
 void dblClickCell(FlexGrid& grid, int row, int col) { dblClickAt(gridViewport(grid), centreOf(grid, row, col)); }
+
+// Qt's list ignores a release that comes too soon after it opened (the press that opened it):
+// the item is chosen by the list's own keys, as a person's mouse would choose it.
+void pick(ComboBox& combo, int index)
+{
+    auto* box = static_cast<QComboBox*>(combo.widget());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible())
+        throw UiError(QStringLiteral("%1: the list did not open").arg(combo.Name()));
+    list->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
 
 }  // namespace qv::ui::testing

@@ -11,6 +11,7 @@
 #include <Qt>
 
 namespace qv::ui {
+class ComboBox;
 class Control;
 class FlexGrid;
 }  // namespace qv::ui
@@ -29,5 +30,7 @@ void type(Control& control, const QString& text);
 void clickCell(FlexGrid& grid, int row, int col, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
 void dblClickCell(FlexGrid& grid, int row, int col);
+// A combo box's list opened and one of its items picked there.
+void pick(ComboBox& combo, int index);
 
 }  // namespace qv::ui::testing
