@@ -68,7 +68,7 @@ protected:
 };
 
 // The orange of the entry and draw windows, the brick of the result window, the system's grey,
-// white and black. The mark's pixels must stand 3 to 1 against the background, as the desktop's
+// white and black. The mark's pixels must stand 3 to 1 against what they cover, as the desktop's
 // rules ask of what shows a state.
 TEST_F(FocusMarkTest, TheMarkOfACheckBoxOrAnOptionStandsOutOnEveryBackground)
 {
@@ -89,7 +89,7 @@ TEST_F(FocusMarkTest, TheMarkOfACheckBoxOrAnOptionStandsOutOnEveryBackground)
             int standingOut = 0;
             for (int y = 0; y < with.height(); ++y)
                 for (int x = 0; x < with.width(); ++x)
-                    if (with.pixel(x, y) != without.pixel(x, y) && contrast(with.pixelColor(x, y), behind) >= 3)
+                    if (contrast(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3)
                         ++standingOut;
             EXPECT_GE(standingOut, 40) << "a mark that can hardly be seen";
         }
