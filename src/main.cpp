@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/FrenchTexts.h"
 #include "platform/ui/InterfaceFont.h"
+#include "platform/ui/InterfaceStyle.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
+    qv::ui::useInterfaceStyle();
     qv::ui::useInterfaceFont();
     if (!qv::ui::loadFrenchQtTexts())
         qWarning("Qt's French translations are missing: boxes read in English");

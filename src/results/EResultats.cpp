@@ -83,8 +83,9 @@ EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule
         box->FontSize(12);
         box->FontBold(true);
     }
-    Score1.design(3720, 3000, 735, 495);
-    Score2.design(4800, 3000, 735, 495);
+    // Wide enough for the special words at 12 points ("Abandon" is the widest).
+    Score1.design(3720, 3000, 1050, 495);
+    Score2.design(4830, 3000, 1050, 495);
     Score1.FontSize(12);
     Score2.FontSize(12);
 

@@ -34,6 +34,7 @@ listequipe::listequipe() : Form(formName)
     BorderStyle(ui::vbFixedToolWindow);
     MinButton(false);
     MaxButton(false);
+    ShowInTaskbar(false);
     ownedBy(resultWindowInUse);
     ScaleMode(ui::vbPixels);
     Les_équipes.FixedCols(0);

@@ -19,6 +19,7 @@ manqres::manqres() : Form("manqres")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ShowInTaskbar(false);
     ownedBy(resultWindowInUse);
     neverTakesKeyboard();  // the score clicked is typed in the result window
     ScaleUnit(16.326, 15);

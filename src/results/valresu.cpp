@@ -24,6 +24,7 @@ valresu::valresu() : Form("valresu")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ShowInTaskbar(false);
     ownedBy(resultWindowInUse);
     neverTakesKeyboard();  // the correction clicked is typed in the result window
     ScaleUnit(16.57458, 15);
@@ -95,6 +96,7 @@ void valresu::affenregistres()
                      les_resultats.Top() + les_resultats.Height() + 5);
         Detail.Top(imprime.Top());
         TOTAL.Top(imprime.Top());
+        growToHold(imprime);
         les_resultats.Visible(true);
     }
     valresuajour() = upToDate;

@@ -60,6 +60,7 @@ listengag::listengag() : Form("listengag")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ShowInTaskbar(false);
     ownedBy(QStringLiteral("Ejoueurs"));
 
     imprimer.design(8520, 60, 960, 600);

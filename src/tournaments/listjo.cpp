@@ -62,6 +62,7 @@ listjo::listjo() : Form("listjo")
     BorderStyle(ui::vbSizableToolWindow);
     MinButton(false);
     MaxButton(false);
+    ShowInTaskbar(false);
     ownedBy(QStringLiteral("Ejoueurs"));
 
     Labrech.design(60, 150, 1800, 285);

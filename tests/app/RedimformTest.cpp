@@ -108,8 +108,10 @@ TEST_F(RedimformTest, AComboBoxKeepsItsHeightButTakesItsPlaceAndWidth)
 TEST_F(RedimformTest, AWindowLowDownOrMinimisedIsNotLaidOutAndTheGuardIsReleased)
 {
     auto& window = shown();
+    window.Hide();  // a shown window is kept on the screen
     window.Move(600, 30000);
     window.innerSize(6000, 4000);
+    common::redimform(window);
     expectPlace(window.Text1, {10, 100, 300, 200});
 
     window.Move(600, 600);

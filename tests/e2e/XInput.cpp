@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -60,14 +62,19 @@ QStringList clickAt(const QWidget& widget, QPoint at)
 {
     const QWidget& window = *widget.window();
     const QPoint inWindow = widget.mapTo(&window, at);
-    return {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window.winId()),
-            QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"), QStringLiteral("1")};
+    return {QStringLiteral("mousemove"),
+            QStringLiteral("--window"),
+            QString::number(window.winId()),
+            QString::number(inWindow.x()),
+            QString::number(inWindow.y()),
+            QStringLiteral("click"),
+            QStringLiteral("1")};
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return atom;
@@ -140,6 +147,55 @@ unsigned long xActiveWindow() { return xdotool({QStringLiteral("getactivewindow"
 
 // The window manager answers a request for the frame of a window after the requests before it,
 // and the X server sends what it did in that order.
+QPoint xInnerOrigin(const QWidget& window)
+{
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), screen->root, 0, 0), nullptr);
+    const QPoint origin = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+    std::free(reply);
+    return origin;
+}
+
+QRect xFrame(const QWidget& window)
+{
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
+                                                atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr);
+    QMargins extents;  // left, right, top, bottom
+    if (reply && xcb_get_property_value_length(reply) == 16) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        extents = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
+                           static_cast<int>(values[3]));
+    }
+    std::free(reply);
+    return QRect(xInnerOrigin(window), window.size()).marginsAdded(extents);
+}
+
+bool xHasState(const QWidget& window, const char* state)
+{
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_atom_t wanted = atom(connection, state);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
+                                                atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024),
+                               nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+        found = std::find(states, states + count, wanted) != states + count;
+    }
+    std::free(reply);
+    return found;
+}
+
 void windowManagerCaughtUp()
 {
     xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -153,7 +209,8 @@ void windowManagerCaughtUp()
     request.format = 32;
     request.window = probe;
     request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
     const auto answered = [&] {

@@ -4,6 +4,7 @@
 // for xdotool to finish; a failure to run it fails the test.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,13 @@ private:
 // The X window that has the keyboard's focus, and the one the window manager calls active.
 unsigned long xFocusedWindow();
 unsigned long xActiveWindow();
+
+// Where the X server shows the window's inner area, and its frame as the window manager says it
+// drew it (_NET_FRAME_EXTENTS): Qt may not have heard of the last move yet.
+QPoint xInnerOrigin(const QWidget& window);
+QRect xFrame(const QWidget& window);
+// Whether the window carries that state for the window manager ("_NET_WM_STATE_SKIP_TASKBAR").
+bool xHasState(const QWidget& window, const char* state);
 
 // Waits until the window manager has answered everything the program asked of it so far, and
 // the program has taken what it did meanwhile.

@@ -71,7 +71,9 @@ TEST_F(ResultListsTest, ListTheRoundsGamesWithoutAndWithAResult)
     EXPECT_EQ(recorded().les_resultats.ColWidth(1), 1080);
     EXPECT_EQ(missing().les_resultats.Row(), 2);  // the last game added is current
     EXPECT_EQ(missing().Left(), 7000);
-    EXPECT_EQ(recorded().Height(), 3800);
+    // As tall as designed, or taller where its print button would lie below it.
+    EXPECT_GE(recorded().Height(), 3800);
+    EXPECT_LE(recorded().imprime.Top() + recorded().imprime.Height(), recorded().ScaleHeight());
 }
 
 TEST_F(ResultListsTest, TheListsShowTheirTitlesAndTheSpecialWordsWhole)

@@ -6,14 +6,17 @@
 #include "platform/ui/FocusModel.h"
 #include "platform/ui/FormWidget.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/SidePlacement.h"
+#include "platform/ui/TaskbarEntry.h"
 #include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMargins>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -136,6 +139,8 @@ void Form::ownedBy(const QString& ownerName)
     ownedBy([ownerName] { return forms().find(ownerName); });
 }
 
+void Form::ShowInTaskbar(bool listed) { inTaskbar_ = listed; }
+
 Form* Form::owner() const
 {
     Form* owner = owner_ ? owner_() : nullptr;
@@ -150,8 +155,8 @@ void Form::applyWindowFlags()
     if (borderStyle_ == vbBSNone) {
         flags = kind | Qt::FramelessWindowHint;
     } else {
-        flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                | Qt::WindowCloseButtonHint;
+        flags =
+            kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (!isTool(borderStyle_) && minButton_)
             flags |= Qt::WindowMinimizeButtonHint;
         if (!isTool(borderStyle_) && maxButton_)
@@ -206,10 +211,22 @@ double Form::Height() const { return ownHeight() + twipsY(widget_->stripHeight(p
 double Form::ScaleWidth() const { return innerWidth_ / scaleX_; }
 double Form::ScaleHeight() const { return innerHeight_ / scaleY_; }
 
+void Form::growToHold(const Control& control)
+{
+    const QWidget* widget = control.widget();
+    if (!widget)
+        return;
+    const QRect place(widget->mapTo(interior(), QPoint(0, 0)), widget->size());
+    const int across = std::max(0, place.right() + 1 - pixelsX(innerWidth_));
+    const int down = std::max(0, place.bottom() + 1 - pixelsY(innerHeight_));
+    if (across > 0 || down > 0)
+        resize(Width() + twipsX(across), ownHeight() + twipsY(down));
+}
+
 void Form::Left(double twips) { Move(twips, top_); }
 void Form::Top(double twips) { Move(left_, twips); }
-void Form::Width(double twips) { Move(left_, top_, twips); }
-void Form::Height(double twips) { Move(left_, top_, Width(), twips); }
+void Form::Width(double twips) { resize(twips, ownHeight()); }
+void Form::Height(double twips) { resize(Width(), twips); }
 
 void Form::Move(double left, double top)
 {
@@ -223,10 +240,16 @@ void Form::Move(double left, double top, double width) { Move(left, top, width, 
 
 void Form::Move(double left, double top, double width, double height)
 {
-    const double oldWidth = innerWidth_, oldHeight = innerHeight_;
     left_ = left;
     top_ = top;
     placed_ = true;
+    resize(width, height);
+}
+
+// A window the system places stays so when only its size changes.
+void Form::resize(double width, double height)
+{
+    const double oldWidth = innerWidth_, oldHeight = innerHeight_;
     innerWidth_ = std::max(0.0, width - 2 * frameWidth());
     innerHeight_ = std::max(0.0, height - frameHeight() - (menuBarShown_ ? menuBarTwips() : 0));
     applyGeometry();
@@ -247,9 +270,57 @@ void Form::applyGeometry()
     } else {
         widget_->setFixedSize(width, height);
     }
-    if (placed_)
-        widget_->move(pixelsX(left_), pixelsY(top_));
+    if (placed_) {
+        if (shown_)
+            keepOnScreen();
+        const QPoint at(pixelsX(left_), pixelsY(top_));
+        widget_->move(at);
+        // The place is the frame's corner; Qt takes it for the inner area's once the window
+        // has been made native (for its owner, say), unless its native window has the new
+        // size before it is told so.
+        if (QWindow* window = widget_->windowHandle()) {
+            window->resize(widget_->size());
+            window->setFramePosition(at);
+        }
+    }
     widget_->layoutChildren(menuBar_, menuHeight);
+}
+
+// The window manager's frame once it has framed the window; before, the larger of the
+// nominal frame and the frame of the window it serves (the same window manager's).
+QMargins Form::frameMargins() const
+{
+    if (const QWindow* window = widget_->windowHandle(); window && !window->frameMargins().isNull())
+        return window->frameMargins();
+    const int side = pixelsX(frameWidth());
+    QMargins margins(side, pixelsY(frameHeight() - frameWidth()), side, pixelsY(frameWidth()));
+    if (const Form* owner = this->owner(); owner && owner->widget_->windowHandle()) {
+        const QMargins framed = owner->widget_->windowHandle()->frameMargins();
+        margins = QMargins(std::max(margins.left(), framed.left()), std::max(margins.top(), framed.top()),
+                           std::max(margins.right(), framed.right()), std::max(margins.bottom(), framed.bottom()));
+    }
+    return margins;
+}
+
+// Where the program put it and, once shown, where Qt says it is: Qt hears of the window
+// manager's moves late.
+QRect Form::frameRect() const
+{
+    const QRect placed(QPoint(pixelsX(left_), pixelsY(top_)), widget_->size().grownBy(frameMargins()));
+    return widget_->isVisible() ? placed.united(widget_->frameGeometry()) : placed;
+}
+
+void Form::keepOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame(QPoint(pixelsX(left_), pixelsY(top_)), widget_->size().grownBy(frameMargins()));
+    const QPoint kept = keptOnScreen(frame, screen->availableGeometry());
+    if (kept.x() != frame.x())
+        left_ = twipsX(kept.x());
+    if (kept.y() != frame.y())
+        top_ = twipsY(kept.y());
 }
 
 void Form::qtResized()
@@ -392,34 +463,56 @@ void Form::Show()
     focusModel().focusForm(*this);
 }
 
-// Set before the window is mapped: the window manager reads it then. An owner still loading
+// Set before the window is mapped: the window manager reads them then. An owner still loading
 // gets its native window here, before it shows.
 void Form::applyOwner()
 {
-    if (!owner_)
-        return;
-    Form* owner = this->owner();
-    QWindow* ownerWindow = nullptr;
-    if (owner) {
-        owner->widget_->winId();
-        ownerWindow = owner->widget_->windowHandle();
-        if (!placed_)
-            placeBeside(*owner);
+    if (owner_) {
+        Form* owner = this->owner();
+        QWindow* ownerWindow = nullptr;
+        if (owner) {
+            owner->widget_->winId();
+            ownerWindow = owner->widget_->windowHandle();
+            if (!placed_)
+                placeBeside(*owner);
+        }
+        widget_->winId();
+        widget_->windowHandle()->setTransientParent(ownerWindow);
     }
-    widget_->winId();
-    widget_->windowHandle()->setTransientParent(ownerWindow);
+    if (!inTaskbar_) {
+        widget_->winId();
+        leaveOutOfTaskbar(*widget_->windowHandle());
+    }
 }
 
-// An owned window stays above its owner: one the system would place is put beside it, right
-// or else left, rather than where a window manager centres it, over the window it serves.
+// An owned window stays above its owner: one the system would place is put beside it, clear
+// of its other side windows, rather than where a window manager centres it, over the window
+// it serves. A sizable one is made shorter where the screen has no room for it whole; its
+// layout has first seen it at its own size.
 void Form::placeBeside(const Form& owner)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenWidth = screen ? twipsX(screen->availableGeometry().width()) : 0;
-    if (owner.Left() + owner.Width() + Width() <= screenWidth)
-        Move(owner.Left() + owner.Width(), owner.Top());
-    else if (owner.Left() >= Width())
-        Move(owner.Left() - Width(), owner.Top());
+    if (!screen)
+        return;
+    std::vector<QRect> taken;
+    // Qt may measure a side window's frame off by its border (icewm's): the border is counted
+    // around it.
+    for (const Form* form : forms().loaded()) {
+        if (form == this || !form->shown_ || form->owner() != &owner)
+            continue;
+        const int border = form->frameMargins().left();
+        taken.push_back(form->frameRect().marginsAdded(QMargins(border, border, border, border)));
+    }
+    const QSize size = widget_->size().grownBy(frameMargins());
+    const int shortest = isSizable(borderStyle_) ? size.height() / 2 : size.height();
+    const QRect place = placedBeside(owner.frameRect(), size, taken, screen->availableGeometry(), shortest);
+    if (place.height() == size.height()) {
+        Move(twipsX(place.x()), twipsY(place.y()));
+        return;
+    }
+    if (!everShown_)
+        Form_Resize();
+    Move(twipsX(place.x()), twipsY(place.y()), Width(), ownHeight() - twipsY(size.height() - place.height()));
 }
 
 void Form::Hide()

@@ -23,7 +23,8 @@
 // Windows are made and found through the registry (Forms.h). Geometry: Left, Top, Width and
 // Height are the outer place and size in twips; ScaleWidth and ScaleHeight the inner size in
 // the window's scale units (twips unless ScaleMode or ScaleUnit says otherwise). The inner
-// area lies below the menu bar, so hiding every top menu makes it taller.
+// area lies below the menu bar, so hiding every top menu makes it taller. A shown window lies
+// on the screen with its frame: a place that would put part of it off the screen is moved in.
 //
 // Events: Form_Load when the window is made; Form_Resize at its first Show and whenever its
 // inner size changes while shown; Form_Activate when it becomes the program's active window
@@ -46,6 +47,8 @@
 
 class QWidget;
 class QMenuBar;
+class QRect;
+class QMargins;
 
 namespace qv::ui {
 
@@ -85,6 +88,10 @@ public:
     void ownedBy(std::function<Form*()> owner);
     void ownedBy(const QString& ownerName);
     Form* owner() const;
+    // Whether the task bar lists the window (at design: the window system reads it as the window
+    // is shown).
+    void ShowInTaskbar(bool listed);
+    bool ShowInTaskbar() const { return inTaskbar_; }
     void ScaleMode(int mode);  // vbTwips or vbPixels
     int ScaleMode() const { return scaleMode_; }
     // A custom scale: one unit across is twipsAcross twips, one unit down twipsDown twips.
@@ -106,6 +113,9 @@ public:
     void Move(double left, double top, double width, double height);
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The window grows, across or down, until the control placed by the program lies inside
+    // its inner area.
+    void growToHold(const Control& control);
     int WindowState() const;  // vbNormal, vbMinimized, vbMaximized
     void WindowState(int state);
 
@@ -188,10 +198,14 @@ private:
 
     void addControl(Control* control) { controls_.push_back(control); }
     void removeControl(Control* control);
+    void resize(double width, double height);  // outer, twips
     void applyGeometry();
     void applyWindowFlags();
     void applyOwner();
     void placeBeside(const Form& owner);
+    void keepOnScreen();
+    QMargins frameMargins() const;
+    QRect frameRect() const;  // the outer place on the screen, in pixels
     void resized();
     double frameWidth() const;
     double frameHeight() const;
@@ -215,6 +229,7 @@ private:
     int borderStyle_ = vbSizable;
     bool minButton_ = true, maxButton_ = true;
     bool takesKeyboard_ = true;
+    bool inTaskbar_ = true;
     std::function<Form*()> owner_;
     Color backColor_ = vbButtonFace;
     int windowState_ = vbNormal;

@@ -227,11 +227,12 @@ QString TextBox::SelText() const
     return line_->selectedText();
 }
 
-// As Qt's own line edit reached by Tab; a multi-line box keeps its caret.
+// As Qt's own line edit reached by Tab, but with the caret at the start: a text wider than the
+// box shows its beginning, not its end. A multi-line box keeps its caret.
 void TextBox::keyboardGiven()
 {
     if (line_)
-        line_->selectAll();
+        line_->setSelection(static_cast<int>(line_->text().size()), -static_cast<int>(line_->text().size()));
 }
 
 bool TextBox::onQtEvent(QObject* watched, QEvent* event)

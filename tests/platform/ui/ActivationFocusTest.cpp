@@ -282,8 +282,8 @@ TEST_F(ActivationFocusTest, KeysTheWindowSystemGivesAnotherOfOurWindowsGoThereAn
     QTest::keyClick(alpha().widget()->windowHandle(), '2');
     EXPECT_EQ(alpha().t1.Text(), "12");
     EXPECT_EQ(beta().t2.Text(), "");
-    EXPECT_EQ(log().take(), QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t2_LostFocus",
-                                         "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(log().take(),
+              QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t2_LostFocus", "Alpha.t1_GotFocus"}));
     EXPECT_EQ(forms().ActiveControl(), &alpha().t1);
 
     // An activation that asks a question drops the key typed before the question came.
@@ -342,10 +342,12 @@ TEST_F(ActivationFocusTest, AnOwnedWindowIsGivenToTheWindowManagerAsItsOwnersOwn
     EXPECT_EQ(gamma().widget()->windowType(), Qt::Tool);
 
     // One without a place of its own comes beside its owner, not over it.
+    beta().Hide();
+    gamma().Hide();
     forms().Register<Unplaced>("Unplaced");
     auto& unplaced = forms().get<Unplaced>();
     unplaced.Show();
-    EXPECT_DOUBLE_EQ(unplaced.Left(), alpha().Left() + alpha().Width());
+    EXPECT_EQ(pixelsX(unplaced.Left()), alpha().widget()->frameGeometry().right() + 1);  // the frame Qt has
     EXPECT_DOUBLE_EQ(unplaced.Top(), alpha().Top());
 }
 

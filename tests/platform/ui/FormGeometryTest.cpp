@@ -1,7 +1,10 @@
 // Twips, scales, the list of controls, and the window's Resize.
+#include "platform/ui/Notice.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/support/UiTest.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 using namespace qv::ui;
@@ -136,3 +139,43 @@ TEST_F(FormGeometryTest, CaptionIconAndPictures)
 }
 
 }  // namespace
+
+// A window the program places lies on the screen with its frame; one the system places stays
+// so when only its size changes.
+TEST_F(FormGeometryTest, AShownWindowIsKeptOnTheScreenAndASizeAloneDoesNotPlaceIt)
+{
+    auto& w = forms().get<Layout>();
+    w.Show();
+    w.Move(-3000, -600);
+    EXPECT_GE(w.widget()->frameGeometry().left(), 0);
+    EXPECT_GE(w.widget()->frameGeometry().top(), 0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w.Move(twipsX(screen.width()), twipsY(screen.height()));
+    EXPECT_TRUE(screen.contains(w.widget()->frameGeometry())) << w.Left() << " " << w.Top();
+
+    class SystemPlaced : public Form {
+    public:
+        SystemPlaced() : Form("SystemPlaced") { designSize(3000, 2000); }
+    } placedBySystem;
+    placedBySystem.Width(4500);
+    placedBySystem.Show();
+    EXPECT_FALSE(placedBySystem.widget()->testAttribute(Qt::WA_Moved));
+}
+
+// A control the program placed partly outside: the window grows until it holds it, by what it
+// lacks only (a notice's strip below is not counted).
+TEST_F(FormGeometryTest, AWindowGrowsToHoldAControlPlacedOutsideItsInnerArea)
+{
+    auto& w = forms().get<Layout>();
+    w.Show();
+    ShowNotice(w, QStringLiteral("Impression enregistrée dans un fichier"));
+    const double height = w.Height(), width = w.Width();
+    w.f_concours.Move(3900, 600, 600, 600);  // 300 twips too far right, 345 too low
+    w.growToHold(w.f_concours);
+    EXPECT_EQ(w.Width(), width + 300);
+    EXPECT_EQ(w.Height(), height + 345);
+    const QRect place(w.f_concours.widget()->mapTo(w.interior(), QPoint(0, 0)), w.f_concours.widget()->size());
+    EXPECT_TRUE(w.interior()->rect().contains(place));
+    w.growToHold(w.f_concours);
+    EXPECT_EQ(w.Height(), height + 345);  // once held, nothing more
+}
