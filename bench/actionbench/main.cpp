@@ -1,7 +1,7 @@
 // actionbench: the user's actions timed through the program's own windows (offscreen) on
 // tournaments of 256 and 1,024 entries over 10 rounds, rounds 1 to 9 scored, in every style
 // (mêlée doublettes at 13 points and by points, triplettes, formed teams, super mêlée, stored
-// draws, doublettes with the extra round), with 10,000 known players, on a copy of an
+// draws, doublettes with the extra round), with 30,000 known players, on a copy of an
 // installed database. One line per action:
 //
 //   action style entries ms cpu_ms floor_ms ratio x_melee tgt
@@ -47,7 +47,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int knownPlayersWanted = 10000;
+constexpr int knownPlayersWanted = 30000;
 constexpr int moreSeries = 3;  // for a figure over its target
 
 struct Options {
