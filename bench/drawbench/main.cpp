@@ -18,6 +18,7 @@
 #include "DrawQuality.h"
 #include "InsertFloor.h"
 #include "SuperMeleeFigures.h"
+#include "common/TournamentRow.h"
 #include "draws/DoublonsFile.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
@@ -107,13 +108,6 @@ double engineMilliseconds(const draws::DrawInput& input)
     return best;
 }
 
-void clearDraw(db::Database& db, std::int32_t concours)
-{
-    db.Execute(db::Sql("delete from Evolution where concours=") << concours);
-    db.Execute(db::Sql("delete from scores where concours=") << concours);
-    db.Execute(db::Sql("delete from tabexempts where concours=") << concours);
-}
-
 // A valid draw: teams of P, or for teams of varying size sides of P to P + 1 (2 to 3 in
 // triplettes, which give up third players to the extra game) and no bye.
 bench::DrawShape shapeOf(const bench::BenchStyle& style, const draws::DrawInput& input, const draws::DrawPlan& plan)
@@ -150,7 +144,7 @@ void timeSeries(db::Database& db, bench::InsertFloor& floor, const QString& work
     const QString doublons = work + QStringLiteral("/") + QString::fromUtf8(draws::doublonsFileName);
     for (int run = 0; run < runs; ++run) {
         times.floorMs = std::min(times.floorMs, floor.time(-concours, before.codeeng, floorPlan));
-        clearDraw(db, concours);
+        common::deleteDraw(db, concours);
         QElapsedTimer clock;
         clock.start();
         const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
