@@ -10,9 +10,10 @@
 // the action needs run alone (the draw: the engine's plan and its rows through bare
 // statements; printing: both per page, the floor being Qt's own painting of the same pages),
 // ratio the one over the other, x_melee a formed-team figure over the mêlée's of the same
-// size (per game where the action shows a round's games). The targets (Report.h) are judged on the CPU time, which the other work of a shared
-// machine leaves as it is; a figure over its target is timed again, up to three more series,
-// and is over only when the best of them all still is.
+// size (per game where the action shows a round's games). The targets (Report.h) are judged
+// on the CPU time, which the other work of a shared machine leaves as it is; a figure over
+// its target is timed again, up to three more series, and is over only when the best of them
+// all still is. The program exits with 1 when a figure is over.
 //
 //   actionbench <melees.mde> [--entries 256,1024] [--runs 5] [--only open_results,...] [--keep actions.mde]
 //

@@ -79,7 +79,7 @@ bool readOptions(const QStringList& args, Options& options)
     return !options.database.isEmpty();
 }
 
-constexpr int runs = 5;  // each time is the best of this many: the disk's flushes vary
+constexpr int runs = 5;        // each time is the best of this many: the disk's flushes vary
 constexpr int moreSeries = 3;  // for a line over its target
 
 using bench::millisecondsOf;

@@ -5,20 +5,39 @@
 #include "platform/vb/Numbers.h"
 
 #include <QCollator>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 namespace qv::db {
 namespace {
+
+// A text of the engine as UTF-16 on the stack: sorting a column compares its texts tens of
+// thousands of times, and a QString each time would be an allocation each time.
+class Utf16Text {
+public:
+    Utf16Text(const void* utf8, int length) : buffer_(length)
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);  // as QString::fromUtf8
+        const QChar* end =
+            decoder.appendToBuffer(buffer_.data(), QByteArrayView(static_cast<const char*>(utf8), length));
+        size_ = end - buffer_.data();
+    }
+    QStringView view() const { return QStringView(buffer_.data(), size_); }
+
+private:
+    QVarLengthArray<QChar, 128> buffer_;  // n bytes of UTF-8 are at most n units of UTF-16
+    qsizetype size_ = 0;
+};
 
 // French order, case ignored; texts the collator finds equal are then ordered by their case
 // folding, so that "equal" means exactly "equal but for letter case".
 int compareFrenchNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    const int byCollator = vb::frenchCollator(false).compare(sa, sb);
+    const Utf16Text ta(a, lengthA), tb(b, lengthB);
+    const int byCollator = vb::frenchCollator(false).compare(ta.view(), tb.view());
     if (byCollator != 0)
         return byCollator < 0 ? -1 : 1;
-    const int byFolding = sa.compare(sb, Qt::CaseInsensitive);
+    const int byFolding = ta.view().compare(tb.view(), Qt::CaseInsensitive);
     return byFolding < 0 ? -1 : (byFolding > 0 ? 1 : 0);
 }
 
