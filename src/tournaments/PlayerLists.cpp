@@ -4,12 +4,14 @@ namespace qv::tournaments {
 
 namespace {
 
-QString text(db::Recordset& row, const char* column) { return row[column].optText().value_or(QString()); }
+// A player's columns, read by position: the list of known players reads tens of thousands.
+constexpr char playerColumns[] = "codeJ, Nom, Prenom, licence, societe, tireur";
+
+QString text(const db::FieldRef& field) { return field.optText().value_or(QString()); }
 
 KnownPlayer readPlayer(db::Recordset& row)
 {
-    return KnownPlayer{row["codeJ"].toInt(), text(row, "Nom"),     text(row, "Prenom"),
-                       text(row, "licence"), text(row, "societe"), row["tireur"].toBool()};
+    return KnownPlayer{row[0].toInt(), text(row[1]), text(row[2]), text(row[3]), text(row[4]), row[5].toBool()};
 }
 
 }  // namespace
@@ -17,8 +19,10 @@ KnownPlayer readPlayer(db::Recordset& row)
 std::vector<KnownPlayer> playersNotEnteredIn(db::Database& db, std::int32_t concours)
 {
     std::vector<KnownPlayer> players;
-    auto rows = db.OpenSnapshot(db::Sql("select * from Joueurs where not exists"
-                                        " (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours=")
+    auto rows = db.OpenSnapshot(db::Sql("select ")
+                                << playerColumns
+                                << " from Joueurs where not exists"
+                                   " (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours="
                                 << concours << ") order by Nom, Prenom, codeJ");
     for (; !rows.EOF(); rows.MoveNext())
         players.push_back(readPlayer(rows));
@@ -27,7 +31,7 @@ std::vector<KnownPlayer> playersNotEnteredIn(db::Database& db, std::int32_t conc
 
 std::optional<KnownPlayer> knownPlayer(db::Database& db, std::int32_t codeJ)
 {
-    auto rows = db.OpenSnapshot(db::Sql("select * from Joueurs where codeJ=") << codeJ);
+    auto rows = db.OpenSnapshot(db::Sql("select ") << playerColumns << " from Joueurs where codeJ=" << codeJ);
     if (rows.EOF())
         return std::nullopt;
     return readPlayer(rows);
@@ -58,8 +62,8 @@ std::vector<ListedEntry> entriesWithPlayers(db::Database& db, std::int32_t conco
                                 " inner join Joueurs j on j.codeJ=e.codjoueur where e.concours=? order by e.numengag",
                                 {concours});
     for (; !rows.EOF(); rows.MoveNext())
-        entries.push_back(ListedEntry{static_cast<std::int16_t>(rows["numengag"].toInt()), rows["tireur"].toBool(),
-                                      text(rows, "Nom"), text(rows, "licence"), text(rows, "societe")});
+        entries.push_back(ListedEntry{static_cast<std::int16_t>(rows[0].toInt()), rows[1].toBool(), text(rows[2]),
+                                      text(rows[3]), text(rows[4])});
     return entries;
 }
 
