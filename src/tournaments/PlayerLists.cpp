@@ -1,5 +1,9 @@
 #include "tournaments/PlayerLists.h"
 
+#include "platform/vb/FrenchOrder.h"
+
+#include <algorithm>
+
 namespace qv::tournaments {
 
 namespace {
@@ -18,14 +22,40 @@ KnownPlayer readPlayer(db::Recordset& row)
 
 std::vector<KnownPlayer> playersNotEnteredIn(db::Database& db, std::int32_t concours)
 {
-    std::vector<KnownPlayer> players;
+    // Sorted here on keys worked out once a player, as the engine would sort them (a Null first
+    // name before any other): the engine would compare the names through the collator some
+    // twenty times a player.
+    struct Sorted {
+        vb::FrenchNoCaseKey nom;
+        std::optional<vb::FrenchNoCaseKey> prenom;
+        KnownPlayer player;
+    };
+    std::vector<Sorted> sorted;
     auto rows = db.OpenSnapshot(db::Sql("select ")
                                 << playerColumns
                                 << " from Joueurs where not exists"
                                    " (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours="
-                                << concours << ") order by Nom, Prenom, codeJ");
-    for (; !rows.EOF(); rows.MoveNext())
-        players.push_back(readPlayer(rows));
+                                << concours << ")");
+    for (; !rows.EOF(); rows.MoveNext()) {
+        KnownPlayer player = readPlayer(rows);
+        std::optional<vb::FrenchNoCaseKey> prenom;
+        if (!rows[2].isNull())
+            prenom.emplace(player.prenom);
+        sorted.push_back({vb::FrenchNoCaseKey(player.nom), std::move(prenom), std::move(player)});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        if (const int byName = a.nom.compare(b.nom); byName != 0)
+            return byName < 0;
+        if (a.prenom.has_value() != b.prenom.has_value())
+            return !a.prenom.has_value();
+        if (const int byFirstName = a.prenom ? a.prenom->compare(*b.prenom) : 0; byFirstName != 0)
+            return byFirstName < 0;
+        return a.player.codeJ < b.player.codeJ;
+    });
+    std::vector<KnownPlayer> players;
+    players.reserve(sorted.size());
+    for (Sorted& s : sorted)
+        players.push_back(std::move(s.player));
     return players;
 }
 

@@ -4,41 +4,44 @@
 #include "platform/vb/FrenchOrder.h"
 #include "platform/vb/Numbers.h"
 
-#include <QCollator>
-#include <QStringDecoder>
 #include <QVarLengthArray>
+#include <algorithm>
 
 namespace qv::db {
 namespace {
 
-// A text of the engine as UTF-16 on the stack: sorting a column compares its texts tens of
-// thousands of times, and a QString each time would be an allocation each time.
+// A text of the engine as UTF-16, on the stack when it is plain ASCII (most names): sorting a
+// column compares its texts tens of thousands of times, and a QString each time would be an
+// allocation each time.
 class Utf16Text {
 public:
-    Utf16Text(const void* utf8, int length) : buffer_(length)
+    Utf16Text(const void* utf8, int length)
     {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);  // as QString::fromUtf8
-        const QChar* end =
-            decoder.appendToBuffer(buffer_.data(), QByteArrayView(static_cast<const char*>(utf8), length));
-        size_ = end - buffer_.data();
+        const auto* bytes = static_cast<const unsigned char*>(utf8);
+        if (std::any_of(bytes, bytes + length, [](unsigned char byte) { return byte >= 0x80; })) {
+            other_ = QString::fromUtf8(static_cast<const char*>(utf8), length);
+            view_ = other_;
+            return;
+        }
+        ascii_.resize(length);
+        std::copy(bytes, bytes + length, ascii_.data());
+        view_ = QStringView(ascii_.data(), length);
     }
-    QStringView view() const { return QStringView(buffer_.data(), size_); }
+    Utf16Text(const Utf16Text&) = delete;
+    Utf16Text& operator=(const Utf16Text&) = delete;
+    QStringView view() const { return view_; }
 
 private:
-    QVarLengthArray<QChar, 128> buffer_;  // n bytes of UTF-8 are at most n units of UTF-16
-    qsizetype size_ = 0;
+    QVarLengthArray<char16_t, 128> ascii_;
+    QString other_;
+    QStringView view_;
 };
 
-// French order, case ignored; texts the collator finds equal are then ordered by their case
-// folding, so that "equal" means exactly "equal but for letter case".
-int compareFrenchNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
+// The engine's NOCASE: the French order, letter case ignored.
+int nocaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
     const Utf16Text ta(a, lengthA), tb(b, lengthB);
-    const int byCollator = vb::frenchCollator(false).compare(ta.view(), tb.view());
-    if (byCollator != 0)
-        return byCollator < 0 ? -1 : 1;
-    const int byFolding = ta.view().compare(tb.view(), Qt::CaseInsensitive);
-    return byFolding < 0 ? -1 : (byFolding > 0 ? 1 : 0);
+    return vb::compareFrenchNoCase(ta.view(), tb.view());
 }
 
 void isnumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -73,7 +76,7 @@ void registerSqlFunctions(sqlite3* db, Connection* conn)
     // Text columns are declared NOCASE, so that other SQLite tools read the file with their
     // own; files written before name the same comparison FRENCH_NOCASE.
     for (const char* name : {"NOCASE", "FRENCH_NOCASE"})
-        sqlite3_create_collation_v2(db, name, SQLITE_UTF8, conn, compareFrenchNoCase, nullptr);
+        sqlite3_create_collation_v2(db, name, SQLITE_UTF8, conn, nocaseCollation, nullptr);
     sqlite3_create_function_v2(db, "isnumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, isnumeric, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "numconcours_courant", 0, SQLITE_UTF8, conn, currentTournament, nullptr, nullptr,
