@@ -3,6 +3,7 @@
 #include "platform/vb/FrenchOrder.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace qv::tournaments {
 
@@ -25,37 +26,40 @@ std::vector<KnownPlayer> playersNotEnteredIn(db::Database& db, std::int32_t conc
     // Sorted here on keys worked out once a player, as the engine would sort them (a Null first
     // name before any other): the engine would compare the names through the collator some
     // twenty times a player.
-    struct Sorted {
+    struct Keys {
         vb::FrenchNoCaseKey nom;
         std::optional<vb::FrenchNoCaseKey> prenom;
-        KnownPlayer player;
     };
-    std::vector<Sorted> sorted;
+    std::vector<KnownPlayer> read;
+    std::vector<Keys> keys;
     auto rows = db.OpenSnapshot(db::Sql("select ")
                                 << playerColumns
                                 << " from Joueurs where not exists"
                                    " (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours="
                                 << concours << ")");
     for (; !rows.EOF(); rows.MoveNext()) {
-        KnownPlayer player = readPlayer(rows);
+        read.push_back(readPlayer(rows));
         std::optional<vb::FrenchNoCaseKey> prenom;
         if (!rows[2].isNull())
-            prenom.emplace(player.prenom);
-        sorted.push_back({vb::FrenchNoCaseKey(player.nom), std::move(prenom), std::move(player)});
+            prenom.emplace(read.back().prenom);
+        keys.push_back({vb::FrenchNoCaseKey(read.back().nom), std::move(prenom)});
     }
-    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
-        if (const int byName = a.nom.compare(b.nom); byName != 0)
+    std::vector<std::size_t> order(read.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (const int byName = keys[a].nom.compare(keys[b].nom); byName != 0)
             return byName < 0;
-        if (a.prenom.has_value() != b.prenom.has_value())
-            return !a.prenom.has_value();
-        if (const int byFirstName = a.prenom ? a.prenom->compare(*b.prenom) : 0; byFirstName != 0)
+        const auto &prenomA = keys[a].prenom, &prenomB = keys[b].prenom;
+        if (prenomA.has_value() != prenomB.has_value())
+            return !prenomA.has_value();
+        if (const int byFirstName = prenomA ? prenomA->compare(*prenomB) : 0; byFirstName != 0)
             return byFirstName < 0;
-        return a.player.codeJ < b.player.codeJ;
+        return read[a].codeJ < read[b].codeJ;
     });
     std::vector<KnownPlayer> players;
-    players.reserve(sorted.size());
-    for (Sorted& s : sorted)
-        players.push_back(std::move(s.player));
+    players.reserve(read.size());
+    for (const std::size_t i : order)
+        players.push_back(std::move(read[i]));
     return players;
 }
 
