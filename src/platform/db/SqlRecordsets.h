@@ -39,7 +39,8 @@ public:
     Value field(int position) const override;
 
 private:
-    std::vector<std::vector<Value>> rows_;
+    std::vector<Value> values_;  // row after row, in one block: a snapshot may hold tens of thousands
+    std::size_t rows_ = 0;
     std::size_t current_ = 0;
 };
 
