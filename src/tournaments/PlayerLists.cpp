@@ -3,6 +3,7 @@
 #include "platform/vb/FrenchOrder.h"
 
 #include <algorithm>
+#include <deque>
 #include <numeric>
 
 namespace qv::tournaments {
@@ -30,8 +31,10 @@ std::vector<KnownPlayer> playersNotEnteredIn(db::Database& db, std::int32_t conc
         vb::FrenchNoCaseKey nom;
         std::optional<vb::FrenchNoCaseKey> prenom;
     };
-    std::vector<KnownPlayer> read;
-    std::vector<Keys> keys;
+    // Read into blocks of a fixed size, not into one block that grows: that one is moved and
+    // made anew, page by page, at each doubling.
+    std::deque<KnownPlayer> read;
+    std::deque<Keys> keys;
     auto rows = db.OpenSnapshot(db::Sql("select ")
                                 << playerColumns
                                 << " from Joueurs where not exists"
