@@ -77,7 +77,8 @@ ActionFigures Actions::draw(const BenchCase& c)
     const BenchBoxes::Answering answers(boxes_, {byesAnswer, {draws::redrawQuestion(), ui::vbYes, QString()}});
     openDrawWindow(c.toDraw);
     auto& w = window<draws::Tirages>();
-    const Timed drawn{[&] { w.Command1_Click(); }, [] {},
+    // Each run draws the tournament from no draw, as the floor writes its rows.
+    const Timed drawn{[&] { w.Command1_Click(); }, [&] { common::deleteDraw(db_, c.toDraw); },
                       [&] {
                           if (common::tournamentProgress(db_, c.toDraw) != common::tiragetermine)
                               throw std::runtime_error("the draw was not made");

@@ -40,7 +40,7 @@ Report::Verdict Report::judge(const std::string& action, const BenchCase& c, con
     const BestTimes& t = f.times;
     Verdict verdict;
     verdict.ok = f.pages > 0 ? t.cpuMs <= 2 * t.floorCpuMs : t.cpuMs <= limitMs(c.entries);
-    if (action == "refill_players")
+    if (action == "refill_players" || action == "draw")
         verdict.ok = verdict.ok && t.cpuMs <= 2 * t.floorCpuMs;
     if (formedTeams(c)) {
         const auto melee = melee_.find({action, c.entries});

@@ -1,7 +1,7 @@
 // actionbench: the user's actions timed through the program's own windows (offscreen) on
 // tournaments of 256 and 1,024 entries over 10 rounds, rounds 1 to 9 scored, in every style
 // (mêlée doublettes at 13 points and by points, triplettes, formed teams, super mêlée, stored
-// draws, doublettes with the extra round), with 10,000 known players, on a copy of an
+// draws, doublettes with the extra round), with 30,000 known players, on a copy of an
 // installed database. One line per action:
 //
 //   action style entries ms cpu_ms floor_ms ratio x_melee tgt
@@ -10,9 +10,10 @@
 // the action needs run alone (the draw: the engine's plan and its rows through bare
 // statements; printing: both per page, the floor being Qt's own painting of the same pages),
 // ratio the one over the other, x_melee a formed-team figure over the mêlée's of the same
-// size (per game where the action shows a round's games). The targets (Report.h) are judged on the CPU time, which the other work of a shared
-// machine leaves as it is; a figure over its target is timed again, up to three more series,
-// and is over only when the best of them all still is.
+// size (per game where the action shows a round's games). The targets (Report.h) are judged
+// on the CPU time, which the other work of a shared machine leaves as it is; a figure over
+// its target is timed again, up to three more series, and is over only when the best of them
+// all still is. The program exits with 1 when a figure is over.
 //
 //   actionbench <melees.mde> [--entries 256,1024] [--runs 5] [--only open_results,...] [--keep actions.mde]
 //
@@ -47,7 +48,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int knownPlayersWanted = 10000;
+constexpr int knownPlayersWanted = 30000;
 constexpr int moreSeries = 3;  // for a figure over its target
 
 struct Options {

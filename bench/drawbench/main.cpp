@@ -10,13 +10,15 @@
 //
 // The password is read from quirvane.conf beside the database. Targets: the draw within 1.5
 // times the floor plus the engine's time, the whole button within 2 times the floor, and the
-// engine under 50 ms.
+// engine under 50 ms. A line over its target is timed again, up to three more series, and is
+// over only when the best of them all still is; the program exits with 1 when a line is over.
 
 #include "BenchClock.h"
 #include "BenchTournaments.h"
 #include "DrawQuality.h"
 #include "InsertFloor.h"
 #include "SuperMeleeFigures.h"
+#include "common/TournamentRow.h"
 #include "draws/DoublonsFile.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
@@ -77,7 +79,8 @@ bool readOptions(const QStringList& args, Options& options)
     return !options.database.isEmpty();
 }
 
-constexpr int runs = 5;  // each time is the best of this many: the disk's flushes vary
+constexpr int runs = 5;        // each time is the best of this many: the disk's flushes vary
+constexpr int moreSeries = 3;  // for a line over its target
 
 using bench::millisecondsOf;
 
@@ -105,13 +108,6 @@ double engineMilliseconds(const draws::DrawInput& input)
     return best;
 }
 
-void clearDraw(db::Database& db, std::int32_t concours)
-{
-    db.Execute(db::Sql("delete from Evolution where concours=") << concours);
-    db.Execute(db::Sql("delete from scores where concours=") << concours);
-    db.Execute(db::Sql("delete from tabexempts where concours=") << concours);
-}
-
 // A valid draw: teams of P, or for teams of varying size sides of P to P + 1 (2 to 3 in
 // triplettes, which give up third players to the extra game) and no bye.
 bench::DrawShape shapeOf(const bench::BenchStyle& style, const draws::DrawInput& input, const draws::DrawPlan& plan)
@@ -129,7 +125,40 @@ bench::DrawShape shapeOf(const bench::BenchStyle& style, const draws::DrawInput&
     return shape;
 }
 
-void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, const bench::BenchStyle& style,
+// The best times of the draw's series so far; a series is `runs` runs of each.
+struct CaseTimes {
+    double floorMs = 1e18, drawMs = 1e18, buttonMs = 1e18, engineMs = 1e18;
+    draws::DrawPlan plan;  // of the last run
+
+    bool onTarget() const { return drawMs <= 1.5 * floorMs + engineMs && buttonMs <= 2 * floorMs && engineMs < 50; }
+};
+
+// One more series. Turn about, so that both meet the same state of the disk: the floor, on
+// rows of a scratch number that it removes again, then the whole draw as the draw button runs
+// it once the questions are answered, from a tournament without a draw, as the floor.
+void timeSeries(db::Database& db, bench::InsertFloor& floor, const QString& work, std::int32_t concours,
+                const test::DrawSettings& settings, const draws::TournamentEntries& before,
+                const draws::DrawInput& input, const draws::DrawPlan& floorPlan, CaseTimes& times)
+{
+    times.engineMs = std::min(times.engineMs, engineMilliseconds(input));
+    const QString doublons = work + QStringLiteral("/") + QString::fromUtf8(draws::doublonsFileName);
+    for (int run = 0; run < runs; ++run) {
+        times.floorMs = std::min(times.floorMs, floor.time(-concours, before.codeeng, floorPlan));
+        common::deleteDraw(db, concours);
+        QElapsedTimer clock;
+        clock.start();
+        const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
+        times.plan = draws::planDraw(test::drawInputOf(db, read, settings), draws::systemRandomSource());
+        draws::writeDraw(db, concours, read, times.plan, [](const QString&) {});
+        times.drawMs = std::min(times.drawMs, millisecondsOf(clock));
+        draws::ecritdoublons(db, concours, doublons);
+        times.buttonMs = std::min(times.buttonMs, millisecondsOf(clock));
+    }
+}
+
+// One line; returns whether it is on target. A line over its target is timed again, up to
+// `moreSeries` more series, and is over only when the best of them all still is.
+bool runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, const bench::BenchStyle& style,
              int entries, std::int16_t rounds, draws::ByesOption byes = draws::ByesOption::rompustours)
 {
     // One entry more with the extra round, and in a super mêlée, so that some are left over.
@@ -145,49 +174,34 @@ void runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
     }
 
     const draws::TournamentEntries before = draws::readTournamentEntries(db, concours);
-    const draws::DrawInput input =
-        test::drawInputOf(db, before, bench::drawSettingsOf(style, rounds, nbterrains, byes));
+    const test::DrawSettings settings = bench::drawSettingsOf(style, rounds, nbterrains, byes);
+    const draws::DrawInput input = test::drawInputOf(db, before, settings);
     draws::SeededRandomSource floorRandom(99);
     const draws::DrawPlan floorPlan = draws::planDraw(input, floorRandom);
     if (!floorPlan.verdict.ok()) {  // a super mêlée whose byes cannot work out: no draw to time
         std::printf("%-10s %7d %6d   refused, its byes cannot work out\n", style.name, entries, rounds);
-        return;
+        return true;
     }
-    const double engineMs = engineMilliseconds(input);
+    CaseTimes t;
+    int series = 0;
+    do
+        timeSeries(db, floor, work, concours, settings, before, input, floorPlan, t);
+    while (++series <= moreSeries && !t.onTarget());
 
-    // Turn about, so that both meet the same state of the disk: the floor, on rows of a
-    // scratch number that it removes again, then the whole draw as the draw button runs it
-    // once the questions are answered, from a tournament without a draw, as the floor.
-    double floorMs = 1e18, drawMs = 1e18, buttonMs = 1e18;
-    draws::DrawPlan plan;
-    const QString doublons = work + QStringLiteral("/") + QString::fromUtf8(draws::doublonsFileName);
-    for (int run = 0; run < runs; ++run) {
-        floorMs = std::min(floorMs, floor.time(-concours, before.codeeng, floorPlan));
-        clearDraw(db, concours);
-        QElapsedTimer clock;
-        clock.start();
-        const draws::TournamentEntries read = draws::readTournamentEntries(db, concours);
-        plan = draws::planDraw(test::drawInputOf(db, read, bench::drawSettingsOf(style, rounds, nbterrains, byes)),
-                               draws::systemRandomSource());
-        draws::writeDraw(db, concours, read, plan, [](const QString&) {});
-        drawMs = std::min(drawMs, millisecondsOf(clock));
-        draws::ecritdoublons(db, concours, doublons);
-        buttonMs = std::min(buttonMs, millisecondsOf(clock));
-    }
-
-    const bench::DrawQuality q = bench::measureDraw(db, concours, shapeOf(style, input, plan));
-    const bool onTarget = drawMs <= 1.5 * floorMs + engineMs && buttonMs <= 2 * floorMs && engineMs < 50;
+    const bench::DrawQuality q = bench::measureDraw(db, concours, shapeOf(style, input, t.plan));
     std::printf(
-        "%-10s %7d %6d %9.1f %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d %5d %5d\n",
-        style.name, entries, rounds, drawMs, buttonMs, floorMs, buttonMs / floorMs, engineMs, onTarget ? "ok" : "OVER",
-        q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
-        q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides, q.wrongPitches);
+        "%-10s %7d %6d %9.1f %9.1f %9.1f %6.2f %9.2f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d %5d %5d%s\n",
+        style.name, entries, rounds, t.drawMs, t.buttonMs, t.floorMs, t.buttonMs / t.floorMs, t.engineMs,
+        t.onTarget() ? "ok" : "OVER", q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice,
+        q.codeMissing, q.wrongByes, q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides,
+        q.wrongPitches, series > 1 ? qPrintable(QStringLiteral("  best of %1 series").arg(series)) : "");
     if (input.tirage == draws::DrawStyle::tiragesuper) {
-        const bench::SuperChecks s = bench::checkSuperMelee(input, plan);
+        const bench::SuperChecks s = bench::checkSuperMelee(input, t.plan);
         std::printf("%-10s sat out twice %d, leftovers misplaced %d, swaps across kinds %d, pointers leading %d\n", "",
                     s.satOutTwice, s.leftoversMisplaced, s.crossKind, s.leadersNotShooters);
     }
     std::fflush(stdout);
+    return t.onTarget();
 }
 
 }  // namespace
@@ -201,6 +215,7 @@ int main(int argc, char** argv)
                              "[--keep drawn.mde]\n");
         return 2;
     }
+    int over = 0;  // lines over their target
     try {
         const QFileInfo source(options.database);
         const QString password = db::InstallSettings::read(source.absolutePath()).password;
@@ -217,12 +232,12 @@ int main(int argc, char** argv)
             for (const bench::BenchStyle& style : bench::benchStyles)
                 for (const int entries : options.entries)
                     for (const int rounds : options.rounds)
-                        runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds));
+                        over += !runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds));
             for (const bench::BenchStyle& style : bench::varyingTeamsStyles)
                 for (const int entries : bench::varyingTeamsEntries)
                     for (const int rounds : bench::varyingTeamsRounds)
-                        runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds),
-                                draws::ByesOption::rompusequipes);
+                        over += !runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds),
+                                         draws::ByesOption::rompusequipes);
             bench::printScheduleFigures(db);
             bench::printByesFailures(db);
         }
@@ -234,5 +249,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "drawbench: %s\n", e.what());
         return 1;
     }
-    return 0;
+    if (over > 0)
+        std::printf("%d lines over their target\n", over);
+    return over == 0 ? 0 : 1;
 }

@@ -19,47 +19,34 @@ void giveCodes(db::Database& db, std::int32_t numconcours, const TournamentEntri
     for (std::size_t i = 0; i < entries.codeeng.size(); ++i)
         codeOf.emplace(entries.codeeng[i], plan.codtirage.at(i));
     // An entry the plan does not know (none, as counted just before) is left without a code.
-    auto rs = db.OpenDynaset(Sql("select codeeng, codtirage from Engages where concours=") << numconcours);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const auto found = codeOf.find(rs["codeeng"].toLong());
-        rs.Edit();
-        rs["codtirage"] = found == codeOf.end() ? 0 : found->second;
-        rs.Update();
+    auto code = db.Prepare(Sql("update Engages set codtirage=? where codeeng=?"));
+    for (auto rs = db.OpenSnapshot(Sql("select codeeng from Engages where concours=?"), {numconcours}); !rs.EOF();
+         rs.MoveNext()) {
+        const std::int64_t codeeng = rs[0].toLong();
+        const auto found = codeOf.find(codeeng);
+        code.run({found == codeOf.end() ? 0 : found->second, codeeng});
     }
 }
 
-void writeRound(db::Recordset& evolution, db::Recordset& scores, db::Recordset& byes, std::int32_t numconcours,
-                const DrawnRound& round, const std::vector<int>& apparies, const DrawStatus& status)
+// Prepared once for the whole draw: a draw of a thousand entries writes some twenty thousand
+// rows.
+struct RoundStatements {
+    db::RepeatedStatement evolution;
+    db::RepeatedStatement scores;
+    db::RepeatedStatement byes;
+};
+
+void writeRound(RoundStatements& insert, std::int32_t numconcours, const DrawnRound& round,
+                const std::vector<int>& apparies, const DrawStatus& status)
 {
     status(QString::fromUtf8(status::roundComposed));
-    for (const EvolutionRow& row : evolutionRows(round)) {
-        evolution.AddNew();
-        evolution["concours"] = numconcours;
-        evolution["tour"] = row.tour;
-        evolution["equipe"] = row.equipe;
-        evolution["joueur"] = row.joueur;
-        evolution["pp"] = 0;
-        evolution["pc"] = 0;
-        evolution["terrain"] = row.terrain;
-        evolution.Update();
-    }
+    for (const EvolutionRow& row : evolutionRows(round))
+        insert.evolution.run({numconcours, row.tour, row.equipe, row.joueur, row.terrain});
     status(QString::fromUtf8(status::roundGames));
-    for (const ScoresRow& row : scoresRows(round)) {
-        scores.AddNew();
-        scores["concours"] = numconcours;
-        scores["tour"] = row.tour;
-        scores["equipe_1"] = row.equipe_1;
-        scores["equipe_2"] = row.equipe_2;
-        scores.Update();
-    }
-    for (const ByeRow& row : byeRows(round, apparies)) {
-        byes.AddNew();
-        byes["concours"] = numconcours;
-        byes["tour"] = row.tour;
-        byes["exempt"] = row.exempt;
-        byes["aparié"] = row.aparie;
-        byes.Update();
-    }
+    for (const ScoresRow& row : scoresRows(round))
+        insert.scores.run({numconcours, row.tour, row.equipe_1, row.equipe_2});
+    for (const ByeRow& row : byeRows(round, apparies))
+        insert.byes.run({numconcours, row.tour, row.exempt, row.aparie});
 }
 
 }  // namespace
@@ -71,11 +58,13 @@ void writeDraw(db::Database& db, std::int32_t numconcours, const TournamentEntri
     common::deleteDraw(db, numconcours);
     giveCodes(db, numconcours, entries, plan);
     status(QString::fromUtf8(status::codesGiven));
-    auto evolution = db.OpenTable("Evolution");
-    auto scores = db.OpenTable("scores");
-    auto byes = db.OpenTable("tabexempts");
+    RoundStatements insert{
+        db.Prepare(Sql("insert into Evolution (concours, tour, equipe, joueur, pp, pc, terrain)"
+                       " values (?, ?, ?, ?, 0, 0, ?)")),
+        db.Prepare(Sql("insert into scores (concours, tour, equipe_1, equipe_2) values (?, ?, ?, ?)")),
+        db.Prepare(Sql("insert into tabexempts (concours, tour, exempt, \"aparié\") values (?, ?, ?, ?)"))};
     for (const DrawnRound& round : plan.rounds)
-        writeRound(evolution, scores, byes, numconcours, round, plan.apparies, status);
+        writeRound(insert, numconcours, round, plan.apparies, status);
     common::setTournamentProgress(db, numconcours, common::tiragetermine);
     transaction.commit();
 }

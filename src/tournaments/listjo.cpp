@@ -22,6 +22,7 @@
 #include "platform/vb/Vb.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qv::tournaments {
 
@@ -105,11 +106,14 @@ void listjo::Form_Activate()
     grid.ColAlignment(3, ui::flexAlignLeftCenter);
 
     const ListedTournament listed = listedTournament();
-    for (const KnownPlayer& player : playersNotEnteredIn(bdd(), listed.number)) {
-        if (common::isAnonymousPlayerName(player.nom))
-            continue;
-        const int row = grid.Rows();
-        grid.Rows(row + 1);
+    std::vector<KnownPlayer> players = playersNotEnteredIn(bdd(), listed.number);
+    std::erase_if(players, [](const KnownPlayer& player) { return common::isAnonymousPlayerName(player.nom); });
+    // Every row at once: a list of thousands grown a row at a time spends its time growing.
+    grid.Rows(1 + static_cast<int>(players.size()));
+    if (!players.empty() && listed.tirage == common::tirageequipes)
+        grid.Cols(3);
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const KnownPlayer& player = players[static_cast<std::size_t>(row - 1)];
         grid.TextMatrix(row, 0, player.nom);
         grid.TextMatrix(row, 1, player.licence);
         grid.TextMatrix(row, 2, player.societe);
@@ -117,8 +121,6 @@ void listjo::Form_Activate()
         grid.RowData(row, player.codeJ);
         if (listed.tirage != common::tirageequipes)
             grid.TextMatrix(row, 3, player.tireur ? QStringLiteral("Tireur") : QStringLiteral("Pointeur"));
-        else
-            grid.Cols(3);
     }
     grid.Visible(true);
     if (hautjoueurs() != 0 && hautjoueurs() < grid.Rows())

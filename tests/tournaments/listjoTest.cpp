@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <deque>
+#include <optional>
 
 using namespace qv;
 using namespace qv::tournaments;
@@ -79,6 +80,36 @@ TEST_F(listjoTest, ListsOnceEachNamedPlayerNotEnteredInTheTournament)
     EXPECT_EQ(grid.TextMatrix(2, 2), "Club");
     EXPECT_EQ(grid.TextMatrix(2, 3), "Tireur");
     EXPECT_EQ(grid.TextMatrix(1, 3), "Pointeur");
+}
+
+// The list sorts the players itself: in the engine's order of names, then first names (a Null
+// one first), then numbers, whatever the accents and letter case.
+TEST_F(listjoTest, PlayersComeInTheEnginesOrderOfNamesFirstNamesAndNumbers)
+{
+    const auto concours = addTournament();
+    const struct {
+        const char* nom;
+        std::optional<const char*> prenom;
+    } players[] = {{"Gaël", "Éric"}, {"gael", std::nullopt}, {"GAEL", "eric"},  {"Gaël", ""},    {"Gael", "Abel"},
+                   {"Gaël", "Éric"}, {"gaël", std::nullopt}, {"Zoé", "b"},      {"zoe", "B"},    {"Émile", "a"},
+                   {"Emile", "A"},   {"ça Roule", "x"},      {"Ca roule", "x"}, {"Gaël", "éric"}};
+    for (const auto& p : players) {
+        const auto codeJ = addPlayer(QString::fromUtf8(p.nom));
+        if (p.prenom)
+            bdd().Execute(db::Sql("update Joueurs set Prenom=? where codeJ=?"), {QString::fromUtf8(*p.prenom), codeJ});
+    }
+    addEntry(concours, 1, addPlayer(QStringLiteral("Gaël")));
+
+    std::vector<std::int32_t> engineOrder;
+    for (auto rs = bdd().OpenSnapshot(db::Sql("select codeJ from Joueurs where codeJ not in"
+                                              " (select codjoueur from Engages) order by Nom, Prenom, codeJ"));
+         !rs.EOF(); rs.MoveNext())
+        engineOrder.push_back(rs[0].toInt());
+    std::vector<std::int32_t> listed;
+    for (const KnownPlayer& player : playersNotEnteredIn(bdd(), concours))
+        listed.push_back(player.codeJ);
+    EXPECT_EQ(listed, engineOrder);
+    EXPECT_EQ(listed.size(), std::size(players));
 }
 
 TEST_F(listjoTest, FormedTeamsListThreeColumnsAndCopyNoRole)

@@ -67,6 +67,28 @@ int Database::Execute(const Sql& sql, const Params& params)
     return s.run();
 }
 
+RepeatedStatement Database::Prepare(const Sql& sql)
+{
+    connection();
+    return RepeatedStatement(conn_, sql);
+}
+
+RepeatedStatement::RepeatedStatement(std::shared_ptr<Connection> conn, const Sql& sql)
+    : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql.text()))
+{}
+
+RepeatedStatement::~RepeatedStatement() = default;
+RepeatedStatement::RepeatedStatement(RepeatedStatement&&) noexcept = default;
+RepeatedStatement& RepeatedStatement::operator=(RepeatedStatement&&) noexcept = default;
+
+int RepeatedStatement::run(const Params& params)
+{
+    conn_->handle();  // raises when closed
+    sqlite3_reset(statement_->handle());
+    statement_->bindAll(params);
+    return statement_->run();
+}
+
 void Database::CreateQueryDef(const Sql& name, const Sql& selectSql)
 {
     Statement s(connection(),

@@ -114,6 +114,26 @@ private:
 };
 
 class Database;
+class Statement;
+
+// One statement run again and again with new parameters, prepared once: the rows of a batch,
+// written inside a transaction. Run after its database is closed, it raises DbError.
+class RepeatedStatement {
+public:
+    ~RepeatedStatement();
+    RepeatedStatement(RepeatedStatement&&) noexcept;
+    RepeatedStatement& operator=(RepeatedStatement&&) noexcept;
+    RepeatedStatement(const RepeatedStatement&) = delete;
+    RepeatedStatement& operator=(const RepeatedStatement&) = delete;
+
+    int run(const Params& params);  // rows affected
+
+private:
+    friend class Database;
+    RepeatedStatement(std::shared_ptr<Connection> conn, const Sql& sql);
+    std::shared_ptr<Connection> conn_;
+    std::unique_ptr<Statement> statement_;
+};
 
 // All or nothing: commits on commit(), rolls back when destroyed without it. Nests.
 class Transaction {
@@ -153,6 +173,7 @@ public:
     Recordset OpenSnapshot(const Sql& sql, const Params& params = {});  // read-only, materialised now
     Recordset OpenDynaset(const Sql& sql, const Params& params = {});   // updatable, "select ... from" one table
     int Execute(const Sql& sql, const Params& params = {});             // rows affected
+    RepeatedStatement Prepare(const Sql& sql);                          // to Execute many times
 
     // Query definitions of this session (temporary views). Creating an existing name raises;
     // deleting drops the session's definition of that name when there is one.

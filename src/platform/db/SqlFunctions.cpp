@@ -4,22 +4,44 @@
 #include "platform/vb/FrenchOrder.h"
 #include "platform/vb/Numbers.h"
 
-#include <QCollator>
+#include <QVarLengthArray>
+#include <algorithm>
 
 namespace qv::db {
 namespace {
 
-// French order, case ignored; texts the collator finds equal are then ordered by their case
-// folding, so that "equal" means exactly "equal but for letter case".
-int compareFrenchNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
+// A text of the engine as UTF-16, on the stack when it is plain ASCII (most names): sorting a
+// column compares its texts tens of thousands of times, and a QString each time would be an
+// allocation each time.
+class Utf16Text {
+public:
+    Utf16Text(const void* utf8, int length)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(utf8);
+        if (std::any_of(bytes, bytes + length, [](unsigned char byte) { return byte >= 0x80; })) {
+            other_ = QString::fromUtf8(static_cast<const char*>(utf8), length);
+            view_ = other_;
+            return;
+        }
+        ascii_.resize(length);
+        std::copy(bytes, bytes + length, ascii_.data());
+        view_ = QStringView(ascii_.data(), length);
+    }
+    Utf16Text(const Utf16Text&) = delete;
+    Utf16Text& operator=(const Utf16Text&) = delete;
+    QStringView view() const { return view_; }
+
+private:
+    QVarLengthArray<char16_t, 128> ascii_;
+    QString other_;
+    QStringView view_;
+};
+
+// The engine's NOCASE: the French order, letter case ignored.
+int nocaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    const int byCollator = vb::frenchCollator(false).compare(sa, sb);
-    if (byCollator != 0)
-        return byCollator < 0 ? -1 : 1;
-    const int byFolding = sa.compare(sb, Qt::CaseInsensitive);
-    return byFolding < 0 ? -1 : (byFolding > 0 ? 1 : 0);
+    const Utf16Text ta(a, lengthA), tb(b, lengthB);
+    return vb::compareFrenchNoCase(ta.view(), tb.view());
 }
 
 void isnumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -54,7 +76,7 @@ void registerSqlFunctions(sqlite3* db, Connection* conn)
     // Text columns are declared NOCASE, so that other SQLite tools read the file with their
     // own; files written before name the same comparison FRENCH_NOCASE.
     for (const char* name : {"NOCASE", "FRENCH_NOCASE"})
-        sqlite3_create_collation_v2(db, name, SQLITE_UTF8, conn, compareFrenchNoCase, nullptr);
+        sqlite3_create_collation_v2(db, name, SQLITE_UTF8, conn, nocaseCollation, nullptr);
     sqlite3_create_function_v2(db, "isnumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, isnumeric, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "numconcours_courant", 0, SQLITE_UTF8, conn, currentTournament, nullptr, nullptr,

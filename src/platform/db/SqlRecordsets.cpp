@@ -3,6 +3,8 @@
 #include "DbError.h"
 #include "Statement.h"
 
+#include <stdexcept>
+
 namespace qv::db {
 namespace {
 
@@ -71,18 +73,16 @@ SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Connection> c, const Sql& s
     s.bindAll(params);
     columns_ = describe(s, 0);
     while (s.step()) {
-        std::vector<Value> row;
-        row.reserve(columns_.size());
         for (std::size_t i = 0; i < columns_.size(); ++i)
-            row.push_back(fromStorage(columns_[i].kind, s.column(static_cast<int>(i))));
-        rows_.push_back(std::move(row));
+            values_.push_back(fromStorage(columns_[i].kind, s.column(static_cast<int>(i))));
+        ++rows_;
     }
 }
 
 bool SnapshotRecordset::eof() const
 {
     checkUsable();
-    return current_ >= rows_.size();
+    return current_ >= rows_;
 }
 
 void SnapshotRecordset::moveFirst()
@@ -94,7 +94,7 @@ void SnapshotRecordset::moveFirst()
 void SnapshotRecordset::moveNext()
 {
     checkUsable();
-    if (current_ >= rows_.size())
+    if (current_ >= rows_)
         noCurrentRow();
     ++current_;
 }
@@ -102,15 +102,17 @@ void SnapshotRecordset::moveNext()
 int SnapshotRecordset::recordCount()
 {
     checkUsable();
-    return static_cast<int>(rows_.size());
+    return static_cast<int>(rows_);
 }
 
 Value SnapshotRecordset::field(int position) const
 {
     checkUsable();
-    if (current_ >= rows_.size())
+    if (current_ >= rows_)
         noCurrentRow();
-    return rows_[current_].at(position);
+    if (position < 0 || static_cast<std::size_t>(position) >= columns_.size())
+        throw std::out_of_range("snapshot field");
+    return values_[current_ * columns_.size() + static_cast<std::size_t>(position)];
 }
 
 DynasetRecordset::DynasetRecordset(std::shared_ptr<Connection> c, const Sql& sql, const std::vector<Value>& params)

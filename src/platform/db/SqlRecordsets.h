@@ -7,6 +7,8 @@
 #include "RowEditor.h"
 #include "Sql.h"
 
+#include <deque>
+
 namespace qv::db {
 
 struct ResultColumn {
@@ -39,7 +41,10 @@ public:
     Value field(int position) const override;
 
 private:
-    std::vector<std::vector<Value>> rows_;
+    // Row after row, in blocks of a fixed size: a snapshot may hold tens of thousands of rows,
+    // and one block for them all would be moved and made anew, page by page, as it grows.
+    std::deque<Value> values_;
+    std::size_t rows_ = 0;
     std::size_t current_ = 0;
 };
 

@@ -55,6 +55,7 @@ TEST_F(ConnectionTest, CloseMakesEveryRecordsetUnusable)
     Recordset table = bdd.OpenTable("traduc");
     Recordset snapshot = bdd.OpenSnapshot("SELECT * FROM traduc");
     Recordset dynaset = bdd.OpenDynaset("SELECT * FROM traduc");
+    auto prepared = bdd.Prepare("DELETE FROM Joueurs WHERE codeJ = ?");
     bdd.Close();
     EXPECT_FALSE(bdd.isOpen());
     EXPECT_FALSE(table.isOpen());
@@ -65,6 +66,7 @@ TEST_F(ConnectionTest, CloseMakesEveryRecordsetUnusable)
     EXPECT_THROW(dynaset.MoveNext(), DbError);
     EXPECT_THROW(bdd.OpenTable("traduc"), DbError);
     EXPECT_THROW(bdd.Execute("DELETE FROM Joueurs"), DbError);
+    EXPECT_THROW(prepared.run({1}), DbError);
     EXPECT_THROW(Transaction{bdd}, DbError);
 
     bdd = folder.openDatabase();  // a new connection; the old recordsets stay dead

@@ -156,6 +156,29 @@ TEST_F(SqlRecordsetsTest, TextGoesInOnlyAsParameters)
     EXPECT_THROW(bdd.Execute("DELETE FROM Joueurs WHERE Nom = ?", {"a", "b"}), DbError);
 }
 
+TEST_F(SqlRecordsetsTest, APreparedStatementRunsForEachRowAndRefusesWhatExecuteRefuses)
+{
+    {
+        Transaction batch(bdd);
+        auto insert = bdd.Prepare("INSERT INTO Joueurs (Nom, societe) VALUES (?, ?)");
+        EXPECT_EQ(insert.run({"Abel", "Club A"}), 1);
+        EXPECT_THROW(insert.run({QString(31, u'x'), "Club B"}), DbError);  // a name too long for its column
+        EXPECT_EQ(insert.run({"Bruno", "Club B"}), 1);
+        EXPECT_THROW(insert.run({"Carla", "Club C", "en trop"}), DbError);
+        batch.commit();
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM Joueurs"), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM Joueurs WHERE Nom = 'Bruno' AND societe = 'Club B'"), 1);
+    {
+        Transaction abandoned(bdd);
+        auto remove = bdd.Prepare("DELETE FROM Joueurs WHERE Nom = ?");
+        EXPECT_EQ(remove.run({"Abel"}), 1);
+        EXPECT_EQ(remove.run({"Personne"}), 0);
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM Joueurs"), 2);
+    EXPECT_THROW(bdd.Prepare("DELETE FROM Joueurs; DELETE FROM Engages"), DbError);  // one statement at a time
+}
+
 // The Sql type takes literals and whole numbers, never a text made at run time.
 template <typename T>
 concept Appendable = requires(Sql s, T t)
