@@ -10,7 +10,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/Guard.h"
+#include "platform/ui/AfterHandlers.h"
 #include "platform/vb/Texts.h"
 #include "results/BoxNumbers.h"
 #include "results/GameSearch.h"
@@ -20,8 +20,6 @@
 #include "results/RoundList.h"
 #include "results/listequipe.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <limits>
 
 namespace qv::results {
@@ -303,15 +301,10 @@ void ResultWindow::handOver()
 {
     const QString next = common::windowName(currentTournament().fresultats);
     ui::forms().Unload(Name());
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [next] {
-            ui::guarded([&] {
-                ui::forms().Unload(next);
-                ui::forms().Show(next);
-            });
-        },
-        Qt::QueuedConnection);
+    ui::afterHandlers([next] {
+        ui::forms().Unload(next);
+        ui::forms().Show(next);
+    });
 }
 
 void ResultWindow::leaveForTournamentWindow()

@@ -5,10 +5,20 @@
 #include "ProgramTest.h"
 #include "XInput.h"
 
+#include "platform/ui/Form.h"
+
 #include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace qv::e2e {
+
+// The window is on screen, where the person sees it.
+inline bool onScreen(const ui::Form& form)
+{
+    return form.Visible() && form.widget()->windowHandle() && form.widget()->windowHandle()->isExposed();
+}
 
 class DesktopTest : public ProgramTest {
 protected:

@@ -134,6 +134,18 @@ XHand& XHand::click(const QWidget& widget, QPoint at)
 
 XHand& XHand::click(const QWidget& widget) { return click(widget, widget.rect().center()); }
 
+// The frame the window manager drew round the window, as Qt learnt it from the window manager.
+XHand& XHand::clickTitleBar(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QPoint at(frame.center().x(), (frame.top() + inner.top()) / 2);
+    commands_ << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+              << QStringLiteral("click") << QStringLiteral("1");
+    keysLast_ = false;
+    return *this;
+}
+
 void XHand::run()
 {
     if (!commands_.isEmpty())

@@ -30,6 +30,7 @@ public:
     XHand& key(const QString& names);                // "Return", "BackSpace", "alt+o"
     XHand& click(const QWidget& widget, QPoint at);  // a left click there (widget coordinates)
     XHand& click(const QWidget& widget);             // in its middle
+    XHand& clickTitleBar(const QWidget& window);     // in the middle of the title bar of its frame
     void run();                                      // sends them all, then forgets them
 
 private:

@@ -97,15 +97,11 @@ public:
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             auto* widget = qobject_cast<QWidget*>(receiver);
             Form* form = formOf(receiver);
-            guarded([&] {
-                focusModel().userInput();
-                if (widget && form && !pressTakesFocus(widget))
-                    focusModel().userPressed(*form);
-            });
+            if (widget && form && !pressTakesFocus(widget))
+                guarded([&] { focusModel().userPressed(*form); });
             return false;
         }
         if (type == QEvent::KeyPress) {
-            focusModel().userInput();
             Form* form = qobject_cast<QWindow*>(receiver) ? formOf(receiver) : nullptr;
             bool dropped = false;
             if (form)

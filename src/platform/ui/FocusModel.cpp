@@ -4,6 +4,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -12,6 +15,12 @@
 #include <QWidget>
 
 namespace qv::ui {
+
+namespace {
+
+bool onScreen(const Form* form) { return form && form->Visible() && !form->isUnloading(); }
+
+}  // namespace
 
 FocusModel& focusModel()
 {
@@ -43,13 +52,25 @@ void FocusModel::setFocus(Control& control)
 
 void FocusModel::focusForm(Form& form)
 {
-    if (form.isUnloading() || !form.Visible())
+    if (!onScreen(&form))
         return;
     activate(form);
     if (active_ != &form || form.isUnloading())
         return;
     if (!focusIsIn(form))
         focusInto(form);
+}
+
+void FocusModel::showForm(Form& form)
+{
+    if (active_ && active_ != &form) {
+        QStringList chain{active_->Name()};
+        for (const QString& name : std::as_const(active_->openedFrom_))
+            if (name != form.Name() && !chain.contains(name) && chain.size() < 8)
+                chain << name;
+        form.openedFrom_ = chain;
+    }
+    focusForm(form);
 }
 
 void FocusModel::userFocus(Control& control, bool byTab)
@@ -76,9 +97,6 @@ void FocusModel::userActivated(Form& form)
     focusForm(form);
 }
 
-// The window manager has answered what the program did by the time the user acts again.
-void FocusModel::userInput() { answering_ = false; }
-
 void FocusModel::userPressed(Form& form)
 {
     if (&form != active_)
@@ -95,17 +113,13 @@ bool FocusModel::keyReached(Form& form)
     return boxesShown() != boxes;
 }
 
+// The window manager moved the keyboard: followed when it did so for the user, once it had
+// answered the program's steps; never asked back.
 void FocusModel::qtActivated(Form& form)
 {
     qtActive_ = &form;
-    if (&form == active_)
+    if (&form == active_ || isBusy() || !windowSystem().movedByTheUser(form))
         return;
-    if (active_ && (answering_ || isBusy())) {
-        // Not the user: the window manager answering what the program did, or a window
-        // refused while busy. The activation goes back to the active window.
-        requestQtActivation(*active_);
-        return;
-    }
     userActivated(form);
 }
 
@@ -115,14 +129,13 @@ void FocusModel::qtDeactivated(Form& form)
         qtActive_ = nullptr;
 }
 
-void FocusModel::formShown(Form&) { windowSystemAnswers(); }
+void FocusModel::formShown(Form&) { step(); }
 
-// The window manager gives the keyboard back to the box's window, or to one of its choice.
-void FocusModel::boxClosed() { windowSystemAnswers(); }
+void FocusModel::boxClosed() { step(); }
 
-void FocusModel::windowSystemAnswers()
+void FocusModel::step()
 {
-    answering_ = true;
+    stepPending_ = true;
     queueSync();
 }
 
@@ -170,6 +183,7 @@ void FocusModel::activate(Form& form)
         return;
     Form* previous = active_;
     active_ = &form;
+    keyboardBack_.clear();
     queueSync();
     if (previous && !previous->isUnloading()) {
         previous->Form_Deactivate();
@@ -217,7 +231,7 @@ void FocusModel::placeQtFocus(Control& control)
     queueSync();
 }
 
-// The window system learns the active window once the handlers that moved it have run.
+// The window system hears of the program's steps once the handlers that made them have run.
 void FocusModel::queueSync()
 {
     if (syncQueued_ || !QCoreApplication::instance())
@@ -232,31 +246,88 @@ void FocusModel::queueSync()
         Qt::QueuedConnection);
 }
 
+void FocusModel::afterHandlers(std::function<void()> work)
+{
+    afterHandlers_.push_back(std::move(work));
+    queueSync();
+}
+
 void FocusModel::syncQt()
 {
+    while (!afterHandlers_.empty()) {
+        const std::function<void()> work = std::move(afterHandlers_.front());
+        afterHandlers_.erase(afterHandlers_.begin());
+        guarded(work);
+    }
     if (QApplication::activeModalWidget())
         return;  // the box's closing syncs again
-    Form* target = active_;
-    if (target && target->Visible() && !target->isUnloading() && qtActive_ != target)
-        requestQtActivation(*target);
-}
-
-// A window that never takes the keyboard leaves it where it is.
-void FocusModel::requestQtActivation(Form& form)
-{
-    QWidget* window = form.widget();
-    if (!form.takesKeyboard() || !window || !window->isVisible() || QApplication::activeModalWidget())
+    if (!active_)
+        takeBackTheKeyboard();
+    Form* target = keyboardWindow(active_);
+    if (!stepPending_ && (!target || target == qtActive_))
         return;
-    answering_ = true;
-    window->activateWindow();
+    stepPending_ = false;
+    answerOwed_ = true;
+    // Asked even of the window that has the keyboard: the window manager may still move it
+    // for a window just shown.
+    windowSystem().activateThenAnswer(target);
 }
 
-void FocusModel::formHidden(Form& form)
+// The active window went: the window with the keyboard, or else the one it was opened from,
+// has it again; it is no new activation of that window.
+void FocusModel::takeBackTheKeyboard()
 {
-    if (qtActive_ == &form) {
-        qtActive_ = nullptr;  // it had the keyboard: the window manager gives it to another
-        windowSystemAnswers();
+    Form* back = onScreen(qtActive_) && qtActive_->takesKeyboard() ? qtActive_ : nullptr;
+    for (const QString& name : std::as_const(keyboardBack_)) {
+        if (back)
+            break;
+        Form* candidate = forms().find(name);
+        if (onScreen(candidate) && candidate->takesKeyboard())
+            back = candidate;
     }
+    keyboardBack_.clear();
+    if (!back)
+        return;
+    active_ = back;
+    if (!focusIsIn(*back))
+        focusInto(*back);
+}
+
+// The window that takes the keyboard for this one: itself, or the window it serves.
+Form* FocusModel::keyboardWindow(Form* form) const
+{
+    if (form && !form->takesKeyboard())
+        form = form->owner();
+    return onScreen(form) && form->takesKeyboard() ? form : nullptr;
+}
+
+// The windows a window was opened from, nearest first: its owner, then the window the program
+// showed it from, and the one that one came from.
+QStringList FocusModel::openersOf(const Form& form) const
+{
+    QStringList chain;
+    if (const Form* owner = form.owner())
+        chain << owner->Name();
+    for (const QString& name : form.openedFrom_)
+        if (!chain.contains(name))
+            chain << name;
+    return chain;
+}
+
+void FocusModel::formHiding(Form& form)
+{
+    if (active_ == &form)
+        keyboardBack_ = openersOf(form);
+    forget(form);
+    step();
+}
+
+void FocusModel::formGone(Form& form) { forget(form); }
+
+void FocusModel::forget(Form& form)
+{
+    if (qtActive_ == &form)
+        qtActive_ = nullptr;
     if (active_ == &form)
         active_ = nullptr;
     if (focused_ && &focused_->Parent() == &form)
@@ -283,7 +354,11 @@ void FocusModel::reset()
     formFocused_ = nullptr;
     placing_ = 0;
     qtActive_ = nullptr;
-    answering_ = false;
+    stepPending_ = false;
+    answerOwed_ = false;
+    keyboardBack_.clear();
+    afterHandlers_.clear();
+    windowSystem().reset();
 }
 
 }  // namespace qv::ui

@@ -1,19 +1,27 @@
 #pragma once
-// Internal: the program's own notion of the active window and of the focused control.
-// Qt's activation and focus events are mapped onto it. Order of a move: LostFocus of the old
-// control, Deactivate / Activate when the window changes, GotFocus of the new control.
-// Handlers may move the focus again; a move overtaken by a newer one delivers nothing more.
+// Internal: the program's own notion of the active window and of the focused control, and how
+// it follows the window manager. Order of a move: LostFocus of the old control, Deactivate /
+// Activate when the window changes, GotFocus of the new control. Handlers may move the focus
+// again; a move overtaken by a newer one delivers nothing more.
 //
-// A window is activated when the program moves there (Show, SetFocus) or when the user comes
-// to it from another of our windows: a press in it, a key the window system gave it, or the
-// window manager giving it the activation for a reason of the user's (a click on its title
-// bar, a switch of windows). The window system is told the active window once the handlers
-// that moved it have run. What the window manager does in answer to the program (a window
-// shown or hidden, a box closed, an activation asked for) activates nothing until the user's
-// next press or key: the activation is asked back for the active window. A window that never
-// takes the keyboard is never asked to, and the keyboard stays where it was.
+// A window is activated by the program (Show, SetFocus) or by the user: a press in it, a key
+// the window system gave it, or the window manager moving the keyboard there for the user (a
+// click on its title bar, a switch of windows). Once the handlers have run, a step of the
+// program that the window manager answers (a window shown or hidden, a box closed, another
+// window active) asks the window system, once, for the activation of the program's active
+// window, then for the window manager's answer. A move of the keyboard that the window
+// manager makes before that answer answers the program and activates nothing; any move after
+// it is followed. Nothing is ever asked back. A window that never takes the keyboard is never
+// asked to: the keyboard stays in the window it serves.
+//
+// When the active window goes (closed by the user or the program), the keyboard goes back to
+// the window it was opened from (its owner first) without a new activation of that window, as
+// it does to the window of a box that closes.
 
-class QKeyEvent;
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace qv::ui {
 
@@ -27,11 +35,11 @@ public:
     bool placingFocus() const { return placing_ > 0; }
 
     void setFocus(Control& control);   // code: Control::SetFocus
-    void focusForm(Form& form);        // code: Show, Form::SetFocus
+    void focusForm(Form& form);        // code: Form::SetFocus
+    void showForm(Form& form);         // code: Show, which opens it from the active window
     void userFocus(Control& control, bool byTab = false);  // the user clicked or tabbed into a control
     void userTab(Control& from, bool forward);
     void userActivated(Form& form);  // the user brought one of our windows forward
-    void userInput();                // a press or a key of the user's, before it acts
     void userPressed(Form& form);    // a mouse press in the window, on no control taking the focus
     // The window system gave a key to this window; true when the key is dropped (the
     // activation it made showed a box).
@@ -39,11 +47,18 @@ public:
 
     void qtActivated(Form& form);  // Qt says the window became active
     void qtDeactivated(Form& form);
-    void formShown(Form& form);  // the window is put on screen
-    void formHidden(Form& form);
-    void boxClosed();  // one of our message or input boxes went away
+    void formShown(Form& form);   // the window is put on screen
+    void formHiding(Form& form);  // the window leaves the screen (Hide, Unload)
+    void formGone(Form& form);    // the window is discarded without handlers
+    void boxClosed();             // one of our message or input boxes went away
     void forgetControl(Control& control);
     void reset();
+    void afterHandlers(std::function<void()> work);  // AfterHandlers.h
+
+    // The window system's side: whether it still owes an answer to the program's last step,
+    // and its answer.
+    bool awaitingWindowSystem() const { return stepPending_ || answerOwed_; }
+    void windowSystemAnswered() { answerOwed_ = false; }
 
 private:
     void moveFocus(Control& control, bool given = false);  // given: by Tab or the program (keyboardGiven)
@@ -51,10 +66,13 @@ private:
     void focusInto(Form& form);
     void placeQtFocus(Control& control);
     bool focusIsIn(const Form& form) const;
-    void windowSystemAnswers();
+    void step();
     void queueSync();
     void syncQt();
-    void requestQtActivation(Form& form);
+    void takeBackTheKeyboard();
+    Form* keyboardWindow(Form* form) const;
+    QStringList openersOf(const Form& form) const;
+    void forget(Form& form);
 
     Form* active_ = nullptr;
     Control* focused_ = nullptr;    // where the focus is going or is
@@ -63,10 +81,11 @@ private:
     int placing_ = 0;
 
     Form* qtActive_ = nullptr;  // the window Qt says is active, if one of ours
-    // Since the user's last press or key, the program did what the window manager answers by
-    // moving the activation: its moves are not the user's.
-    bool answering_ = false;
+    bool stepPending_ = false;  // a step the window manager answers, not yet asked about
+    bool answerOwed_ = false;   // asked about, not yet answered
     bool syncQueued_ = false;
+    QStringList keyboardBack_;  // the active window went: where the keyboard goes, first shown first
+    std::vector<std::function<void()>> afterHandlers_;
 };
 
 FocusModel& focusModel();

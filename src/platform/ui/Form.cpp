@@ -48,7 +48,7 @@ Form::Form(const QString& name) : name_(name), widget_(std::make_unique<FormWidg
 
 Form::~Form()
 {
-    focusModel().formHidden(*this);
+    focusModel().formGone(*this);
     widget_->detach();
     widget_->hide();
     widget_.release()->deleteLater();  // a Qt event of this window may still be on the stack
@@ -460,7 +460,7 @@ void Form::Show()
                 return;
         }
     }
-    focusModel().focusForm(*this);
+    focusModel().showForm(*this);
 }
 
 // Set before the window is mapped: the window manager reads them then. An owner still loading
@@ -520,7 +520,7 @@ void Form::Hide()
     if (!shown_)
         return;
     shown_ = false;
-    focusModel().formHidden(*this);  // before Qt hears of it: whether it had the keyboard counts
+    focusModel().formHiding(*this);  // before Qt hears of it: whether it had the keyboard counts
     widget_->hide();
 }
 
@@ -547,7 +547,7 @@ void Form::unloadWith(int mode)
     loaded_ = false;
     gone_ = true;
     shown_ = false;
-    focusModel().formHidden(*this);
+    focusModel().formHiding(*this);
     widget_->hide();
     forms().unloaded(*this);
 }
@@ -557,7 +557,7 @@ void Form::discard()
     loaded_ = false;
     gone_ = true;
     shown_ = false;
-    focusModel().formHidden(*this);
+    focusModel().formGone(*this);
     widget_->hide();
 }
 

@@ -28,9 +28,10 @@
 //
 // Events: Form_Load when the window is made; Form_Resize at its first Show and whenever its
 // inner size changes while shown; Form_Activate when it becomes the program's active window
-// (at Show, or when the user or a SetFocus comes from another of our windows; never after
-// one of our message boxes closes, nor when the window manager moves the activation because
-// of what the program did, nor when the user comes back from another program);
+// (at Show, or when the user or a SetFocus comes from another of our windows; never when the
+// keyboard comes back to it after one of our message boxes or a window opened from it closes,
+// nor when the window manager moves the activation in answer to what the program did, nor
+// when the user comes back from another program);
 // Form_QueryUnload then Form_Unload before it goes (either may cancel). A SetFocus while the
 // window loads names the control that takes the focus when it is shown.
 
@@ -40,6 +41,7 @@
 #include "platform/ui/Event.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -231,6 +233,7 @@ private:
     bool takesKeyboard_ = true;
     bool inTaskbar_ = true;
     std::function<Form*()> owner_;
+    QStringList openedFrom_;  // the window the program showed it from, and the one that one came from ...
     Color backColor_ = vbButtonFace;
     int windowState_ = vbNormal;
 

@@ -1,4 +1,5 @@
 // The program's own activation and focus: what fires, in which order, and what does not.
+#include "FakeWindowManager.h"
 #include "ProbeForms.h"
 #include "platform/ui/support/UiTest.h"
 
@@ -38,25 +39,28 @@ protected:
         QEvent event(type);
         QApplication::sendEvent(widget, &event);
     }
-    // What the window system still had to say comes in (the offscreen platform reports every
-    // window it shows and every activation asked for as activated).
+    // The handlers are over: the program's requests go out and what the window system
+    // reported comes in (the offscreen platform reports every window it shows as active).
     void settle()
     {
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
     }
-    // The window manager gives the activation to a window of its own choice.
-    void windowManagerActivates(Form& form)
+    // The program's last step answered: the window manager's next moves are the user's.
+    void answered()
     {
-        if (QWidget* active = QApplication::activeWindow())
-            qtEvent(active, QEvent::WindowDeactivate);
-        qtEvent(form.widget(), QEvent::WindowActivate);
+        settle();
+        wm.answer();
+        wm.takeRequests();
+        log().take();
     }
     // A press on the window's background, where no control is.
     void pressOn(Form& form)
     {
         QTest::mouseClick(form.interior(), Qt::LeftButton, {}, QPoint(form.interior()->width() - 4, 4));
     }
+
+    FakeWindowManager wm;
 };
 
 TEST_F(ActivationFocusTest, ShowLoadsResizesActivatesAndFocusesTheFirstControl)
@@ -89,7 +93,7 @@ TEST_F(ActivationFocusTest, NoActivateWhenQtReactivatesTheActiveWindow)
     // What Qt sends when one of our message boxes closes, or when the user comes back from
     // another program: the window that was active becomes active again.
     alpha().Show();
-    log().take();
+    answered();
     qtEvent(alpha().widget(), QEvent::WindowDeactivate);
     qtEvent(alpha().widget(), QEvent::WindowActivate);
     QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
@@ -97,166 +101,213 @@ TEST_F(ActivationFocusTest, NoActivateWhenQtReactivatesTheActiveWindow)
     EXPECT_TRUE(log().take().isEmpty());
 }
 
-TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler)
-{
-    alpha().Show();
-    beta().Show();
-    log().take();
-    log().hooks["Alpha.Form_Activate"] = [] { MsgBox("Refusé"); };
-    boxes.expectMsgBox("Refusé", vbOKOnly, programTitle());
-    activate(alpha());
-    qtEvent(alpha().widget(), QEvent::WindowActivate);  // the box closed: Qt gives the window back
-    EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
-}
-
-// Before the user acts again, the window manager moving the activation answers what the
-// program did; after the user's press or key, it is the user's switch (a title bar clicked).
-TEST_F(ActivationFocusTest, AnActivationOfTheWindowManagerIsTheUsersOnceTheUserPressedOrTyped)
+// The window manager answers the program's steps in order. Before its answer it moves the
+// keyboard for the program (a window focused as it is mapped); after it, for the user (a title
+// bar clicked): that move is followed, and no move is ever asked back.
+TEST_F(ActivationFocusTest, TheWindowManagersMovesBeforeItsAnswerActivateNothingThoseAfterItAreTheUsers)
 {
     alpha().Show();
     beta().Show();
     settle();
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Beta"})) << "once, for the window the program ends in";
     log().take();
-    windowManagerActivates(alpha());
+    wm.movesKeyboardTo(alpha());
     settle();
-    QStringList events = log().take();
-    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_TRUE(log().take().isEmpty());
     EXPECT_EQ(forms().ActiveForm(), &beta());
-    EXPECT_EQ(QApplication::activeWindow(), beta().widget()) << "the activation is asked back";
+    EXPECT_TRUE(wm.takeRequests().isEmpty()) << "nothing is asked back";
 
-    pressOn(beta());
-    windowManagerActivates(alpha());
-    events = log().take();
-    EXPECT_TRUE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    wm.answer();
+    wm.movesKeyboardTo(alpha());
+    settle();
+    EXPECT_EQ(log().take(),
+              QStringList({"Beta.Form_Deactivate", "Alpha.Form_Activate", "Beta.t1_LostFocus", "Alpha.t1_GotFocus"}));
     EXPECT_EQ(forms().ActiveForm(), &alpha());
+    EXPECT_TRUE(wm.takeRequests().isEmpty()) << "the window manager's move is not asked for again";
 
-    beta().Show();
+    // A window shown, then the program back where the keyboard is: the window manager may focus
+    // the new one as it maps it, so the program's window is asked for all the same.
+    gamma().Show();
+    alpha().t2.SetFocus();
     settle();
-    windowManagerActivates(alpha());
-    EXPECT_EQ(forms().ActiveForm(), &beta());
-    QTest::keyClick(beta().t1.widget(), '1');
-    log().take();
-    windowManagerActivates(alpha());
-    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
 }
 
-// The window manager gives the window of a box back when the box closes: before it grants
-// the activation the program asks for next, or after.
+// The entry window and its two lists: the user clicks into the first box of the window shown
+// first, before or after the window manager has answered, and types there.
+TEST_F(ActivationFocusTest, AClickRightAfterTheProgramShowedItsWindowsIsTheUsers)
+{
+    for (const bool beforeTheAnswer : {true, false}) {
+        SCOPED_TRACE(beforeTheAnswer ? "before the answer" : "after it");
+        alpha().Show();
+        beta().Show();
+        gamma().Show();
+        settle();
+        if (!beforeTheAnswer)
+            wm.answer();
+        wm.takeRequests();
+        log().take();
+        wm.movesKeyboardTo(alpha());  // it focuses the clicked window, then the press comes
+        click(alpha().t2);
+        type(alpha().t2, "Dupont");
+        settle();
+        EXPECT_EQ(forms().ActiveControl(), &alpha().t2);
+        EXPECT_EQ(alpha().t2.Text(), "Dupont");
+        EXPECT_EQ(log().events.count("Alpha.Form_Activate"), 1);
+        EXPECT_TRUE(wm.takeRequests().isEmpty()) << "the window the user clicked has the keyboard";
+        forms().reset();
+        probe::registerProbes();
+    }
+}
+
+// The draw window's byes question: its activation asks, "Oui" shows the help window. When the
+// box goes, the window manager gives the keyboard back to the box's window, before or after
+// the activation the program asks for next: no new activation of the draw window.
 class BoxFallbackTest : public ActivationFocusTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BoxFallbackTest, TheWindowManagerGivingTheWindowBackAfterItsBoxActivatesNothing)
 {
     const bool fallbackLast = GetParam();
-    // The draw window's byes question: its activation asks, "Oui" shows the help window.
     alpha().Show();
     beta().Show();
-    settle();
-    log().take();
+    answered();
     log().hooks["Alpha.Form_Activate"] = [&] {
-        qtEvent(alpha().widget(), QEvent::WindowDeactivate);  // the box takes the activation
         MsgBox("Plus d'aide ?", vbYesNo);
         beta().Show();
     };
     boxes.expectMsgBox("Plus d'aide ?", vbYesNo, programTitle(), vbYes);
     pressOn(alpha());  // the user comes to it
-    if (fallbackLast)
-        windowManagerActivates(beta());
-    windowManagerActivates(alpha());  // the box's window back, late
     settle();
+    if (fallbackLast)
+        wm.movesKeyboardTo(beta());
+    wm.movesKeyboardTo(alpha());
+    settle();
+    wm.answer();
     EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
     EXPECT_EQ(forms().ActiveForm(), &beta());
-    EXPECT_EQ(QApplication::activeWindow(), beta().widget()) << "the activation is asked back";
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Beta"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BoxFallbackTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterTheActivationAskedFor" : "BeforeIt"; });
 
-TEST_F(ActivationFocusTest, WindowsShownOnTheWayAndTheWindowManagersChoiceAfterAHideActivateNothing)
+TEST_F(ActivationFocusTest, NoActivateAfterAMessageBoxInAHandler)
 {
     alpha().Show();
+    beta().Show();
+    answered();
+    log().hooks["Alpha.Form_Activate"] = [] { MsgBox("Refusé"); };
+    boxes.expectMsgBox("Refusé", vbOKOnly, programTitle());
+    activate(alpha());
     settle();
-    log().take();
+    wm.movesKeyboardTo(alpha());  // the box closed: the window manager gives the window back
+    wm.answer();
+    EXPECT_EQ(log().take().count("Alpha.Form_Activate"), 1);
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
+}
+
+TEST_F(ActivationFocusTest, WindowsShownOnTheWayActivateOnceAndTheKeyboardEndsWhereTheProgramLeftIt)
+{
+    alpha().Show();
+    answered();
     // A handler shows two windows and comes back: the platform reports the windows it put on
     // screen, late, in its own order.
     beta().Show();
     gamma().Show();
     alpha().t2.SetFocus();
     settle();
-    QStringList events = log().take();
+    const QStringList events = log().take();
     EXPECT_EQ(events.count("Beta.Form_Activate"), 1) << events.join(", ").toStdString();
     EXPECT_EQ(events.count("Gamma.Form_Activate"), 1);
     EXPECT_EQ(forms().ActiveControl(), &alpha().t2);
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
     EXPECT_EQ(QApplication::activeWindow(), alpha().widget());
+}
 
-    // The window with the keyboard goes: the window manager gives it back to the one that
-    // had it before, even once it granted the activation asked for.
-    beta().SetFocus();
-    settle();
-    log().take();
+// The window with the keyboard goes: it comes back to the window the program activated, or,
+// when the window that goes was the active one, to the window it was opened from, whatever
+// the window manager chose meanwhile; that window is not activated again.
+TEST_F(ActivationFocusTest, TheWindowManagersChoiceAfterAWindowWentActivatesNothing)
+{
+    alpha().Show();
+    beta().Show();
+    gamma().Show();
+    answered();
     gamma().t1.SetFocus();
     beta().Hide();
-    windowManagerActivates(gamma());
-    windowManagerActivates(alpha());
     settle();
+    wm.movesKeyboardTo(alpha());
+    settle();
+    wm.answer();
+    QStringList events = log().take();
+    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Gamma"}));
+
+    // The result window handing over to the one of the other rule: the window with the
+    // keyboard goes, the other window is shown, the window manager's choice comes late.
+    gamma().Hide();
+    beta().Show();
+    settle();
+    wm.movesKeyboardTo(alpha());
+    settle();
+    wm.answer();
     events = log().take();
     EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
-    EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
-    EXPECT_EQ(QApplication::activeWindow(), gamma().widget());
+    EXPECT_EQ(events.count("Beta.Form_Activate"), 1);
+    EXPECT_EQ(forms().ActiveForm(), &beta());
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Beta"}));
+}
 
-    // Once the user typed, a switch of the window manager is the user's.
-    QTest::keyClick(gamma().t1.widget(), '1');
-    windowManagerActivates(alpha());
-    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
+// Closed by the user (its close button, Alt+F4) or by the program, the active window gives the
+// keyboard to the window it was opened from, its owner first, without activating it again.
+TEST_F(ActivationFocusTest, TheActiveWindowThatGoesGivesTheKeyboardToTheWindowItWasOpenedFrom)
+{
+    alpha().Show();
+    beta().Show();  // from alpha
+    answered();
+    beta().widget()->close();
+    settle();
+    EXPECT_EQ(log().take(), QStringList({"Beta.Form_Unload", "Alpha.t1_GotFocus"}));
     EXPECT_EQ(forms().ActiveForm(), &alpha());
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
+
+    // Opened from a window that went since: the one that window was opened from.
+    beta().Show();  // from alpha
+    gamma().Show();  // from beta
+    beta().Unload();
+    answered();
+    gamma().Unload();
+    settle();
+    EXPECT_EQ(log().take(), QStringList({"Gamma.Form_Unload", "Alpha.t1_GotFocus"}));
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
+
+    // An owned window goes back to its owner, wherever it was opened from.
+    gamma().ownedBy(QStringLiteral("Alpha"));
+    beta().Show();
+    gamma().Show();  // from beta
+    answered();
+    gamma().widget()->close();
+    settle();
+    EXPECT_EQ(forms().ActiveForm(), &alpha());
+    EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
+    EXPECT_FALSE(log().take().contains("Alpha.Form_Activate"));
 }
 
-// The result window handing over to the one of the other rule: the window with the keyboard
-// and the list clicked before it go, the other window is shown once the handler is over, and
-// only then does the window manager give the keyboard to a window of its choice.
-TEST_F(ActivationFocusTest, TheWindowManagersChoiceAfterTheWindowsThatHadTheKeyboardWentActivatesNothing)
+TEST_F(ActivationFocusTest, AMoveOfTheWindowManagerWhileBusyActivatesNothingAndIsNotAskedBack)
 {
     alpha().Show();
-    gamma().Show();
     beta().Show();
+    answered();
+    {
+        BusyScope busy;
+        wm.movesKeyboardTo(alpha());
+        DoEvents();
+    }
     settle();
-    windowManagerActivates(gamma());  // the user clicks in the list
-    beta().t1.SetFocus();             // and the program brings the keyboard back
-    settle();
-    ASSERT_EQ(QApplication::activeWindow(), beta().widget());
-
-    gamma().Hide();
-    beta().Hide();
-    settle();  // the handler is over: nothing of ours is active
-    gamma().Show();
-    log().take();
-    windowManagerActivates(alpha());  // the window manager's choice, late
-    settle();
-    const QStringList events = log().take();
-    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
-    EXPECT_EQ(forms().ActiveControl(), &gamma().t1);
-    EXPECT_EQ(QApplication::activeWindow(), gamma().widget()) << "the activation is asked back";
-
-    // Once the user pressed, a switch of the window manager is the user's.
-    pressOn(gamma());
-    windowManagerActivates(alpha());
-    EXPECT_TRUE(log().take().contains("Alpha.Form_Activate"));
-}
-
-TEST_F(ActivationFocusTest, TheWindowThatHadTheActivationTakingItBackBeforeTheOneAskedForActivatesNothing)
-{
-    alpha().Show();
-    settle();
-    beta().Show();
-    // The activation of beta is asked for; before it comes, the window system flicks alpha.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    log().take();
-    qtEvent(alpha().widget(), QEvent::WindowDeactivate);
-    qtEvent(alpha().widget(), QEvent::WindowActivate);
-    settle();
-    const QStringList events = log().take();
-    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
-    EXPECT_EQ(forms().ActiveControl(), &beta().t1);
-    EXPECT_EQ(QApplication::activeWindow(), beta().widget());
+    EXPECT_TRUE(log().take().isEmpty());
+    EXPECT_EQ(forms().ActiveForm(), &beta());
+    EXPECT_TRUE(wm.takeRequests().isEmpty());
 }
 
 TEST_F(ActivationFocusTest, APressOnAWindowsBackgroundComesToIt)
