@@ -292,10 +292,14 @@ QMargins Form::frameMargins() const
 {
     if (const QWindow* window = widget_->windowHandle(); window && !window->frameMargins().isNull())
         return window->frameMargins();
+    // Not framed yet: as large as the frame of any window of ours the window manager framed.
     const int side = pixelsX(frameWidth());
     QMargins margins(side, pixelsY(frameHeight() - frameWidth()), side, pixelsY(frameWidth()));
-    if (const Form* owner = this->owner(); owner && owner->widget_->windowHandle()) {
-        const QMargins framed = owner->widget_->windowHandle()->frameMargins();
+    for (const Form* form : forms().loaded()) {
+        const QWindow* window = form->widget_->windowHandle();
+        if (form == this || !window || form->borderStyle_ == vbBSNone)
+            continue;
+        const QMargins framed = window->frameMargins();
         margins = QMargins(std::max(margins.left(), framed.left()), std::max(margins.top(), framed.top()),
                            std::max(margins.right(), framed.right()), std::max(margins.bottom(), framed.bottom()));
     }
