@@ -1,5 +1,5 @@
-#include "tournaments/EntryRules.h"
-#include "tournaments/TournamentRules.h"
+#include "tournaments/rules/EntryRules.h"
+#include "tournaments/rules/TournamentRules.h"
 
 #include "support/QStringPrinter.h"
 
