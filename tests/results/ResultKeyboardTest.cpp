@@ -6,6 +6,7 @@
 #include "ResultWindowTest.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/support/PendingEvents.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
 
@@ -21,6 +22,7 @@ using namespace ui;
 using ui::testing::clickCell;
 using ui::testing::focus;
 using ui::testing::key;
+using ui::testing::letPendingEventsRun;
 using ui::testing::type;
 
 struct Step {
@@ -95,15 +97,7 @@ const Step steps[] = {
      true},
 };
 
-class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {
-protected:
-    // What the window system reports of the windows shown and activated comes in.
-    void settleWindows()
-    {
-        for (int turn = 0; turn < 3; ++turn)
-            settle();
-    }
-};
+class ResultKeyboardTest : public ResultWindowTest, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
 {
@@ -113,10 +107,10 @@ TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
     game(1, 1, 3);
     threeRounds();
     auto& w = opened();
-    settleWindows();
+    letPendingEventsRun();  // what the window system reports of the windows shown and activated
 
     GetParam().act(w);
-    settleWindows();
+    letPendingEventsRun();
 
     TextBox& expected = GetParam().scoreNext ? w.Score1 : w.Equipe1;
     EXPECT_EQ(forms().ActiveForm(), &w);
@@ -229,8 +223,7 @@ TEST_P(RoundEnterTest, EnterInTheRoundBoxChoosesTheRoundAndHandsTheKeyboardToThe
 
     chooseRound(w, "1");
     key(w.Tour, Qt::Key_Return);
-    for (int turn = 0; turn < 3; ++turn)
-        settle();
+    letPendingEventsRun();
 
     EXPECT_EQ(missing().les_resultats.Rows(), 1) << "the missing list still shows round 3";
     EXPECT_EQ(recorded().les_resultats.Rows(), 3) << "the recorded list does not show round 1";
