@@ -3,6 +3,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/FrenchTexts.h"
 #include "platform/ui/InterfaceFont.h"
+#include "platform/ui/PixmapCache.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +20,7 @@ QApplication& application()
         static char* argv[] = {name, nullptr};
         auto* created = new QApplication(argc, argv);
         useInterfaceFont();
+        keepPixmapCacheEmpty();
         loadFrenchQtTexts();
         return created;
     }();
