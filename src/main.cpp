@@ -7,6 +7,7 @@
 #include "platform/ui/FrenchTexts.h"
 #include "platform/ui/InterfaceFont.h"
 #include "platform/ui/InterfaceStyle.h"
+#include "platform/ui/PixmapCache.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
     qv::ui::useInterfaceStyle();
     qv::ui::useInterfaceFont();
+    qv::ui::keepPixmapCacheEmpty();  // or every window made anew leaves its painted pixmaps behind
     if (!qv::ui::loadFrenchQtTexts())
         qWarning("Qt's French translations are missing: boxes read in English");
     qv::common::ProgramFolder::set(QCoreApplication::applicationDirPath());

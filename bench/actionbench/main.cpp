@@ -35,6 +35,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/FrenchTexts.h"
 #include "platform/ui/InterfaceFont.h"
+#include "platform/ui/PixmapCache.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     }
     try {
         ui::useInterfaceFont();
+        ui::keepPixmapCacheEmpty();
         ui::loadFrenchQtTexts();
         bench::BenchBoxes boxes;
         ui::setDialogs(&boxes);

@@ -1,15 +1,15 @@
 #include "results/Palmares.h"
 
 #include "common/Bdd.h"
+#include "common/GridColumns.h"
 #include "common/ProgramFolder.h"
 #include "common/TournamentContext.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
-#include "results/RankingCompletion.h"
 #include "results/RankingGames.h"
-#include "tournaments/GridColumns.h"
+#include "results/ranking/RankingCompletion.h"
 
 namespace qv::results {
 
@@ -47,10 +47,7 @@ void advance(ui::ControlArray<ui::PictureBox>& selector, int Index)
     show(selector, nextCriterion(static_cast<Criterion>(Index)));
 }
 
-tournaments::SortKind sortKindOf(int column)
-{
-    return column == 2 ? tournaments::SortKind::Text : tournaments::SortKind::Generic;
-}
+common::SortKind sortKindOf(int column) { return column == 2 ? common::SortKind::Text : common::SortKind::Generic; }
 
 }  // namespace
 
@@ -227,7 +224,7 @@ void Palmares::Résultats_MouseDown(int Button, int Shift, double X, double Y)
     ui::DoEvents();
     if (Button != ui::vbRightButton)
         return;
-    tournaments::sortColumnUnderPointer(Résultats, sortKindOf);
+    common::sortColumnUnderPointer(Résultats, sortKindOf);
 }
 
 // "Completer": the score and the number of games, then the missing games credited as won.

@@ -10,8 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "printing/imprpalmares.h"
-#include "results/RankingOrder.h"
-#include "results/RankingTotals.h"
+#include "results/ranking/RankingOrder.h"
+#include "results/ranking/RankingTotals.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // The games of a tournament as the ranking counts them, read from the database.
 
 #include "platform/db/Database.h"
-#include "results/RankingTotals.h"
+#include "results/ranking/RankingTotals.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "tournaments/Econcours.h"
 
 #include "tournaments/Listco.h"
-#include "tournaments/TournamentRules.h"
 #include "tournaments/TournamentStore.h"
+#include "tournaments/rules/TournamentRules.h"
 
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"

@@ -1,10 +1,10 @@
 #include "tournaments/Ejoueurs.h"
 
-#include "tournaments/EntryRules.h"
 #include "tournaments/EntryStore.h"
 #include "tournaments/TournamentStore.h"
 #include "tournaments/listengag.h"
 #include "tournaments/listjo.h"
+#include "tournaments/rules/EntryRules.h"
 
 #include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"

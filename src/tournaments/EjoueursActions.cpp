@@ -1,9 +1,9 @@
 // The entry window's action buttons: save the entry shown, delete it, print labels.
 #include "tournaments/Ejoueurs.h"
 
-#include "tournaments/EntryRules.h"
 #include "tournaments/EntryStore.h"
-#include "tournaments/TournamentRules.h"
+#include "tournaments/rules/EntryRules.h"
+#include "tournaments/rules/TournamentRules.h"
 
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"

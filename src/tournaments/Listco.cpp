@@ -1,9 +1,9 @@
 #include "tournaments/Listco.h"
 
-#include "tournaments/GridColumns.h"
-#include "tournaments/TournamentRules.h"
+#include "tournaments/rules/TournamentRules.h"
 
 #include "common/Bdd.h"
+#include "common/GridColumns.h"
 #include "common/ZeroPadding.h"
 #include "common/captions/Captions.h"
 #include "common/layout/redimform.h"
@@ -45,7 +45,7 @@ void Listco::Form_Load()
 void Listco::Liste_c_MouseDown(int Button, int Shift, double X, double Y)
 {
     if (Button == ui::vbRightButton)
-        sortColumnUnderPointer(Liste_c, [](int) { return SortKind::Generic; });
+        common::sortColumnUnderPointer(Liste_c, [](int) { return common::SortKind::Generic; });
 }
 
 }  // namespace qv::tournaments

@@ -1,12 +1,12 @@
 #include "tournaments/listengag.h"
 
 #include "tournaments/Ejoueurs.h"
-#include "tournaments/GridColumns.h"
 #include "tournaments/ListState.h"
 #include "tournaments/PlayerLists.h"
 
 #include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
+#include "common/GridColumns.h"
 #include "common/LoadTournament.h"
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
@@ -23,6 +23,8 @@ namespace qv::tournaments {
 
 using common::fixedWidth;
 using common::mes;
+using common::SortKind;
+using common::sortColumnUnderPointer;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "tournaments/listjo.h"
 
 #include "tournaments/Ejoueurs.h"
-#include "tournaments/GridColumns.h"
 #include "tournaments/ListState.h"
 #include "tournaments/PlayerLists.h"
 #include "tournaments/listengag.h"
 
 #include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
+#include "common/GridColumns.h"
 #include "common/Messages.h"
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
@@ -29,6 +29,8 @@ namespace qv::tournaments {
 using common::bdd;
 using common::fixedWidth;
 using common::mes;
+using common::SortKind;
+using common::sortColumnUnderPointer;
 
 namespace {
 

@@ -2,17 +2,20 @@
 // tournament: once all are closed, nothing of them stays behind, neither in the registry,
 // nor as Qt widgets or objects, nor as pixmaps their style painted.
 
+// QPixmapCache::totalUsed(), which Qt declares for its tests only.
+#define Q_TEST_QPIXMAPCACHE
+
 #include "ProgramTest.h"
 
 #include "app/AreaNavigation.h"
 #include "draws/DrawnTournament.h"
 #include "draws/TournamentRows.h"
+#include "platform/ui/support/PendingEvents.h"
 #include "results/ResultWindow.h"
 #include "tournaments/Econcours.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPixmap>
 #include <QPixmapCache>
 #include <QSet>
 #include <QWidget>
@@ -30,6 +33,7 @@ protected:
         QStringList loaded;
         qsizetype widgets = 0;
         qsizetype applicationChildren = 0;
+        int cachedPixmapsKB = 0;  // the style's pixmaps are named after each window's own palettes
         bool operator==(const Left&) const = default;
     };
 
@@ -40,18 +44,22 @@ protected:
             counted.loaded << form->Name();
         counted.widgets = QApplication::allWidgets().size();
         counted.applicationChildren = qApp->children().size();
+        counted.cachedPixmapsKB = QPixmapCache::totalUsed();
         return counted;
     }
 
-    // Lets the windows run, noting every window open meanwhile.
+    // Lets the windows run and deletes what they closed, noting every window open meanwhile.
     void settle()
     {
-        for (int turn = 0; turn < 3; ++turn) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (const Form* form : forms().loaded())
-                opened.insert(form->Name());
-        }
+        noteOpened();
+        letPendingEventsRun();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        noteOpened();
+    }
+    void noteOpened()
+    {
+        for (const Form* form : forms().loaded())
+            opened.insert(form->Name());
     }
     QSet<QString> opened;
 
@@ -115,18 +123,11 @@ TEST_F(WindowCyclesTest, EveryWindowOpenedAndClosedAgainLeavesNothingBehind)
                              "TabParties Tirages langues listengag listequipe listjo manqres valresu"));
     const Left afterFirst = left();
     EXPECT_EQ(afterFirst.loaded, QStringList{QStringLiteral("Roruri")});
+    EXPECT_EQ(afterFirst.cachedPixmapsKB, 0) << "Qt keeps the name of every pixmap it caches for good";
     for (int more = 0; more < 3; ++more) {
         cycle();
         EXPECT_EQ(left(), afterFirst) << "after cycle " << more + 2;
     }
-
-    // The style's pixmaps are named after each window's own palettes, and Qt keeps every name
-    // for good: none is kept.
-    QPixmap probe(8, 8);
-    probe.fill(Qt::red);
-    QPixmapCache::insert(QStringLiteral("WindowCyclesTest"), probe);
-    QPixmap found;
-    EXPECT_FALSE(QPixmapCache::find(QStringLiteral("WindowCyclesTest"), &found));
 }
 
 }  // namespace

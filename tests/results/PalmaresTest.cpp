@@ -9,8 +9,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Units.h"
 #include "printing/PalmaresFile.h"
-#include "results/RankingCompletion.h"
 #include "results/ResultWindows.h"
+#include "results/ranking/RankingCompletion.h"
 #include "support/FileContents.h"
 #include "support/windows/ConnectedWindowTest.h"
 

@@ -107,7 +107,7 @@ TEST_P(ResultKeyboardTest, TheKeyboardIsWhereTheNextThingIsTyped)
     game(1, 1, 3);
     threeRounds();
     auto& w = opened();
-    settleWindows();
+    settleWindows();  // what the window system reports of the windows shown and activated
 
     GetParam().act(w);
     settleWindows();
@@ -283,8 +283,7 @@ TEST_P(RoundEnterTest, EnterInTheRoundBoxChoosesTheRoundAndHandsTheKeyboardToThe
 
     chooseRound(w, "1");
     key(w.Tour, Qt::Key_Return);
-    for (int turn = 0; turn < 3; ++turn)
-        settle();
+    settleWindows();
 
     EXPECT_EQ(missing().les_resultats.Rows(), 1) << "the missing list still shows round 3";
     EXPECT_EQ(recorded().les_resultats.Rows(), 3) << "the recorded list does not show round 1";

@@ -2,6 +2,7 @@
 
 #include "draws/DrawWindows.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/support/PendingEvents.h"
 #include "results/ResultLists.h"
 #include "results/ResultWindows.h"
 #include "tournaments/TournamentWindows.h"
@@ -81,10 +82,6 @@ ResultWindow* ResultWindowTest::window(const QString& name) const
 
 void ResultWindowTest::settle() { QCoreApplication::processEvents(); }
 
-void ResultWindowTest::settleWindows()
-{
-    for (int turn = 0; turn < 3; ++turn)
-        settle();
-}
+void ResultWindowTest::settleWindows() { ui::testing::letPendingEventsRun(); }
 
 }  // namespace qv::results

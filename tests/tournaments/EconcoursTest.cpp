@@ -1,6 +1,7 @@
 #include "TournamentTest.h"
 
 #include "tournaments/Econcours.h"
+#include "tournaments/rules/SaveRefusalCases.h"
 
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
@@ -112,53 +113,64 @@ TEST_F(EconcoursTest, NextTournamentIsStoredWithoutMessageAndProposedNumberFollo
 
 TEST_F(EconcoursTest, SaveRefusalsInCheckOrder)
 {
+    ASSERT_EQ(today(), saveRefusalToday());
     addTournament();
     const QString games = QStringLiteral("Vous devez indiquer le nombre de parties");
     const QString gamesRange = QStringLiteral("Le nombre de parties doit être compris entre 1 et 32767");
-    const struct {
-        const char* date;
-        const char* parties;
-        const char* discipline;
-        int message;  // -1: the games message; -2: the range of games; 0: none
-        const char* focus;
-    } cases[] = {
-        {"", "4", "1 - Doublette", 0, "Text2"},
-        {"32/06/2030", "4", "1 - Doublette", 0, "Text2"},
-        {"20/06/2030", "", "1 - Doublette", -1, "parties"},
-        {"20/06/2030", "0", "1 - Doublette", -1, "parties"},
-        {"20/06/2030", "abc", "1 - Doublette", -1, "parties"},
-        {"20/06/2030", "-3", "1 - Doublette", -1, "parties"},
-        {"20/06/2030", "99999999999", "1 - Doublette", -2, "parties"},
-        {"20/06/2030", "70000", "1 - Doublette", -2, "parties"},
-        {"20/06/2030", "32767.5", "1 - Doublette", -2, "parties"},
-        {"20/06/2030", "-70000", "1 - Doublette", -2, "parties"},
-        {"14/06/2030", "4", "1 - Doublette", 53, "Text2"},
-        {"20/06/2030", "4", "", 52, "Combo1"},
-        {"20/06/2030", "4", "Doublette", 52, "Combo1"},
-        {"20/06/2030", "4", "9 - Inconnue", 52, "Combo1"},
-    };
+    const QString pitchesRange =
+        QStringLiteral("Le nombre de terrains doit être compris entre 0 et 32767 (0 : terrains non numérotés)");
     auto& w = showWindow<Econcours>();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.date) + " / " + c.parties + " / " + c.discipline);
-        fill(w, QString::fromUtf8(c.date));
-        w.parties.Text(QString::fromUtf8(c.parties));
-        w.Combo1.Text(QString::fromUtf8(c.discipline));
-        if (c.message < 0)
-            boxes.expectMsgBox(c.message == -1 ? games : gamesRange, vbOKOnly + vbExclamation,
-                               QStringLiteral("Erreur"));
-        else if (c.message > 0)
-            boxes.expectMsgBox(mes(c.message), vbOKOnly, programTitle());
+    int stored = 1;
+    for (const auto& c : saveRefusalCases) {
+        SCOPED_TRACE((c.boxes.date + " / " + c.boxes.games + " / " + c.boxes.discipline + " / " + c.boxes.pitches)
+                         .toStdString());
+        fill(w, c.boxes.date);
+        w.parties.Text(c.boxes.games);
+        w.Combo1.Text(c.boxes.discipline);
+        w.terrains.Text(c.boxes.pitches);
+        const char* focus = "";
+        switch (c.expected) {
+        case SaveRefusal::None:
+            ++stored;
+            break;
+        case SaveRefusal::UnreadableDate:
+            focus = "Text2";  // silently
+            break;
+        case SaveRefusal::NoGames:
+            boxes.expectMsgBox(games, vbOKOnly + vbExclamation, QStringLiteral("Erreur"));
+            focus = "parties";
+            break;
+        case SaveRefusal::GamesOutOfRange:
+            boxes.expectMsgBox(gamesRange, vbOKOnly + vbExclamation, QStringLiteral("Erreur"));
+            focus = "parties";
+            break;
+        case SaveRefusal::DateBeforeToday:
+            boxes.expectMsgBox(mes(53), vbOKOnly, programTitle());
+            focus = "Text2";
+            break;
+        case SaveRefusal::NoDisciplineCode:
+        case SaveRefusal::UnknownDiscipline:
+            boxes.expectMsgBox(mes(52), vbOKOnly, programTitle());
+            focus = "Combo1";
+            break;
+        case SaveRefusal::PitchesOutOfRange:
+            boxes.expectMsgBox(pitchesRange, vbOKOnly + vbExclamation, QStringLiteral("Erreur"));
+            focus = "terrains";
+            break;
+        }
         w.ok_Click();
         boxes.verify();
+        EXPECT_EQ(tournaments(), stored);
+        if (c.expected == SaveRefusal::None)
+            continue;
         ASSERT_NE(focused(), nullptr);
-        EXPECT_EQ(focused()->Name(), c.focus);
-        EXPECT_EQ(tournaments(), 1);
+        EXPECT_EQ(focused()->Name(), focus);
     }
     // A leading number followed by other characters counts as that number.
     fill(w);
     w.parties.Text(QStringLiteral("3x"));
     w.ok_Click();
-    EXPECT_EQ(count("select nbparties from Concours where concours=2"), 3);
+    EXPECT_EQ(count(db::Sql("select nbparties from Concours where concours=") << stored + 1), 3);
 }
 
 TEST_F(EconcoursTest, PitchesAreStoredOnlyWithinTheirRange)

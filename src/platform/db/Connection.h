@@ -51,7 +51,6 @@ public:
 
 private:
     void pinCipherProfile();
-    void registerFunctions();
     std::unique_ptr<TableInfo> loadTable(const QString& name);
 
     QString path_;

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPixmapCache>
 #include <QWidget>
 #include <QWindow>
 
@@ -122,11 +121,6 @@ void installAppHooks()
     gate = new InputGate;
     gate->setParent(qApp);
     qApp->installEventFilter(gate);
-    // The style caches what it paints under names that carry the palette's serial, and each
-    // window made anew has palettes of its own; Qt keeps every such name for good (whatever
-    // the cache's limit, even once cleared), some 14 KB a cycle of the windows. Nothing is
-    // cached: the style paints its controls each time.
-    QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace qv::ui

@@ -1,6 +1,5 @@
 #pragma once
-// Internal: the application-wide event gate (refuses user input while busy), and Qt's pixmap
-// cache kept empty.
+// Internal: the application-wide event gate (refuses user input while busy).
 
 namespace qv::ui {
 

@@ -179,7 +179,8 @@ private:
     Color foreColor_;
     QFont font_;
 
-    // UI-3 bookkeeping: the number of boxes shown when the pressing of the mouse began.
+    // A click whose press moved the focus, and so ran a LostFocus that showed a box, is dropped:
+    // the number of boxes shown when the press began, and whether it moved the focus.
     std::uint64_t boxesAtPress_ = 0;
     bool focusedByPress_ = false;
     bool pressing_ = false;

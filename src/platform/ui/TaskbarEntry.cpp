@@ -1,28 +1,14 @@
 #include "platform/ui/TaskbarEntry.h"
 
+#include "platform/ui/XAtom.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace qv::ui {
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
-    free(reply);
-    return found;
-}
-
-}  // namespace
 
 void leaveOutOfTaskbar(QWindow& window)
 {
@@ -30,8 +16,8 @@ void leaveOutOfTaskbar(QWindow& window)
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = xAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = xAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     // Added to the states already set: Qt adds its own to them as it maps the window.

@@ -2,14 +2,13 @@
 
 #include "platform/ui/FocusModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/XAtom.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace qv::ui {
 
@@ -28,18 +27,9 @@ struct XWindowSystem::Connection {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_NONE};
-    std::free(reply);
-    return found;
-}
-
 bool supportedByWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
 {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = xAtom(connection, "_NET_SUPPORTED");
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
     bool found = false;
@@ -82,12 +72,12 @@ std::unique_ptr<XWindowSystem> XWindowSystem::create()
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x->connection)).data;
     x->root = screen->root;
     x->visual = screen->root_visual;
-    x->requestFrameExtents = atom(x->connection, "_NET_REQUEST_FRAME_EXTENTS");
-    x->frameExtents = atom(x->connection, "_NET_FRAME_EXTENTS");
-    x->protocols = atom(x->connection, "WM_PROTOCOLS");
-    x->takeFocus = atom(x->connection, "WM_TAKE_FOCUS");
-    x->activeWindow = atom(x->connection, "_NET_ACTIVE_WINDOW");
-    x->clockTick = atom(x->connection, "_QUIRVANE_TIME");
+    x->requestFrameExtents = xAtom(x->connection, "_NET_REQUEST_FRAME_EXTENTS");
+    x->frameExtents = xAtom(x->connection, "_NET_FRAME_EXTENTS");
+    x->protocols = xAtom(x->connection, "WM_PROTOCOLS");
+    x->takeFocus = xAtom(x->connection, "WM_TAKE_FOCUS");
+    x->activeWindow = xAtom(x->connection, "_NET_ACTIVE_WINDOW");
+    x->clockTick = xAtom(x->connection, "_QUIRVANE_TIME");
     x->answersFrameRequests = supportedByWindowManager(x->connection, x->root, x->requestFrameExtents);
     return std::unique_ptr<XWindowSystem>(new XWindowSystem(std::move(x)));
 }

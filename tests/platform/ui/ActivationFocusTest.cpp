@@ -1,6 +1,7 @@
 // The program's own activation and focus: what fires, in which order, and what does not.
 #include "FakeWindowManager.h"
 #include "ProbeForms.h"
+#include "platform/ui/support/PendingEvents.h"
 #include "platform/ui/support/UiTest.h"
 
 #include <QApplication>
@@ -43,8 +44,7 @@ protected:
     // reported comes in (the offscreen platform reports every window it shows as active).
     void settle()
     {
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
+        letPendingEventsRun();
     }
     // The program's last step answered: the window manager's next moves are the user's.
     void answered()

@@ -2,6 +2,7 @@
 // stands out from every window's background, and a box handed a word wider than itself shows
 // the word's start.
 #include "platform/ui/Ui.h"
+#include "platform/ui/support/PendingEvents.h"
 #include "platform/ui/support/UiTest.h"
 
 #include <QApplication>
@@ -60,8 +61,7 @@ protected:
     }
     static void settle()
     {
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
+        letPendingEventsRun();
     }
     static QImage look(Control& control) { return control.widget()->grab().toImage(); }
     Marks* w = nullptr;

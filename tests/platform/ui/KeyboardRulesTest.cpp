@@ -2,6 +2,7 @@
 // keyboard has its text selected, Enter presses the focused button, a group of option buttons
 // is one Tab stop whose arrows choose, and each control that takes the keyboard shows it.
 #include "platform/ui/Ui.h"
+#include "platform/ui/support/PendingEvents.h"
 #include "platform/ui/support/UiTest.h"
 
 #include <QApplication>
@@ -65,14 +66,8 @@ protected:
         forms().Register<Keyboard>("Keyboard");
         w = &forms().get<Keyboard>();
         w->Show();
-        settle();
+        letPendingEventsRun();  // the window system's reports of the window shown and activated
         w->events.clear();
-    }
-    // The window system's reports of the window shown and activated come in.
-    static void settle()
-    {
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
     }
     // Keys where the keyboard is, as a person's go.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -204,20 +199,20 @@ TEST_F(KeyboardRulesTest, EachButtonAndBoxThatTakesTheKeyboardShowsAMarkThere)
     for (Control* control : std::initializer_list<Control*>{&w->tick, &w->Style(0), &w->ok, &w->picture}) {
         SCOPED_TRACE(control->Name().toStdString());
         w->first.SetFocus();
-        settle();
+        letPendingEventsRun();
         const QImage without = look(*control);
         control->SetFocus();
-        settle();
+        letPendingEventsRun();
         ASSERT_EQ(QApplication::focusWidget(), control->widget());
         EXPECT_NE(look(*control), without) << "no focus mark";
     }
     // Also once the mouse has been used.
     click(w->tick);
-    settle();
+    letPendingEventsRun();
     ASSERT_EQ(QApplication::focusWidget(), w->tick.widget());
     const QImage marked = look(w->tick);
     w->first.SetFocus();
-    settle();
+    letPendingEventsRun();
     EXPECT_NE(look(w->tick), marked) << "no focus mark after a click";
 }
 
@@ -261,7 +256,7 @@ protected:
         forms().Register<Toolbar>("Toolbar");
         t = &forms().get<Toolbar>();
         t->Show();
-        settle();
+        letPendingEventsRun();
         t->events.clear();
     }
     Toolbar* t = nullptr;

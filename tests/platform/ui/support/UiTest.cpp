@@ -4,6 +4,7 @@
 #include "platform/ui/FrenchTexts.h"
 #include "platform/ui/InterfaceFont.h"
 #include "platform/ui/InterfaceStyle.h"
+#include "platform/ui/PixmapCache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ QApplication& application()
             QFile::remove(config);
         useInterfaceStyle();
         useInterfaceFont();
+        keepPixmapCacheEmpty();
         loadFrenchQtTexts();
         return created;
     }();

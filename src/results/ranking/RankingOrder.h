@@ -5,7 +5,7 @@
 // an entry with no counted game (under the points rule an entry that lost every game has
 // nothing in column 2, yet it played and is ranked).
 
-#include "results/RankingTotals.h"
+#include "results/ranking/RankingTotals.h"
 
 #include <array>
 #include <cstdint>

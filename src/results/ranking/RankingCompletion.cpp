@@ -1,4 +1,4 @@
-#include "results/RankingCompletion.h"
+#include "results/ranking/RankingCompletion.h"
 
 #include "platform/vb/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "results/RankingOrder.h"
+#include "results/ranking/RankingOrder.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tournaments/EntryRules.h"
+#include "tournaments/rules/EntryRules.h"
 
 #include "platform/vb/Vb.h"
 

@@ -1,6 +1,6 @@
 // The ranking's totals per entry, under both results rules.
 
-#include "results/RankingTotals.h"
+#include "results/ranking/RankingTotals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "results/RankingTotals.h"
+#include "results/ranking/RankingTotals.h"
 
 #include "common/AnonymousPlayer.h"
 #include "common/ZeroPadding.h"

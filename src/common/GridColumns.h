@@ -7,7 +7,7 @@ namespace qv::ui {
 class FlexGrid;
 }
 
-namespace qv::tournaments {
+namespace qv::common {
 
 enum class SortKind {
     Generic,
@@ -19,4 +19,4 @@ enum class SortKind {
 // no column or there is no data row (nothing is sorted then).
 int sortColumnUnderPointer(ui::FlexGrid& grid, SortKind (*kindOf)(int column));
 
-}  // namespace qv::tournaments
+}  // namespace qv::common

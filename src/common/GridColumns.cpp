@@ -1,9 +1,9 @@
-#include "tournaments/GridColumns.h"
+#include "common/GridColumns.h"
 
 #include "common/SortOrder.h"
 #include "platform/ui/FlexGrid.h"
 
-namespace qv::tournaments {
+namespace qv::common {
 
 int sortColumnUnderPointer(ui::FlexGrid& grid, SortKind (*kindOf)(int column))
 {
@@ -15,10 +15,9 @@ int sortColumnUnderPointer(ui::FlexGrid& grid, SortKind (*kindOf)(int column))
     grid.Col(column);
     grid.ColSel(column);
     auto& ordretri = common::ordretri();
-    ordretri =
-        kindOf(column) == SortKind::Text ? common::nextTextSortCode(ordretri) : common::nextGenericSortCode(ordretri);
+    ordretri = kindOf(column) == SortKind::Text ? nextTextSortCode(ordretri) : nextGenericSortCode(ordretri);
     grid.Sort(ordretri);
     return column;
 }
 
-}  // namespace qv::tournaments
+}  // namespace qv::common

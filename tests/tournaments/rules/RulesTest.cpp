@@ -1,5 +1,6 @@
-#include "tournaments/EntryRules.h"
-#include "tournaments/TournamentRules.h"
+#include "tournaments/rules/EntryRules.h"
+#include "tournaments/rules/SaveRefusalCases.h"
+#include "tournaments/rules/TournamentRules.h"
 
 #include "support/QStringPrinter.h"
 
@@ -27,36 +28,11 @@ TEST(TournamentRules, OnlyANumericCodeOfValueThreeAdmitsFormedTeamsOnly)
 
 TEST(TournamentRules, SaveRefusalsComeInCheckOrder)
 {
-    const QDate today(2030, 6, 15);
-    const auto known = [](const QString& code) { return code == "1"; };
-    const struct {
-        TournamentBoxes boxes;
-        SaveRefusal expected;
-    } cases[] = {
-        {{"", "", ""}, SaveRefusal::UnreadableDate},
-        {{"31/02/2030", "3", "1 - D"}, SaveRefusal::UnreadableDate},
-        {{"15/06/2030", "", "1 - D"}, SaveRefusal::NoGames},
-        {{"15/06/2030", "0", "1 - D"}, SaveRefusal::NoGames},
-        {{"15/06/2030", "abc", "1 - D"}, SaveRefusal::NoGames},
-        {{"15/06/2030", "-2", "1 - D"}, SaveRefusal::NoGames},
-        {{"15/06/2030", "70000", "1 - D"}, SaveRefusal::GamesOutOfRange},
-        {{"15/06/2030", "-70000", "1 - D"}, SaveRefusal::GamesOutOfRange},
-        {{"14/06/2030", "70000", "1 - D"}, SaveRefusal::GamesOutOfRange},
-        {{"14/06/2030", "3", "1 - D"}, SaveRefusal::DateBeforeToday},
-        {{"14/06/2030", "0", ""}, SaveRefusal::NoGames},
-        {{"15/06/2030", "3x", ""}, SaveRefusal::NoDisciplineCode},
-        {{"15/06/2030", "3", "9 - X"}, SaveRefusal::UnknownDiscipline},
-        {{"15/06/2030", "3", "9 - X", "-5"}, SaveRefusal::UnknownDiscipline},
-        {{"15/06/2030", "3", "1 - D", "-5"}, SaveRefusal::PitchesOutOfRange},
-        {{"15/06/2030", "3", "1 - D", "32768"}, SaveRefusal::PitchesOutOfRange},
-        {{"15/06/2030", "3", "1 - D", "32767"}, SaveRefusal::None},
-        {{"15/06/2030", "3", "1 - D", "neuf"}, SaveRefusal::None},
-        {{"15/06/2030", "3x", "1 - D"}, SaveRefusal::None},
-        {{"01/01/2031", "1", "1 - D"}, SaveRefusal::None},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(firstSaveRefusal(c.boxes, today, known), c.expected)
-            << c.boxes.date.toStdString() << " / " << c.boxes.games.toStdString();
+    const auto installed = [](const QString& code) { return code == "1" || code == "2" || code == "3"; };
+    for (const auto& c : saveRefusalCases)
+        EXPECT_EQ(firstSaveRefusal(c.boxes, saveRefusalToday(), installed), c.expected)
+            << c.boxes.date.toStdString() << " / " << c.boxes.games.toStdString() << " / "
+            << c.boxes.discipline.toStdString() << " / " << c.boxes.pitches.toStdString();
 }
 
 TEST(TournamentRules, ListColumnJoinsGamesAndFormatWord)

@@ -1,6 +1,6 @@
 // "Completer": reading the two answers and crediting the missing games.
 
-#include "results/RankingCompletion.h"
+#include "results/ranking/RankingCompletion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // "Completer": every entry with fewer games than asked gets the missing games as won, at a
 // score the user gives. It changes values only; the order waits for the next "Calculer".
 
-#include "results/RankingTotals.h"
+#include "results/ranking/RankingTotals.h"
 
 #include <QString>
 #include <cstdint>

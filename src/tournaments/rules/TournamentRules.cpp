@@ -1,4 +1,4 @@
-#include "tournaments/TournamentRules.h"
+#include "tournaments/rules/TournamentRules.h"
 
 #include "platform/vb/Vb.h"
 

@@ -1,6 +1,6 @@
 // The ranking's order and rank texts under the four criteria.
 
-#include "results/RankingOrder.h"
+#include "results/ranking/RankingOrder.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
