@@ -187,12 +187,20 @@ bool Tirages::showTournament(SummaryMoment moment)
     showProgress(avancement, moment);
     tourplus.Value(extraRound == 1 ? 1 : 0);
     tourcompl_ = extraRound == 1 ? 1 : 0;
-    typet.Caption(typetText(context.nbparties, context.tirage, type, context.nbterrains, moment));
+    shownType_ = type;
+    shownMoment_ = moment;
+    showNumberOfGames();
     sizes_ = drawSizes(counts.nbj, counts.nbt, context.nbparequipe);
     engagement.Caption(engagementText(context.tirage, counts.nbj, counts.nbt));
     if (moment == SummaryMoment::Choice)
         Refresh();
     return true;
+}
+
+void Tirages::showNumberOfGames()
+{
+    const auto& context = currentTournament();
+    typet.Caption(typetText(context.nbparties, context.tirage, shownType_, context.nbterrains, shownMoment_));
 }
 
 void Tirages::showProgress(std::int16_t avancement, SummaryMoment moment)

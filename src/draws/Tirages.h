@@ -31,6 +31,10 @@ public:
     void Etiquettes_Click();
     void Command1_Click();  // the draw
 
+    // The summary line read anew from the current tournament: the byes help window stores a
+    // number of games while this window stays as it was, and the draw uses that number.
+    void showNumberOfGames();
+
     // The sizes counted for the tournament shown (nbj, nbt, nbequipes, nbrencontres, r).
     const DrawSizes& sizes() const { return sizes_; }
     std::int16_t tourcompl() const { return tourcompl_; }
@@ -59,6 +63,8 @@ private:
     void status(const QString& text);
 
     DrawSizes sizes_;
+    QString shownType_;  // the discipline text of the tournament shown
+    SummaryMoment shownMoment_ = SummaryMoment::Activation;
     std::int16_t tourcompl_ = 0;
     std::int16_t grompusvu = -1;  // 0 once the byes-choice window was offered for the tournament shown
 };

@@ -7,7 +7,9 @@
 #include "common/ZeroPadding.h"
 #include "draws/ByesRounds.h"
 #include "draws/DrawEntries.h"
+#include "draws/Tirages.h"
 #include "draws/engine/DrawSizes.h"
+#include "platform/ui/Forms.h"
 
 namespace qv::draws {
 
@@ -128,6 +130,8 @@ void helpexempts::Text1_KeyDown(int& KeyCode, int Shift)
     }
     storeRounds(context.numconcours, *rounds);
     context.nbparties = *rounds;
+    if (auto* tirages = ui::forms().find<Tirages>())
+        tirages->showNumberOfGames();
     Label6.Caption(QString::number(*rounds)
                    + QStringLiteral(" Parties -     Enregistré! Vous pouvez effectuer le tirage"));
 }

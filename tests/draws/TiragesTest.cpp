@@ -197,6 +197,22 @@ TEST_F(TiragesTest, AsksAboutByesThatDoNotMakeWholeGames)
     EXPECT_TRUE(forms().isLoaded(QStringLiteral("helpexempts"))) << "left for the user to close";
 }
 
+// The number of rounds the byes help stores is the one the draw window tells, with no new
+// activation of the window: the draw uses it.
+TEST_F(TiragesTest, TellsTheRoundsTheByesHelpStored)
+{
+    test::TournamentSettings settings;  // 10 doublettes over 3 rounds: an even number wanted
+    settings.nbparties = 3;
+    settings.tourComplementaire = 1;
+    boxes.expectMsgBox(byesQuestion(), vbYesNoCancel + vbQuestion, QStringLiteral("Attention"), vbYes);
+    auto& w = shown(tournament(settings, 10));
+    ASSERT_TRUE(w.typet.Caption().startsWith(QStringLiteral("3 x Mêlée Dou")));
+    auto& help = forms().get<helpexempts>();
+    help.Text1.Text(QStringLiteral("4"));
+    key(help.Text1, Qt::Key_Return);
+    EXPECT_TRUE(w.typet.Caption().startsWith(QStringLiteral("4 x Mêlée Dou"))) << w.typet.Caption().toStdString();
+}
+
 // Ten doublettes leave two players over: the byes choice is offered once per loading of the
 // draw window and once per tournament chosen in its box, never for formed teams, stored
 // draws or a tournament that leaves nobody over.
