@@ -1,5 +1,7 @@
 #include "XInput.h"
 
+#include "platform/ui/XAtom.h"
+
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -12,9 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
+#include <vector>
 
 namespace qv::e2e {
 namespace {
@@ -69,15 +70,6 @@ QStringList clickAt(const QWidget& widget, QPoint at)
             QString::number(inWindow.y()),
             QStringLiteral("click"),
             QStringLiteral("1")};
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
 }
 
 }  // namespace
@@ -157,8 +149,6 @@ void XHand::run()
 unsigned long xFocusedWindow() { return xdotool({QStringLiteral("getwindowfocus")}).toULong(); }
 unsigned long xActiveWindow() { return xdotool({QStringLiteral("getactivewindow")}).toULong(); }
 
-// The window manager answers a request for the frame of a window after the requests before it,
-// and the X server sends what it did in that order.
 QPoint xInnerOrigin(const QWidget& window)
 {
     xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -177,7 +167,7 @@ QRect xFrame(const QWidget& window)
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
-                                                atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+                                                ui::xAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
                                nullptr);
     QMargins extents;  // left, right, top, bottom
     if (reply && xcb_get_property_value_length(reply) == 16) {
@@ -192,22 +182,13 @@ QRect xFrame(const QWidget& window)
 bool xHasState(const QWidget& window, const char* state)
 {
     xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const xcb_atom_t wanted = atom(connection, state);
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
-                                                atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024),
-                               nullptr);
-    bool found = false;
-    if (reply && reply->format == 32) {
-        const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-        found = std::find(states, states + count, wanted) != states + count;
-    }
-    std::free(reply);
-    return found;
+    const std::vector<xcb_atom_t> states =
+        ui::xAtomList(connection, static_cast<xcb_window_t>(window.winId()), ui::xAtom(connection, "_NET_WM_STATE"));
+    return std::find(states.begin(), states.end(), ui::xAtom(connection, state)) != states.end();
 }
 
+// The window manager answers a request for the frame of a window after the requests before it,
+// and the X server sends what it did in that order.
 void windowManagerCaughtUp()
 {
     xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -215,12 +196,12 @@ void windowManagerCaughtUp()
     const xcb_window_t probe = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = ui::xAtom(connection, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = probe;
-    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = ui::xAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));

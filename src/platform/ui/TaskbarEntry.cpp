@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace qv::ui {
@@ -22,14 +21,7 @@ void leaveOutOfTaskbar(QWindow& window)
         return;
     // Added to the states already set: Qt adds its own to them as it maps the window.
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    std::vector<xcb_atom_t> states;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        states.assign(values, values + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
-    }
-    free(reply);
+    std::vector<xcb_atom_t> states = xAtomList(connection, id, state);
     if (std::find(states.begin(), states.end(), skip) != states.end())
         return;
     states.push_back(skip);

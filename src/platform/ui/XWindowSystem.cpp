@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
+#include <algorithm>
 
 namespace qv::ui {
 
@@ -29,18 +29,8 @@ namespace {
 
 bool supportedByWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
 {
-    const xcb_atom_t supported = xAtom(connection, "_NET_SUPPORTED");
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-    bool found = false;
-    if (reply) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-        for (int i = 0; i < count && !found; ++i)
-            found = atoms[i] == wanted;
-    }
-    std::free(reply);
-    return found;
+    const std::vector<xcb_atom_t> supported = xAtomList(connection, root, xAtom(connection, "_NET_SUPPORTED"));
+    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
 }  // namespace
@@ -88,8 +78,8 @@ xcb_window_t unmappedWindow(const XWindowSystem::Connection& x)
 {
     const xcb_window_t window = xcb_generate_id(x.connection);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, window, x.root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, x.visual, XCB_CW_EVENT_MASK, &events);
+    xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, window, x.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      x.visual, XCB_CW_EVENT_MASK, &events);
     return window;
 }
 
