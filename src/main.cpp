@@ -4,10 +4,7 @@
 #include "common/Bdd.h"
 #include "common/ProgramFolder.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/FrenchTexts.h"
-#include "platform/ui/InterfaceFont.h"
-#include "platform/ui/InterfaceStyle.h"
-#include "platform/ui/PixmapCache.h"
+#include "platform/ui/InterfaceSetUp.h"
 
 #include <QApplication>
 
@@ -15,10 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
-    qv::ui::useInterfaceStyle();
-    qv::ui::useInterfaceFont();
-    qv::ui::keepPixmapCacheEmpty();  // or every window made anew leaves its painted pixmaps behind
-    if (!qv::ui::loadFrenchQtTexts())
+    if (!qv::ui::setUpInterface())
         qWarning("Qt's French translations are missing: boxes read in English");
     qv::common::ProgramFolder::set(QCoreApplication::applicationDirPath());
 

@@ -33,9 +33,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/FrenchTexts.h"
-#include "platform/ui/InterfaceFont.h"
-#include "platform/ui/PixmapCache.h"
+#include "platform/ui/InterfaceSetUp.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -143,9 +141,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        ui::useInterfaceFont();
-        ui::keepPixmapCacheEmpty();
-        ui::loadFrenchQtTexts();
+        ui::setUpInterface();  // the windows timed as the program draws them
         bench::BenchBoxes boxes;
         ui::setDialogs(&boxes);
         const bench::BenchProgramFolder folder(options.database);

@@ -17,6 +17,14 @@ double luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
+// Black or white, whichever contrasts more with the background.
+QColor markColourOn(const QColor& background)
+{
+    // Contrast ratios of the background with white and with black.
+    const double l = luminance(background);
+    return (1.05 / (l + 0.05)) >= ((l + 0.05) / 0.05) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 class FocusMarkStyle final : public QProxyStyle {
 public:
     FocusMarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -40,13 +48,6 @@ public:
 };
 
 }  // namespace
-
-QColor markColourOn(const QColor& background)
-{
-    // Contrast ratios of the background with white and with black.
-    const double l = luminance(background);
-    return (1.05 / (l + 0.05)) >= ((l + 0.05) / 0.05) ? QColor(Qt::white) : QColor(Qt::black);
-}
 
 void useInterfaceStyle() { QApplication::setStyle(new FocusMarkStyle); }
 

@@ -4,13 +4,8 @@
 // (Fusion's own, a faint tint of the highlight, can hardly be seen on a coloured window).
 // Set once at start-up, after the QApplication exists and before any window.
 
-class QColor;
-
 namespace qv::ui {
 
 void useInterfaceStyle();
-
-// Black or white, whichever contrasts more with the background.
-QColor markColourOn(const QColor& background);
 
 }  // namespace qv::ui

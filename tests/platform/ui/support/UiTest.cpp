@@ -1,10 +1,7 @@
 #include "platform/ui/support/UiTest.h"
 
 #include "platform/ui/Forms.h"
-#include "platform/ui/FrenchTexts.h"
-#include "platform/ui/InterfaceFont.h"
-#include "platform/ui/InterfaceStyle.h"
-#include "platform/ui/PixmapCache.h"
+#include "platform/ui/InterfaceSetUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,10 +44,7 @@ QApplication& application()
         auto* created = new QApplication(argc, argv);
         if (!config.isEmpty())
             QFile::remove(config);
-        useInterfaceStyle();
-        useInterfaceFont();
-        keepPixmapCacheEmpty();
-        loadFrenchQtTexts();
+        setUpInterface();
         return created;
     }();
     return *app;
