@@ -41,7 +41,7 @@ QString databasePassword() { return db::InstallSettings::read(common::ProgramFol
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password)
 {
     if (!db::FileExists(path))
-        return db::NotAFileText(path);
+        return db::WhatStandsInPlaceOfFile(path);
     try {
         // Against the database it is to replace rather than a fixed list: an installation made
         // by an older build restores its own backups, which lack what it lacks.

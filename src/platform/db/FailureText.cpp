@@ -6,6 +6,15 @@
 namespace qv::db {
 namespace {
 
+// What the user can do about a database that cannot be written, before Quirvane starts again.
+QString readOnlyRemedy(bool onReadOnlyDisk)
+{
+    return onReadOnlyDisk ? QStringLiteral("Placez le dossier de Quirvane sur un disque où l'on peut écrire, puis "
+                                           "relancez Quirvane.")
+                          : QStringLiteral("Donnez le droit d'écriture sur ce fichier et sur son dossier, puis "
+                                           "relancez Quirvane.");
+}
+
 QString notOpened(const QString& path)
 {
     return QStringLiteral("Le fichier %1 ne s'ouvre pas avec le mot de passe de quirvane.conf : ce fichier "
@@ -108,14 +117,6 @@ QString readOnlyOpenedText(const QString& path, bool onReadOnlyDisk)
            + QStringLiteral(" est en lecture seule : les concours peuvent être consultés, mais aucune modification ne "
                             "pourra être enregistrée.\r\n")
            + readOnlyRemedy(onReadOnlyDisk);
-}
-
-QString readOnlyRemedy(bool onReadOnlyDisk)
-{
-    return onReadOnlyDisk ? QStringLiteral("Placez le dossier de Quirvane sur un disque où l'on peut écrire, puis "
-                                           "relancez Quirvane.")
-                          : QStringLiteral("Donnez le droit d'écriture sur ce fichier et sur son dossier, puis "
-                                           "relancez Quirvane.");
 }
 
 QString fileFailureText(int error, const QString& path)

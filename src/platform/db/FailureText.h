@@ -19,9 +19,6 @@ QString readOnlyRefusalText(const QString& path, bool onReadOnlyDisk);
 // saved, and what to do before Quirvane starts again.
 QString readOnlyOpenedText(const QString& path, bool onReadOnlyDisk);
 
-// What the user can do about a database that cannot be written, before Quirvane starts again.
-QString readOnlyRemedy(bool onReadOnlyDisk);
-
 // Where a file is looked for, something else stands: a folder, a link to a file that is not
 // there (target, as the link gives it), or anything else that is no file.
 QString folderInPlaceText(const QString& path);

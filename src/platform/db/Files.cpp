@@ -158,7 +158,7 @@ void WriteFileWhole(const QString& path, const QByteArray& contents)
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
-QString NotAFileText(const QString& path)
+QString WhatStandsInPlaceOfFile(const QString& path)
 {
     const QByteArray name = encoded(path);
     struct stat entry {

@@ -51,7 +51,7 @@ void WriteFileWhole(const QString& path, const QByteArray& contents);
 bool FileExists(const QString& path);
 // What stands at path in place of a file, in French and naming it (a folder, a link to a file
 // that is not there...); empty when a file stands there, or nothing at all.
-QString NotAFileText(const QString& path);
+QString WhatStandsInPlaceOfFile(const QString& path);
 // The file and its folder accept writing: the engine's journal and the copies beside it.
 bool CanWriteInPlace(const QString& path);
 // The disk that holds path takes no writing at all (mounted read-only): no right given on the

@@ -72,8 +72,7 @@ void Control::setWidget(QWidget* widget)
 {
     widget_ = widget;
     watch(widget);
-    if (takesFocus())
-        widget->setFocusPolicy(focusByClick_ ? Qt::StrongFocus : Qt::TabFocus);
+    applyFocusPolicy();
     applyGeometry();
     applyColors();
     applyFont();
@@ -330,8 +329,13 @@ void Control::SetFocus() { focusModel().setFocus(*this); }
 void Control::clickLeavesKeyboard()
 {
     focusByClick_ = false;
+    applyFocusPolicy();
+}
+
+void Control::applyFocusPolicy()
+{
     if (widget_ && takesFocus())
-        widget_->setFocusPolicy(Qt::TabFocus);
+        widget_->setFocusPolicy(focusByClick_ ? Qt::StrongFocus : Qt::TabFocus);
 }
 
 bool Control::isShownInWindow() const { return visible_ && (!container_ || container_->isShownInWindow()); }

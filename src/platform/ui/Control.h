@@ -158,6 +158,7 @@ private:
 
     bool dispatchQtEvent(QObject* watched, QEvent* event);
     void applyGeometry();
+    void applyFocusPolicy();
     void setTwips(double left, double top, double width, double height);
     double scaleX() const;
     double scaleY() const;

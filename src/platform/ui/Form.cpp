@@ -306,11 +306,16 @@ QMargins Form::frameMargins() const
     return margins;
 }
 
+QRect Form::placedFrame() const
+{
+    return {QPoint(pixelsX(left_), pixelsY(top_)), widget_->size().grownBy(frameMargins())};
+}
+
 // Where the program put it and, once shown, where Qt says it is: Qt hears of the window
 // manager's moves late.
 QRect Form::frameRect() const
 {
-    const QRect placed(QPoint(pixelsX(left_), pixelsY(top_)), widget_->size().grownBy(frameMargins()));
+    const QRect placed = placedFrame();
     return widget_->isVisible() ? placed.united(widget_->frameGeometry()) : placed;
 }
 
@@ -319,7 +324,7 @@ void Form::keepOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame(QPoint(pixelsX(left_), pixelsY(top_)), widget_->size().grownBy(frameMargins()));
+    const QRect frame = placedFrame();
     const QPoint kept = keptOnScreen(frame, screen->availableGeometry());
     if (kept.x() != frame.x())
         left_ = twipsX(kept.x());

@@ -207,7 +207,8 @@ private:
     void placeBeside(const Form& owner);
     void keepOnScreen();
     QMargins frameMargins() const;
-    QRect frameRect() const;  // the outer place on the screen, in pixels
+    QRect placedFrame() const;  // the outer place the program gave it, in pixels
+    QRect frameRect() const;    // the outer place on the screen, in pixels
     void resized();
     double frameWidth() const;
     double frameHeight() const;
