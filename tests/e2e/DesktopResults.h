@@ -81,6 +81,19 @@ protected:
         return *w;
     }
 
+    // The window named so, once it is on screen with the keyboard; nullptr when it did not come up so.
+    static ui::Form* upWithKeyboard(const QString& name)
+    {
+        ui::Form* window = nullptr;
+        const bool up = QTest::qWaitFor(
+            [&] {
+                window = ui::forms().find(name);
+                return window && onScreen(*window) && xFocusedWindow() == window->widget()->winId();
+            },
+            kShowMs);
+        return up ? window : nullptr;
+    }
+
     results::manqres& missingList() { return ui::forms().get<results::manqres>(); }
     results::valresu& recordedList() { return ui::forms().get<results::valresu>(); }
 

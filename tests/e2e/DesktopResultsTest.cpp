@@ -268,13 +268,7 @@ TEST_F(DesktopResultButtonsTest, AfterTheTableOrTheRankingCameForwardAClickBackI
     for (const auto& f : forward) {
         SCOPED_TRACE(f.opens);
         XHand().click(*f.button.widget()).run();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                ui::Form* opened = ui::forms().find(QString::fromUtf8(f.opens));
-                return opened && onScreen(*opened) && xFocusedWindow() == opened->widget()->winId();
-            },
-            kShowMs))
-            << f.opens << " did not come up with the keyboard";
+        ASSERT_TRUE(upWithKeyboard(QString::fromUtf8(f.opens))) << f.opens << " did not come up with the keyboard";
         windowManagerCaughtUp();
         XHand().click(*w_->interior(), emptySpot(*w_)).run();
         ASSERT_TRUE(QTest::qWaitFor([&] { return xFocusedWindow() == w_->widget()->winId(); }, kShowMs))
@@ -304,8 +298,8 @@ TEST_F(DesktopResultsTest, TheTournamentPickedInTheDrawWindowsListIsTheOneShownA
     auto* box = static_cast<QComboBox*>(tirages.listconcours.widget());
     XHand().click(*box, QPoint(box->width() - 6, box->height() / 2)).run();
     QAbstractItemView* list = box->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->window()->windowHandle()->isExposed(); },
-                                kShowMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list->isVisible() && list->window()->windowHandle()->isExposed(); }, kShowMs))
         << "the list did not open";
     // Qt's list takes no release as a pick until a double-click's time after it opened: the
     // person clicks again, as one does when the first click went unheard.
@@ -365,12 +359,7 @@ TEST_F(DesktopByesQuestionTest, OneYesOpensTheHelpAndNoQuestionFollowsByKeyboard
     // The tournament of twenty chosen in the box: the byes choice is offered beside the window.
     auto* box = tirages.listconcours.widget();
     XHand().click(*box).key(QStringLiteral("ctrl+a")).type(QString::number(twenty)).key(QStringLiteral("Return")).run();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            ui::Form* grompus = ui::forms().find(QStringLiteral("Grompus"));
-            return grompus && onScreen(*grompus) && xFocusedWindow() == grompus->widget()->winId();
-        },
-        kShowMs));
+    ASSERT_TRUE(upWithKeyboard(QStringLiteral("Grompus")));
 
     // Back to the draw window: the question, "Oui" by keyboard.
     boxesOnScreen.expect(draws::byesQuestion(), [](QDialog& box) { xKeys(box, QStringLiteral("alt+o")); });

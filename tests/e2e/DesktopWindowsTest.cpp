@@ -28,21 +28,6 @@ constexpr int kAnswerMs = 15000;  // the program to do what a click or a key ask
 
 class DesktopWindowsTest : public DesktopResultsTest {
 protected:
-    // The windows on screen with the keyboard in `keyboard`, and the window manager done with them.
-    void waitForWindows(std::initializer_list<const ui::Form*> windows, const ui::Form& keyboard)
-    {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const ui::Form* w : windows)
-                    if (!onScreen(*w))
-                        return false;
-                return xFocusedWindow() == keyboard.widget()->winId();
-            },
-            kShowMs))
-            << keyboard.Name().toStdString() << " did not come up with the keyboard";
-        windowManagerCaughtUp();
-    }
-
     tournaments::Ejoueurs& openEntries()
     {
         XHand().click(*main().f_joueurs.widget()).run();
@@ -59,13 +44,9 @@ protected:
         return *entries;
     }
 
-    int entriesOf(std::int32_t concours) { return count(Sql("select count(*) from Engages where concours=") << concours); }
-
-    // Where the keyboard is for the X server and for the program.
-    bool keyboardIn(const ui::Form& window, const ui::Control& control)
+    int entriesOf(std::int32_t concours)
     {
-        return xFocusedWindow() == window.widget()->winId() && ui::forms().ActiveControl() == &control
-               && QApplication::focusWidget() == control.widget();
+        return count(Sql("select count(*) from Engages where concours=") << concours);
     }
 };
 
@@ -73,11 +54,7 @@ TEST_F(DesktopWindowsTest, TheFirstClickIntoTheEntryWindowAfterItOpenedWithItsLi
 {
     const std::int32_t concours = test::addTournament(bdd(), {});
     auto& entries = openEntries();
-    XHand()
-        .click(*entries.NomJ(0).widget())
-        .type(QStringLiteral("Dupont"))
-        .click(*entries.Okc.widget())
-        .run();
+    XHand().click(*entries.NomJ(0).widget()).type(QStringLiteral("Dupont")).click(*entries.Okc.widget()).run();
     EXPECT_TRUE(QTest::qWaitFor([&] { return entriesOf(concours) == 1; }, kStoreMs))
         << "the entry typed after one click into Nom was not stored";
     EXPECT_EQ(count(Sql("select count(*) from Joueurs where Nom='Dupont'")), 1);
@@ -129,13 +106,7 @@ TEST_F(DesktopWindowsTest, WithTheRankingOpenTheFirstClickIntoTheResultWindowTak
     const std::int32_t concours = drawn({}, 16);
     auto& w = openResults();
     XHand().click(*w.valtir.widget()).run();
-    ui::Form* ranking = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            ranking = ui::forms().find(QStringLiteral("Palmares"));
-            return ranking && onScreen(*ranking) && xFocusedWindow() == ranking->widget()->winId();
-        },
-        kShowMs));
+    ASSERT_TRUE(upWithKeyboard(QStringLiteral("Palmares")));
     windowManagerCaughtUp();
 
     const results::StoredGame game = results::gamesWithoutResult(bdd(), concours, 1).front();
@@ -157,13 +128,7 @@ TEST_F(DesktopWindowsTest, ARankingOrATableClosedByTheWindowManagerGivesTheKeybo
         SCOPED_TRACE(side);
         ui::PictureButton& opens = QLatin1String(side) == QLatin1String("Palmares") ? w.valtir : w.hit;
         XHand().click(*opens.widget()).run();
-        ui::Form* opened = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                opened = ui::forms().find(QString::fromLatin1(side));
-                return opened && onScreen(*opened) && xFocusedWindow() == opened->widget()->winId();
-            },
-            kShowMs));
+        ASSERT_TRUE(upWithKeyboard(QString::fromLatin1(side)));
         windowManagerCaughtUp();
         XHand().key(QStringLiteral("alt+F4")).run();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ui::forms().find(QString::fromLatin1(side)); }, kShowMs));
@@ -186,7 +151,8 @@ struct ByesAnswer {
 };
 void PrintTo(const ByesAnswer& answer, std::ostream* out) { *out << answer.name; }
 
-class DesktopByesAnswersTest : public DesktopWindowsTest, public ::testing::WithParamInterface<std::tuple<ByesAnswer, bool>> {
+class DesktopByesAnswersTest : public DesktopWindowsTest,
+                               public ::testing::WithParamInterface<std::tuple<ByesAnswer, bool>> {
 protected:
     OnScreenBoxes boxesOnScreen;
 };
@@ -200,13 +166,8 @@ TEST_P(DesktopByesAnswersTest, TheQuestionComesOncePerActivation)
     test::addEntries(bdd(), twenty, 20);
     test::addEntries(bdd(), test::addTournament(bdd(), {}), 8);
     XHand().click(*main().f_tirages.widget()).run();
-    auto* tirages = static_cast<draws::Tirages*>(nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            tirages = ui::forms().find<draws::Tirages>();
-            return tirages && onScreen(*tirages) && xFocusedWindow() == tirages->widget()->winId();
-        },
-        kShowMs));
+    auto* tirages = static_cast<draws::Tirages*>(upWithKeyboard(QStringLiteral("Tirages")));
+    ASSERT_TRUE(tirages);
     windowManagerCaughtUp();
 
     // The tournament of twenty chosen in the box: the byes choice is offered beside the window.
@@ -216,13 +177,7 @@ TEST_P(DesktopByesAnswersTest, TheQuestionComesOncePerActivation)
         .type(QString::number(twenty))
         .key(QStringLiteral("Return"))
         .run();
-    ui::Form* grompus = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            grompus = ui::forms().find(QStringLiteral("Grompus"));
-            return grompus && onScreen(*grompus) && xFocusedWindow() == grompus->widget()->winId();
-        },
-        kShowMs));
+    ASSERT_TRUE(upWithKeyboard(QStringLiteral("Grompus")));
     windowManagerCaughtUp();
 
     // Back to the draw window: the question, answered.
@@ -239,14 +194,7 @@ TEST_P(DesktopByesAnswersTest, TheQuestionComesOncePerActivation)
                                 kShowMs));
     const QString name = QString::fromLatin1(answer.name);
     if (name == QLatin1String("Oui")) {
-        ui::Form* help = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                help = ui::forms().find(QStringLiteral("helpexempts"));
-                return help && onScreen(*help) && xFocusedWindow() == help->widget()->winId();
-            },
-            kShowMs))
-            << "the help window did not take the keyboard";
+        EXPECT_TRUE(upWithKeyboard(QStringLiteral("helpexempts"))) << "the help window did not take the keyboard";
     } else if (name == QLatin1String("Non")) {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return !ui::forms().find<draws::Tirages>() && !ui::forms().find(QStringLiteral("Grompus")); },
