@@ -146,7 +146,15 @@ void XHand::run()
     keysLast_ = false;
 }
 
-unsigned long xFocusedWindow() { return xdotool({QStringLiteral("getwindowfocus")}).toULong(); }
+// None or PointerRoot while a window goes: no window has the keyboard yet (0).
+unsigned long xFocusedWindow()
+{
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : focus;
+}
 unsigned long xActiveWindow() { return xdotool({QStringLiteral("getactivewindow")}).toULong(); }
 
 QPoint xInnerOrigin(const QWidget& window)

@@ -109,7 +109,7 @@ bool Control::onQtEvent(QObject* watched, QEvent* event)
             widget_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         return false;
     case QEvent::FocusIn: {
-        if (focusModel().placingFocus())
+        if (focusModel().settingQtFocus())
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // The window coming back (after one of our boxes, or from another program), a combo

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 
 namespace qv::ui {
@@ -114,7 +115,7 @@ bool FocusModel::keyReached(Form& form)
 }
 
 // The window manager moved the keyboard: followed when it did so for the user, once it had
-// answered the program's steps; never asked back.
+// answered the program's changes; never asked back.
 void FocusModel::qtActivated(Form& form)
 {
     qtActive_ = &form;
@@ -129,14 +130,14 @@ void FocusModel::qtDeactivated(Form& form)
         qtActive_ = nullptr;
 }
 
-void FocusModel::formShown(Form&) { step(); }
+void FocusModel::formShown(Form&) { askForActivationAfterHandlers(); }
 
-void FocusModel::boxClosed() { step(); }
+void FocusModel::boxClosed() { askForActivationAfterHandlers(); }
 
-void FocusModel::step()
+void FocusModel::askForActivationAfterHandlers()
 {
-    stepPending_ = true;
-    queueSync();
+    activationToAsk_ = true;
+    queueAfterHandlers();
 }
 
 void FocusModel::moveFocus(Control& control, bool given)
@@ -155,9 +156,9 @@ void FocusModel::moveFocus(Control& control, bool given)
         if (focused_ != &control)
             return;
     }
-    Control* old = delivered_;
+    Control* old = gotFocusDelivered_;
     if (old && old != &control) {
-        delivered_ = nullptr;
+        gotFocusDelivered_ = nullptr;
         old->LostFocus();
         if (focused_ != &control)
             return;  // the handler moved the focus elsewhere
@@ -168,9 +169,9 @@ void FocusModel::moveFocus(Control& control, bool given)
         if (focused_ != &control)
             return;
     }
-    if (!control.alive() || delivered_ == &control)
+    if (!control.alive() || gotFocusDelivered_ == &control)
         return;
-    delivered_ = &control;
+    gotFocusDelivered_ = &control;
     form.lastFocus_ = &control;
     if (given)
         control.keyboardGiven();  // before GotFocus: a handler that places the caret keeps it
@@ -184,7 +185,7 @@ void FocusModel::activate(Form& form)
     Form* previous = active_;
     active_ = &form;
     keyboardBack_.clear();
-    queueSync();
+    queueAfterHandlers();
     if (previous && !previous->isUnloading()) {
         previous->Form_Deactivate();
         if (active_ != &form)
@@ -201,9 +202,9 @@ void FocusModel::focusInto(Form& form)
         return;
     }
     // No control can take the focus: the window holds it itself.
-    Control* old = delivered_;
+    Control* old = gotFocusDelivered_;
     focused_ = nullptr;
-    delivered_ = nullptr;
+    gotFocusDelivered_ = nullptr;
     if (old) {
         old->LostFocus();
         if (focused_ || active_ != &form)
@@ -226,22 +227,22 @@ void FocusModel::placeQtFocus(Control& control)
     QWidget* widget = control.focusWidget();
     if (!widget)
         return;
-    const QScopedValueRollback placing(placing_, placing_ + 1);
+    const QScopedValueRollback placing(settingQtFocus_, settingQtFocus_ + 1);
     widget->setFocus(Qt::OtherFocusReason);  // in a window that is not active yet: its focus once it is
-    queueSync();
+    queueAfterHandlers();
 }
 
-// The window system hears of the program's steps once the handlers that made them have run.
-void FocusModel::queueSync()
+// The window system hears of the program's changes once the handlers that made them have run.
+void FocusModel::queueAfterHandlers()
 {
-    if (syncQueued_ || !QCoreApplication::instance())
+    if (afterHandlersQueued_ || !QCoreApplication::instance())
         return;
-    syncQueued_ = true;
+    afterHandlersQueued_ = true;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [this] {
-            syncQueued_ = false;
-            syncQt();
+            afterHandlersQueued_ = false;
+            afterHandlersRan();
         },
         Qt::QueuedConnection);
 }
@@ -249,33 +250,55 @@ void FocusModel::queueSync()
 void FocusModel::afterHandlers(std::function<void()> work)
 {
     afterHandlers_.push_back(std::move(work));
-    queueSync();
+    queueAfterHandlers();
 }
 
-void FocusModel::syncQt()
+void FocusModel::afterHandlersRan()
+{
+    runAfterHandlersWork();
+    if (QApplication::activeModalWidget())
+        return;  // the box's closing comes back here
+    if (!active_)
+        giveBackTheKeyboard();
+    askTheWindowSystem();
+}
+
+void FocusModel::runAfterHandlersWork()
 {
     while (!afterHandlers_.empty()) {
         const std::function<void()> work = std::move(afterHandlers_.front());
         afterHandlers_.erase(afterHandlers_.begin());
         guarded(work);
     }
-    if (QApplication::activeModalWidget())
-        return;  // the box's closing syncs again
-    if (!active_)
-        takeBackTheKeyboard();
+}
+
+// Asked even of the window that has the keyboard when the window manager answers a change:
+// it may still move the keyboard for a window just shown.
+void FocusModel::askTheWindowSystem()
+{
     Form* target = keyboardWindow(active_);
-    if (!stepPending_ && (!target || target == qtActive_))
+    if (!activationToAsk_ && (!target || target == qtActive_))
         return;
-    stepPending_ = false;
-    answerOwed_ = true;
-    // Asked even of the window that has the keyboard: the window manager may still move it
-    // for a window just shown.
-    windowSystem().activateThenAnswer(target);
+    activationToAsk_ = false;
+    answerAwaited_ = true;
+    const unsigned request = ++requestsMade_;
+    WindowSystem& system = windowSystem();
+    QTimer::singleShot(system.answerBound(), QCoreApplication::instance(), [this, request] {
+        if (request == requestsMade_)
+            windowSystemAnswered();
+    });
+    system.activateThenAnswer(target);
+}
+
+void FocusModel::windowSystemAnswered()
+{
+    answerAwaited_ = false;
+    ++requestsMade_;
 }
 
 // The active window went: the window with the keyboard, or else the one it was opened from,
 // has it again; it is no new activation of that window.
-void FocusModel::takeBackTheKeyboard()
+void FocusModel::giveBackTheKeyboard()
 {
     Form* back = onScreen(qtActive_) && qtActive_->takesKeyboard() ? qtActive_ : nullptr;
     for (const QString& name : std::as_const(keyboardBack_)) {
@@ -319,7 +342,7 @@ void FocusModel::formHiding(Form& form)
     if (active_ == &form)
         keyboardBack_ = openersOf(form);
     forget(form);
-    step();
+    askForActivationAfterHandlers();
 }
 
 void FocusModel::formGone(Form& form) { forget(form); }
@@ -332,8 +355,8 @@ void FocusModel::forget(Form& form)
         active_ = nullptr;
     if (focused_ && &focused_->Parent() == &form)
         focused_ = nullptr;
-    if (delivered_ && &delivered_->Parent() == &form)
-        delivered_ = nullptr;
+    if (gotFocusDelivered_ && &gotFocusDelivered_->Parent() == &form)
+        gotFocusDelivered_ = nullptr;
     if (formFocused_ == &form)
         formFocused_ = nullptr;
 }
@@ -342,20 +365,21 @@ void FocusModel::forgetControl(Control& control)
 {
     if (focused_ == &control)
         focused_ = nullptr;
-    if (delivered_ == &control)
-        delivered_ = nullptr;
+    if (gotFocusDelivered_ == &control)
+        gotFocusDelivered_ = nullptr;
 }
 
 void FocusModel::reset()
 {
     active_ = nullptr;
     focused_ = nullptr;
-    delivered_ = nullptr;
+    gotFocusDelivered_ = nullptr;
     formFocused_ = nullptr;
-    placing_ = 0;
+    settingQtFocus_ = 0;
     qtActive_ = nullptr;
-    stepPending_ = false;
-    answerOwed_ = false;
+    activationToAsk_ = false;
+    answerAwaited_ = false;
+    ++requestsMade_;
     keyboardBack_.clear();
     afterHandlers_.clear();
     windowSystem().reset();

@@ -2,12 +2,18 @@
 // Internal: what the focus model asks of the window system and learns from it. The window
 // manager moves the keyboard between windows for the user's reasons (a click on a title bar,
 // a switch of windows) and in answer to what the program did (a window it focused as it
-// mapped it, its choice after a window went). It answers a program's requests in order, so
-// the moves it makes before answering the program's last step are its answers to it.
+// mapped it, its choice after a window went). The program's request for an activation carries
+// the time of the user's action that led to it, so that a window manager that orders
+// activations by time refuses it when the user acted since: the user's window keeps the
+// keyboard.
 //
-// The X11 one asks the window manager for an answer it gives in order (the frame extents of
-// a window of ours); elsewhere the window system answers at once, and only one with a window
-// manager moves the keyboard for the user (under the offscreen platform none does).
+// The X11 one learns when the window manager has dealt with a request where it can (the frame
+// extents of a window of ours, which the window manager sets in order; the X server's own
+// answer where no window manager takes requests); elsewhere the window system answers at once,
+// and only one with a window manager moves the keyboard for the user (under the offscreen
+// platform none does). The focus model stops waiting after answerBound() all the same.
+
+#include <chrono>
 
 namespace qv::ui {
 
@@ -22,6 +28,8 @@ public:
     // Whether the window system's last move of the keyboard to this window was the user's: made
     // while the window manager owed the program no answer.
     virtual bool movedByTheUser(const Form& form) const = 0;
+    // How long the program waits for an answer a window manager may never give.
+    virtual std::chrono::milliseconds answerBound() const { return std::chrono::seconds(2); }
     virtual void reset() {}
 };
 

@@ -9,28 +9,78 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace qv::ui {
 
-struct XWindowSystem::Connection {
+struct XWindowSystem::XDisplay {
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = XCB_NONE;
     xcb_visualid_t visual = 0;
+    xcb_atom_t supported = XCB_NONE;
+    xcb_atom_t supportingCheck = XCB_NONE;
     xcb_atom_t requestFrameExtents = XCB_NONE;
     xcb_atom_t frameExtents = XCB_NONE;
     xcb_atom_t protocols = XCB_NONE;
     xcb_atom_t takeFocus = XCB_NONE;
+    xcb_atom_t deleteWindow = XCB_NONE;
     xcb_atom_t activeWindow = XCB_NONE;
-    xcb_atom_t clockTick = XCB_NONE;
-    bool answersFrameRequests = false;  // the window manager says it does
+    xcb_atom_t echo = XCB_NONE;
+    std::uint8_t inputExtension = 0;  // the major opcode of XInput, whose events Qt takes presses from
+    // What the running window manager says it does: none when there is none, or none of EWMH's.
+    bool takesActivationRequests = false;
+    bool setsFrameExtents = false;
+
+    void readWindowManager()
+    {
+        // A window manager names its check window on the root window, and the check window
+        // names itself: a name left by one that has gone counts for nothing.
+        const xcb_window_t check = xWindowProperty(connection, root, supportingCheck);
+        const bool running = check != XCB_NONE && xWindowProperty(connection, check, supportingCheck) == check;
+        const std::vector<xcb_atom_t> names = running ? xAtomList(connection, root, supported) : std::vector<xcb_atom_t>{};
+        auto lists = [&](xcb_atom_t wanted) { return std::find(names.begin(), names.end(), wanted) != names.end(); };
+        takesActivationRequests = lists(activeWindow);
+        setsFrameExtents = lists(requestFrameExtents);
+    }
 };
 
 namespace {
 
-bool supportedByWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
+std::uint8_t majorOpcode(xcb_connection_t* connection, const char* extension)
 {
-    const std::vector<xcb_atom_t> supported = xAtomList(connection, root, xAtom(connection, "_NET_SUPPORTED"));
-    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+    const xcb_query_extension_cookie_t cookie =
+        xcb_query_extension(connection, static_cast<std::uint16_t>(std::strlen(extension)), extension);
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+    const std::uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
+    std::free(reply);
+    return opcode;
+}
+
+// XInput 2's key press, button press and touch begin: the user's hand on one of our windows.
+bool isInputPress(std::uint16_t type) { return type == 2 || type == 4 || type == 18; }
+
+// An XInput 2 device event's time follows its type and device (X protocol: xXIDeviceEvent).
+std::uint32_t inputEventTime(const xcb_generic_event_t* event)
+{
+    std::uint32_t time = 0;
+    std::memcpy(&time, reinterpret_cast<const char*>(event) + 12, sizeof time);
+    return time;
+}
+
+xcb_window_t unmappedWindow(const XWindowSystem::XDisplay& x)
+{
+    const xcb_window_t window = xcb_generate_id(x.connection);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, window, x.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      x.visual, XCB_CW_EVENT_MASK, &events);
+    return window;
+}
+
+void sendToRoot(const XWindowSystem::XDisplay& x, const xcb_client_message_event_t& message)
+{
+    xcb_send_event(x.connection, 0, x.root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
 }
 
 }  // namespace
@@ -57,38 +107,29 @@ std::unique_ptr<XWindowSystem> XWindowSystem::create()
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return nullptr;
-    auto x = std::make_unique<Connection>();
+    auto x = std::make_unique<XDisplay>();
     x->connection = x11->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x->connection)).data;
     x->root = screen->root;
     x->visual = screen->root_visual;
+    x->supported = xAtom(x->connection, "_NET_SUPPORTED");
+    x->supportingCheck = xAtom(x->connection, "_NET_SUPPORTING_WM_CHECK");
     x->requestFrameExtents = xAtom(x->connection, "_NET_REQUEST_FRAME_EXTENTS");
     x->frameExtents = xAtom(x->connection, "_NET_FRAME_EXTENTS");
     x->protocols = xAtom(x->connection, "WM_PROTOCOLS");
     x->takeFocus = xAtom(x->connection, "WM_TAKE_FOCUS");
+    x->deleteWindow = xAtom(x->connection, "WM_DELETE_WINDOW");
     x->activeWindow = xAtom(x->connection, "_NET_ACTIVE_WINDOW");
-    x->clockTick = xAtom(x->connection, "_QUIRVANE_TIME");
-    x->answersFrameRequests = supportedByWindowManager(x->connection, x->root, x->requestFrameExtents);
+    x->echo = xAtom(x->connection, "_QUIRVANE_ECHO");
+    x->inputExtension = majorOpcode(x->connection, "XInputExtension");
+    x->readWindowManager();
     return std::unique_ptr<XWindowSystem>(new XWindowSystem(std::move(x)));
 }
 
-namespace {
-
-xcb_window_t unmappedWindow(const XWindowSystem::Connection& x)
+XWindowSystem::XWindowSystem(std::unique_ptr<XDisplay> display)
+    : x_(std::move(display)), watch_(std::make_unique<ExposeWatch>(*this))
 {
-    const xcb_window_t window = xcb_generate_id(x.connection);
-    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, window, x.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      x.visual, XCB_CW_EVENT_MASK, &events);
-    return window;
-}
-
-}  // namespace
-
-XWindowSystem::XWindowSystem(std::unique_ptr<Connection> connection)
-    : x_(std::move(connection)), watch_(std::make_unique<ExposeWatch>(*this))
-{
-    clock_ = unmappedWindow(*x_);
+    echoWindow_ = unmappedWindow(*x_);
     qGuiApp->installNativeEventFilter(this);
 }
 
@@ -103,7 +144,6 @@ void XWindowSystem::activateThenAnswer(Form* form)
     if (waitingFor_)
         waitingFor_->removeEventFilter(watch_.get());
     waitingFor_ = nullptr;
-    activating_ = nullptr;
     QWindow* window = form ? form->widget()->windowHandle() : nullptr;
     if (!window) {
         askForAnswer();
@@ -114,8 +154,8 @@ void XWindowSystem::activateThenAnswer(Form* form)
         window->installEventFilter(watch_.get());
         return;
     }
-    activating_ = window;
-    askForTheTime();
+    activate(*window);
+    askForAnswer();
 }
 
 void XWindowSystem::exposed(QWindow& window)
@@ -124,59 +164,77 @@ void XWindowSystem::exposed(QWindow& window)
         return;
     window.removeEventFilter(watch_.get());
     waitingFor_ = nullptr;
-    activating_ = &window;
-    askForTheTime();
+    activate(window);
+    askForAnswer();
 }
 
-// An empty append to a property of ours: the X server says when it made it.
-void XWindowSystem::askForTheTime()
+// As a client asks for its own window, naming the window of ours that has the keyboard; where
+// no window manager takes that request, the focus is set as Qt sets it.
+void XWindowSystem::activate(QWindow& window)
 {
-    xcb_change_property(x_->connection, XCB_PROP_MODE_APPEND, clock_, x_->clockTick, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_timestamp_t time = userTime_ ? userTime_ : XCB_CURRENT_TIME;
+    if (x_->takesActivationRequests) {
+        QWindow* focused = QGuiApplication::focusWindow();
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = id;
+        request.type = x_->activeWindow;
+        request.data.data32[0] = 1;
+        request.data.data32[1] = time;
+        request.data.data32[2] = focused && focused != &window ? static_cast<std::uint32_t>(focused->winId()) : XCB_NONE;
+        sendToRoot(*x_, request);
+    } else {
+        // Refused by the X server when the focus moved since the user's action: nothing to report.
+        const xcb_void_cookie_t set = xcb_set_input_focus_checked(x_->connection, XCB_INPUT_FOCUS_PARENT, id, time);
+        xcb_discard_reply(x_->connection, set.sequence);
+    }
     xcb_flush(x_->connection);
 }
 
-// As a client asks for its own window, naming the window of ours that has the keyboard.
-void XWindowSystem::activate(QWindow& window, std::uint32_t time)
-{
-    QWindow* focused = QGuiApplication::focusWindow();
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = static_cast<xcb_window_t>(window.winId());
-    request.type = x_->activeWindow;
-    request.data.data32[0] = 1;
-    request.data.data32[1] = time;
-    request.data.data32[2] = focused && focused != &window ? static_cast<std::uint32_t>(focused->winId()) : XCB_NONE;
-    xcb_send_event(x_->connection, 0, x_->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(x_->connection);
-}
-
-// A window of ours, never mapped, whose frame extents the window manager sets once it has
-// dealt with every request that came before.
 void XWindowSystem::askForAnswer()
 {
-    if (probe_)
-        xcb_destroy_window(x_->connection, probe_);
-    probe_ = 0;
-    if (!x_->answersFrameRequests) {
-        focusModel().windowSystemAnswered();
-        return;
+    if (frameProbe_)
+        xcb_destroy_window(x_->connection, frameProbe_);
+    frameProbe_ = 0;
+    echoAwaited_ = false;
+    if (x_->setsFrameExtents) {
+        // A window of ours, never mapped, whose frame extents the window manager sets once it has
+        // dealt with every request that came before.
+        frameProbe_ = unmappedWindow(*x_);
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = frameProbe_;
+        request.type = x_->requestFrameExtents;
+        sendToRoot(*x_, request);
+    } else if (!x_->takesActivationRequests) {
+        // The X server set the focus itself: its answer to an empty append comes after.
+        echoAwaited_ = true;
+        xcb_change_property(x_->connection, XCB_PROP_MODE_APPEND, echoWindow_, x_->echo, XCB_ATOM_INTEGER, 32, 0,
+                            nullptr);
     }
-    probe_ = unmappedWindow(*x_);
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = probe_;
-    request.type = x_->requestFrameExtents;
-    xcb_send_event(x_->connection, 0, x_->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
     xcb_flush(x_->connection);
+}
+
+void XWindowSystem::answered()
+{
+    if (frameProbe_)
+        xcb_destroy_window(x_->connection, frameProbe_);
+    frameProbe_ = 0;
+    echoAwaited_ = false;
+    xcb_flush(x_->connection);
+    focusModel().windowSystemAnswered();
 }
 
 void XWindowSystem::keyboardMoved(std::uint32_t window) { movedByUser_[window] = !focusModel().awaitingWindowSystem(); }
+
+void XWindowSystem::userActed(std::uint32_t time)
+{
+    if (time != XCB_CURRENT_TIME)
+        userTime_ = time;
+}
 
 bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
@@ -184,6 +242,18 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+        userActed(reinterpret_cast<const xcb_key_press_event_t*>(event)->time);
+        break;
+    case XCB_BUTTON_PRESS:
+        userActed(reinterpret_cast<const xcb_button_press_event_t*>(event)->time);
+        break;
+    case XCB_GE_GENERIC: {
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        if (x_->inputExtension && generic->extension == x_->inputExtension && isInputPress(generic->event_type))
+            userActed(inputEventTime(event));
+        break;
+    }
     case XCB_FOCUS_IN: {
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
         // Qt takes no focus that only follows the pointer.
@@ -193,29 +263,30 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
     }
     case XCB_CLIENT_MESSAGE: {
         const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        // Qt activates a window on the window manager's WM_TAKE_FOCUS, and on the echo of an
-        // activation asked for, before the X server moves the focus.
-        if ((client->type == x_->protocols && client->data.data32[0] == x_->takeFocus)
-            || client->type == x_->activeWindow)
-            keyboardMoved(client->window);
+        if (client->type == x_->protocols) {
+            // A close or a switch of windows the window manager made for the user, at the user's time.
+            const xcb_atom_t protocol = client->data.data32[0];
+            if (protocol == x_->takeFocus || protocol == x_->deleteWindow)
+                userActed(client->data.data32[1]);
+            // Qt activates a window on the window manager's WM_TAKE_FOCUS before the X server
+            // moves the focus.
+            if (protocol == x_->takeFocus)
+                keyboardMoved(client->window);
+        } else if (client->type == x_->activeWindow) {
+            keyboardMoved(client->window);  // the echo of an activation asked for
+        }
         break;
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (property->window == clock_ && property->atom == x_->clockTick && activating_) {
-            QWindow* window = activating_;
-            activating_ = nullptr;
-            activate(*window, property->time);
-            askForAnswer();
-            break;
-        }
-        if (probe_ && property->window == probe_ && property->atom == x_->frameExtents
-            && property->state == XCB_PROPERTY_NEW_VALUE) {
-            xcb_destroy_window(x_->connection, probe_);
-            xcb_flush(x_->connection);
-            probe_ = 0;
-            focusModel().windowSystemAnswered();
-        }
+        if (echoAwaited_ && property->window == echoWindow_ && property->atom == x_->echo)
+            answered();
+        else if (frameProbe_ && property->window == frameProbe_ && property->atom == x_->frameExtents
+                 && property->state == XCB_PROPERTY_NEW_VALUE)
+            answered();
+        else if (property->window == x_->root
+                 && (property->atom == x_->supported || property->atom == x_->supportingCheck))
+            x_->readWindowManager();  // a window manager came or went
         break;
     }
     default:
@@ -235,7 +306,10 @@ void XWindowSystem::reset()
     if (waitingFor_)
         waitingFor_->removeEventFilter(watch_.get());
     waitingFor_ = nullptr;
-    activating_ = nullptr;
+    if (frameProbe_)
+        xcb_destroy_window(x_->connection, frameProbe_);
+    frameProbe_ = 0;
+    echoAwaited_ = false;
     movedByUser_.clear();
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 // Internal: the window system of an X11 display. An activation is asked for once the window is
-// mapped, with the X server's time of the moment (a window manager refuses one older than the
-// user's last action, such as the Alt+F4 that closed the window with the keyboard). Then the
-// window manager is asked for the frame extents of a window of our own
-// (_NET_REQUEST_FRAME_EXTENTS), which it answers after everything asked before; each move of
-// the keyboard it makes to a window of ours (focus, WM_TAKE_FOCUS, the echo of an activation
-// asked for) is noted as it comes from the X server, in order with that answer.
+// mapped, with the X time of the user's last action the program has seen (a key or button
+// pressed, or the window manager's WM_DELETE_WINDOW or WM_TAKE_FOCUS for a close or a
+// switch): a window manager that orders activations by time refuses it when the user acted
+// since. It goes as _NET_ACTIVE_WINDOW where the window manager takes that request, otherwise
+// the input focus is set as Qt sets it.
+//
+// Then the answer: where the window manager sets frame extents on request, those of a window of
+// ours never mapped, which it sets after dealing with everything asked before; where no window
+// manager takes the request, the X server's answer to a change of a property of ours, which
+// comes after the focus it set. A window manager that names the frame extents yet never sets
+// them leaves the wait to the focus model's bound. Each move of the keyboard to a window of ours
+// (focus, WM_TAKE_FOCUS, the echo of an activation asked for) is noted as it comes from the X
+// server, in order with that answer.
 
 #include "platform/ui/WindowSystem.h"
 
@@ -31,23 +38,25 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-    struct Connection;  // the X connection Qt opened, and the names it knows
+    struct XDisplay;  // the X connection Qt opened, the names it knows, what the window manager takes
 
 private:
-    explicit XWindowSystem(std::unique_ptr<Connection> connection);
+    explicit XWindowSystem(std::unique_ptr<XDisplay> display);
     void exposed(QWindow& window);
-    void askForTheTime();
-    void activate(QWindow& window, std::uint32_t time);
+    void activate(QWindow& window);
     void askForAnswer();
+    void answered();
     void keyboardMoved(std::uint32_t window);
+    void userActed(std::uint32_t time);
 
-    std::unique_ptr<Connection> x_;
+    std::unique_ptr<XDisplay> x_;
     class ExposeWatch;
     std::unique_ptr<ExposeWatch> watch_;
-    QPointer<QWindow> waitingFor_;  // the window to activate once it is on screen
-    QPointer<QWindow> activating_;  // the window to activate once the X server told the time
-    std::uint32_t clock_ = 0;       // a window of ours whose property changes tell the time
-    std::uint32_t probe_ = 0;       // the window whose frame extents are asked for
+    QPointer<QWindow> waitingFor_;      // the window to activate once it is on screen
+    std::uint32_t userTime_ = 0;        // the X time of the user's last action seen (0: none yet)
+    std::uint32_t echoWindow_ = 0;      // a window of ours whose property changes the X server answers
+    bool echoAwaited_ = false;
+    std::uint32_t frameProbe_ = 0;      // the window whose frame extents are asked for
     std::unordered_map<std::uint32_t, bool> movedByUser_;
 };
 

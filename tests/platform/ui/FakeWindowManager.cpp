@@ -2,6 +2,7 @@
 
 #include "platform/ui/FocusModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Forms.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,14 +20,42 @@ void send(QWidget* widget, QEvent::Type type)
 
 }  // namespace
 
-FakeWindowManager::FakeWindowManager() : replaced_(setWindowSystem(this)) {}
+FakeWindowManager::FakeWindowManager(Kind kind) : kind_(kind), replaced_(setWindowSystem(this))
+{
+    QApplication::instance()->installEventFilter(this);
+}
 
-FakeWindowManager::~FakeWindowManager() { setWindowSystem(replaced_); }
+FakeWindowManager::~FakeWindowManager()
+{
+    QApplication::instance()->removeEventFilter(this);
+    setWindowSystem(replaced_);
+}
+
+bool FakeWindowManager::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        programUserTime_ = ++clock_;
+    return false;
+}
 
 void FakeWindowManager::activateThenAnswer(Form* form)
 {
-    if (form) {
-        requests_ << form->Name();
+    if (!form)
+        return;
+    requests_ << form->Name();
+    const Request request{form->Name(), programUserTime_};
+    if (kind_ == Kind::OrdersByTime)
+        waiting_.push_back(request);
+    else
+        dealWith(request);
+}
+
+void FakeWindowManager::dealWith(const Request& request)
+{
+    if (kind_ == Kind::OrdersByTime && request.time < userTime_)
+        return;  // the user acted since
+    if (Form* form = forms().find(request.window); form && form->Visible()) {
+        grants_ << request.window;
         form->widget()->activateWindow();
     }
 }
@@ -35,6 +64,12 @@ void FakeWindowManager::activateThenAnswer(Form* form)
 // these reports are the window manager's too.
 bool FakeWindowManager::movedByTheUser(const Form&) const { return !focusModel().awaitingWindowSystem(); }
 
+std::chrono::milliseconds FakeWindowManager::answerBound() const
+{
+    // The answering ones answer when the test says so, however slow the test runs.
+    return kind_ == Kind::NeverAnswers ? std::chrono::milliseconds(0) : std::chrono::hours(24);
+}
+
 QStringList FakeWindowManager::takeRequests()
 {
     QStringList taken = requests_;
@@ -42,13 +77,34 @@ QStringList FakeWindowManager::takeRequests()
     return taken;
 }
 
-void FakeWindowManager::answer() { focusModel().windowSystemAnswered(); }
+QStringList FakeWindowManager::takeGrants()
+{
+    QStringList taken = grants_;
+    grants_.clear();
+    return taken;
+}
+
+void FakeWindowManager::answer()
+{
+    const std::vector<Request> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const Request& request : waiting)
+        dealWith(request);
+    if (kind_ != Kind::NeverAnswers)
+        focusModel().windowSystemAnswered();
+}
 
 void FakeWindowManager::movesKeyboardTo(Form& form)
 {
     if (QWidget* active = QApplication::activeWindow())
         send(active, QEvent::WindowDeactivate);
     send(form.widget(), QEvent::WindowActivate);
+}
+
+void FakeWindowManager::userClicksTitleBar(Form& form)
+{
+    userTime_ = ++clock_;
+    movesKeyboardTo(form);
 }
 
 }  // namespace qv::ui::testing

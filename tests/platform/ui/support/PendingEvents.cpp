@@ -1,12 +1,16 @@
 #include "platform/ui/support/PendingEvents.h"
 
+#include "platform/ui/FocusModel.h"
+
 #include <QCoreApplication>
 
 namespace qv::ui::testing {
 
 void letPendingEventsRun()
 {
-    for (int turn = 0; turn < 3; ++turn)
+    constexpr int kFewestTurns = 3;
+    constexpr int kMostTurns = 100;
+    for (int turn = 0; turn < kMostTurns && (turn < kFewestTurns || !focusModel().nothingQueued()); ++turn)
         QCoreApplication::processEvents();
 }
 

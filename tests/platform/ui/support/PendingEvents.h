@@ -3,7 +3,8 @@
 
 namespace qv::ui::testing {
 
-// Three turns of the pending events: what a handler queued, then what that queued in turn.
+// The pending events: what a handler queued, then what that queued in turn, and on until the
+// focus model has nothing left for the event loop; a bounded number of turns.
 void letPendingEventsRun();
 
 }  // namespace qv::ui::testing
