@@ -57,8 +57,9 @@ std::uint8_t majorOpcode(xcb_connection_t* connection, const char* extension)
     return opcode;
 }
 
-// XInput 2's key press, button press and touch begin: the user's hand on one of our windows.
-bool isInputPress(std::uint16_t type) { return type == 2 || type == 4 || type == 18; }
+// XInput 2's key and button presses and releases, touch begin and end: the user's hand on one of
+// our windows.
+bool isUserInput(std::uint16_t type) { return (type >= 2 && type <= 5) || type == 18 || type == 20; }
 
 // An XInput 2 device event's time follows its type and device (X protocol: xXIDeviceEvent).
 std::uint32_t inputEventTime(const xcb_generic_event_t* event)
@@ -242,15 +243,18 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
+    // A button's click runs at its release, which a window manager counts as the user's too.
     case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
         userActed(reinterpret_cast<const xcb_key_press_event_t*>(event)->time);
         break;
     case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
         userActed(reinterpret_cast<const xcb_button_press_event_t*>(event)->time);
         break;
     case XCB_GE_GENERIC: {
         const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-        if (x_->inputExtension && generic->extension == x_->inputExtension && isInputPress(generic->event_type))
+        if (x_->inputExtension && generic->extension == x_->inputExtension && isUserInput(generic->event_type))
             userActed(inputEventTime(event));
         break;
     }

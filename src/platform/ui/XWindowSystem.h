@@ -1,8 +1,8 @@
 #pragma once
 // Internal: the window system of an X11 display. An activation is asked for once the window is
 // mapped, with the X time of the user's last action the program has seen (a key or button
-// pressed, or the window manager's WM_DELETE_WINDOW or WM_TAKE_FOCUS for a close or a
-// switch): a window manager that orders activations by time refuses it when the user acted
+// pressed or released, or the window manager's WM_DELETE_WINDOW or WM_TAKE_FOCUS for a close
+// or a switch): a window manager that orders activations by time refuses it when the user acted
 // since. It goes as _NET_ACTIVE_WINDOW where the window manager takes that request, otherwise
 // the input focus is set as Qt sets it.
 //
