@@ -39,8 +39,8 @@ void FocusModel::setFocus(Control& control)
     if (!control.canTakeFocusNow()) {
         Form& form = control.Parent();
         // A window still loading names the control that takes the focus once it is shown.
-        if (form.loading_ && !form.Visible() && control.canTakeFocusOnceShown()) {
-            form.lastFocus_ = &control;
+        if (form.isLoading() && !form.Visible() && control.canTakeFocusOnceShown()) {
+            form.rememberFocus(&control);
             control.keyboardGiven();
             return;
         }
@@ -66,10 +66,10 @@ void FocusModel::showForm(Form& form)
 {
     if (active_ && active_ != &form) {
         QStringList chain{active_->Name()};
-        for (const QString& name : std::as_const(active_->openedFrom_))
+        for (const QString& name : active_->openedFrom())
             if (name != form.Name() && !chain.contains(name) && chain.size() < 8)
                 chain << name;
-        form.openedFrom_ = chain;
+        form.openedFrom(chain);
     }
     focusForm(form);
 }
@@ -172,7 +172,7 @@ void FocusModel::moveFocus(Control& control, bool given)
     if (!control.alive() || gotFocusDelivered_ == &control)
         return;
     gotFocusDelivered_ = &control;
-    form.lastFocus_ = &control;
+    form.rememberFocus(&control);
     if (given)
         control.keyboardGiven();  // before GotFocus: a handler that places the caret keeps it
     control.GotFocus();
@@ -331,7 +331,7 @@ QStringList FocusModel::openersOf(const Form& form) const
     QStringList chain;
     if (const Form* owner = form.owner())
         chain << owner->Name();
-    for (const QString& name : form.openedFrom_)
+    for (const QString& name : form.openedFrom())
         if (!chain.contains(name))
             chain << name;
     return chain;

@@ -433,11 +433,12 @@ void Form::menusChanged()
 
 void Form::load()
 {
-    if (loaded_ || loading_ || gone_)
+    if (stage_ != Stage::NotLoaded)
         return;
-    loaded_ = true;
-    const QScopedValueRollback loading(loading_, true);
+    stage_ = Stage::Loading;
     Form_Load();
+    if (stage_ == Stage::Loading)
+        stage_ = Stage::Loaded;
 }
 
 void Form::Visible(bool visible)
@@ -451,10 +452,10 @@ void Form::Visible(bool visible)
 
 void Form::Show()
 {
-    if (gone_)
+    if (stage_ == Stage::Gone)
         return;  // unloaded (perhaps by its own Load): this instance is done with
     load();
-    if (!loaded_)
+    if (!isLoaded())
         return;
     if (!shown_) {
         shown_ = true;
@@ -543,18 +544,19 @@ void Form::userClose()
 
 void Form::unloadWith(int mode)
 {
-    if (!loaded_ || unloading_)
+    if (isUnloading())
         return;
-    const QScopedValueRollback unloading(unloading_, true);
+    const Stage before = stage_;
+    stage_ = Stage::Unloading;
     int cancel = 0;
     Form_QueryUnload(cancel, mode);
-    if (cancel)
+    if (!cancel)
+        Form_Unload(cancel);
+    if (cancel) {
+        stage_ = before;
         return;
-    Form_Unload(cancel);
-    if (cancel)
-        return;
-    loaded_ = false;
-    gone_ = true;
+    }
+    stage_ = Stage::Gone;
     shown_ = false;
     focusModel().formHiding(*this);
     widget_->hide();
@@ -563,8 +565,7 @@ void Form::unloadWith(int mode)
 
 void Form::discard()
 {
-    loaded_ = false;
-    gone_ = true;
+    stage_ = Stage::Gone;
     shown_ = false;
     focusModel().formGone(*this);
     widget_->hide();

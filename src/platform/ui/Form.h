@@ -129,7 +129,7 @@ public:
     void Show();
     void Hide();
     void Unload();  // Form_QueryUnload, Form_Unload, then the window goes
-    bool isLoaded() const { return loaded_; }
+    bool isLoaded() const { return stage_ == Stage::Loading || stage_ == Stage::Loaded || stage_ == Stage::Unloading; }
     void Refresh();   // repaints now
     void SetFocus();  // activates the window and puts the focus in it
     void MousePointer(int pointer);
@@ -156,7 +156,8 @@ public:
     QWidget* widget() const;
     QWidget* interior() const;
     QMenuBar* menuBar();
-    bool isUnloading() const { return unloading_ || !loaded_; }
+    bool isUnloading() const { return stage_ != Stage::Loading && stage_ != Stage::Loaded; }
+    bool isLoading() const { return stage_ == Stage::Loading; }
     void load();       // registry: runs Form_Load once
     void discard();    // registry and tests: gone without handlers
     void userClose();  // the window's close button
@@ -171,6 +172,11 @@ public:
     // height the program sets is the window's own with the strip below, so that a window sized
     // again while a notice shows keeps its controls' room.
     void showStrip(QWidget* strip);
+    // The focus model's side: the control that has or takes the focus in it, and the windows it
+    // was opened from (nearest first).
+    void rememberFocus(Control* control) { lastFocus_ = control; }
+    const QStringList& openedFrom() const { return openedFrom_; }
+    void openedFrom(const QStringList& chain) { openedFrom_ = chain; }
 
 protected:
     // Wires a control's event to a handler of this window.
@@ -196,7 +202,10 @@ protected:
 private:
     friend class Control;
     friend class Menu;
-    friend class FocusModel;
+
+    // A window's life: made, its Load running, loaded, its QueryUnload and Unload running,
+    // gone (unloaded or discarded: never shown again).
+    enum class Stage { NotLoaded, Loading, Loaded, Unloading, Gone };
 
     void addControl(Control* control) { controls_.push_back(control); }
     void removeControl(Control* control);
@@ -238,10 +247,7 @@ private:
     Color backColor_ = vbButtonFace;
     int windowState_ = vbNormal;
 
-    bool loaded_ = false;
-    bool gone_ = false;  // unloaded or discarded: never shown again
-    bool loading_ = false;
-    bool unloading_ = false;
+    Stage stage_ = Stage::NotLoaded;
     bool shown_ = false;
     bool everShown_ = false;
     bool applying_ = false;
