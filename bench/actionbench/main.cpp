@@ -29,11 +29,11 @@
 #include "app/Roruri.h"
 #include "common/Bdd.h"
 #include "common/ProgramFolder.h"
-#include "draws/TournamentRows.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InterfaceSetUp.h"
+#include "support/rows/TournamentRows.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -21,6 +21,7 @@
 #include "results/Palmares.h"
 #include "results/ResultWindow.h"
 #include "results/ResultWindows.h"
+#include "support/rows/TournamentRows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -42,23 +44,17 @@ using bench::millisecondsOf;
 std::int32_t addScoredTournament(db::Database& db, int entries, int rounds)
 {
     auto transaction = db.BeginTrans();
-    auto concours = db.OpenTable("Concours");
-    concours.AddNew();
-    const auto number = static_cast<std::int32_t>(concours["concours"].toLong());
-    concours["date"] = QDate(2025, 5, 1);
-    concours["lieu"] = QStringLiteral("Banc d'essai");
-    concours["type"] = QStringLiteral("3 - Tête à tête");
-    concours["nbparties"] = rounds;
-    concours["resultats_13"] = 1;
-    concours["tirage"] = 0;
-    concours["avancement"] = 3;
-    concours.Update();
-    for (int n = 1; n <= entries; ++n) {
-        db.Execute(Sql("insert into Joueurs (Nom) values (?)"), {QStringLiteral("Essai %1").arg(n)});
-        db.Execute(Sql("insert into Engages (concours, numengag, codjoueur, codtirage)"
-                       " values (?, ?, (select max(codeJ) from Joueurs), ?)"),
-                   {number, n, n});
-    }
+    test::TournamentSettings settings = test::formedTeams();
+    settings.date = QDate(2025, 5, 1);
+    settings.lieu = QStringLiteral("Banc d'essai");
+    settings.organisateur = QString();
+    settings.nbparties = static_cast<std::int16_t>(rounds);
+    settings.avancement = 3;
+    const std::int32_t number = test::addTournament(db, settings);
+    std::vector<test::EntrySpec> teams;
+    for (int n = 1; n <= entries; ++n)
+        teams.push_back({.nom = QStringLiteral("Essai %1").arg(n), .codtirage = n});
+    test::addEntries(db, number, teams);
     for (int tour = 1; tour <= rounds; ++tour) {
         for (int k = 0; k < entries / 2; ++k) {
             const int one = 1 + (2 * k + tour) % entries;

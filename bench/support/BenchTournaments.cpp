@@ -1,6 +1,10 @@
 #include "BenchTournaments.h"
 
+#include "support/rows/TournamentRows.h"
+
 #include <QDate>
+#include <algorithm>
+#include <vector>
 
 namespace qv::bench {
 
@@ -8,33 +12,20 @@ std::int32_t addBenchTournament(db::Database& db, const BenchStyle& style, int e
 {
     const int games = entries / style.nbparequipe / 2;
     auto transaction = db.BeginTrans();
-    auto concours = db.OpenTable("Concours");
-    concours.AddNew();
-    const auto number = static_cast<std::int32_t>(concours["concours"].toLong());
-    concours["date"] = QDate(2025, 5, 1);
-    concours["lieu"] = QStringLiteral("Banc d'essai");
-    concours["type"] = QString::fromUtf8(style.type);
-    concours["nbparties"] = nbparties;
-    concours["nbterrains"] = std::max(1, games - games / 4);
-    concours["tirage"] = style.tirage;
-    concours.Update();
-
-    auto joueurs = db.OpenTable("Joueurs");
-    auto engages = db.OpenTable("Engages");
-    for (int n = 1; n <= entries; ++n) {
-        const bool tireur = style.tirage != 0 && n % 4 == 1;
-        joueurs.AddNew();
-        const auto codeJ = joueurs["codeJ"].toLong();
-        joueurs["Nom"] = QStringLiteral("Essai %1-%2").arg(number).arg(n);
-        joueurs["tireur"] = tireur;
-        joueurs.Update();
-        engages.AddNew();
-        engages["concours"] = number;
-        engages["numengag"] = n;
-        engages["codjoueur"] = static_cast<long long>(codeJ);
-        engages["tireur"] = tireur;
-        engages.Update();
-    }
+    const std::int32_t number =
+        test::addTournament(db, {.date = QDate(2025, 5, 1),
+                                 .lieu = QStringLiteral("Banc d'essai"),
+                                 .organisateur = QString(),
+                                 .type = QString::fromUtf8(style.type),
+                                 .nbparties = nbparties,
+                                 .nbterrains = static_cast<std::int16_t>(std::max(1, games - games / 4)),
+                                 .resultats13 = 0,
+                                 .tirage = style.tirage});
+    std::vector<test::EntrySpec> players;
+    for (int n = 1; n <= entries; ++n)
+        players.push_back(
+            {.tireur = style.tirage != 0 && n % 4 == 1, .nom = QStringLiteral("Essai %1-%2").arg(number).arg(n)});
+    test::addEntries(db, number, players);
     transaction.commit();
     return number;
 }

@@ -530,12 +530,8 @@ protected:
         }
         int numengag = 0;
         for (const char* nom : {"Dupont", "12 Dupont", "Martin", "0003", "0", " 7 "}) {
-            auto joueurs = bdd.OpenTable(QStringLiteral("Joueurs"));
-            joueurs.AddNew();
-            const auto codeJ = joueurs["codeJ"].toLong();
-            joueurs["Nom"] = QString::fromUtf8(nom);
-            joueurs.Update();
-            bdd.Execute("insert into Engages (concours, numengag, codjoueur) values (1, ?, ?)", {++numengag, codeJ});
+            const std::int32_t codeJ = test::addPlayer(bdd, {.nom = QString::fromUtf8(nom)});
+            test::addEntry(bdd, {.concours = 1, .numengag = ++numengag, .codjoueur = codeJ});
         }
         bdd.Execute("insert into melee2 (njoueurs, notour, J1, J2, J3, J4, t) values (4, 1, 1, 2, 3, 4, 1)");
         bdd.Execute(

@@ -3,6 +3,7 @@
 
 #include "common/Bdd.h"
 #include "platform/db/Database.h"
+#include "support/rows/TournamentRows.h"
 
 #include <QDate>
 #include <QString>
@@ -14,17 +15,9 @@ namespace qv::app::testing {
 // A tournament row; returns its number.
 inline std::int64_t addTournament(const QString& lieu = QStringLiteral("Agen"))
 {
-    auto concours = common::bdd().OpenTable(QStringLiteral("Concours"));
-    concours.AddNew();
-    const std::int64_t number = concours["concours"].toLong();
-    concours["date"] = QDate(2024, 6, 1);
-    concours["lieu"] = lieu;
-    concours["organisateur"] = QStringLiteral("Club");
-    concours["type"] = QStringLiteral("1 - Doublette");
-    concours["nbparties"] = 4;
-    concours["tirage"] = 1;
-    concours.Update();
-    return number;
+    return test::addTournament(
+        common::bdd(),
+        {.date = QDate(2024, 6, 1), .lieu = lieu, .organisateur = QStringLiteral("Club"), .resultats13 = 0});
 }
 
 template <std::size_t N>

@@ -2,26 +2,30 @@
 
 #include "common/LoadTournament.h"
 #include "support/QStringPrinter.h"
+#include "support/rows/TournamentRows.h"
 
 #include <utility>
 #include <vector>
 
 using namespace qv::common;
 using qv::db::Value;
+namespace test = qv::test;
 
 namespace {
 
-struct ConcoursRow {
-    QDate date{2026, 7, 14};
-    QString lieu = QStringLiteral("Boulodrome");
-    QString organisateur = QStringLiteral("Amicale");
-    QString type = QStringLiteral("2 - Triplette");
-    int nbparties = 4;
-    int nbterrains = 12;
-    int resultats_13 = modeparties;
-    int tirage = tiragemelee;
-    int avancement = aucuntirage;
-};
+// The tournament rows of these tests: a triplette mêlée of 4 rounds on 12 pitches, won at 13.
+test::TournamentSettings triplettes()
+{
+    return {.date = QDate(2026, 7, 14),
+            .lieu = QStringLiteral("Boulodrome"),
+            .organisateur = QStringLiteral("Amicale"),
+            .type = QStringLiteral("2 - Triplette"),
+            .nbparties = 4,
+            .nbterrains = 12,
+            .resultats13 = modeparties,
+            .tirage = tiragemelee,
+            .avancement = aucuntirage};
+}
 
 class Chargeconcours : public CommonDatabaseTest {
 protected:
@@ -31,28 +35,15 @@ protected:
         chargelangue();
     }
 
-    std::int32_t addConcours(const ConcoursRow& row)
+    std::int32_t addConcours(const test::TournamentSettings& row = triplettes())
     {
-        auto concours = bdd().OpenTable("Concours");
-        concours.AddNew();
-        const auto number = static_cast<std::int32_t>(concours["concours"].toLong());
-        concours["date"] = row.date;
-        concours["lieu"] = row.lieu;
-        concours["organisateur"] = row.organisateur;
-        concours["type"] = row.type;
-        concours["nbparties"] = row.nbparties;
-        concours["nbterrains"] = row.nbterrains;
-        concours["resultats_13"] = row.resultats_13;
-        concours["tirage"] = row.tirage;
-        concours["avancement"] = row.avancement;
-        concours.Update();
-        return number;
+        return test::addTournament(bdd(), row);
     }
 };
 
 TEST_F(Chargeconcours, FillsTheContextFromTheRow)
 {
-    ConcoursRow row;
+    test::TournamentSettings row = triplettes();
     row.type = QStringLiteral("2 - Triplette   ");
     row.tirage = tiragesuper;
     row.avancement = tiragetermine;
@@ -80,7 +71,7 @@ TEST_F(Chargeconcours, ANumberWithoutRowChangesNothing)
     chargeconcours(999);
     EXPECT_EQ(currentTournament(), TournamentContext{});
 
-    chargeconcours(addConcours({}));
+    chargeconcours(addConcours());
     currentTournament().gererompus = rompusequipes;
     const TournamentContext before = currentTournament();
     chargeconcours(999);
@@ -108,10 +99,10 @@ TEST_F(Chargeconcours, DrawStyleDecidesTeamSizeByesOptionAndResultWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 %2 %3").arg(c.tirage).arg(QString::fromUtf8(c.type)).arg(c.resultats_13).toStdString());
-        ConcoursRow row;
+        test::TournamentSettings row = triplettes();
         row.tirage = c.tirage;
         row.type = QString::fromUtf8(c.type);
-        row.resultats_13 = c.resultats_13;
+        row.resultats13 = c.resultats_13;
         const auto number = addConcours(row);
         // The other result window may be the one in use: only the reference follows the row.
         currentTournament().fresultats = c.fresultats == ResultWindow::EResultats_treize
@@ -143,8 +134,8 @@ TEST_F(Chargeconcours, EveryFollowerRunsOnceAfterEachLoadingOfARow)
     afterTournamentLoaded(firstFollower);  // registered again: still once, in its first place
     followLog().clear();
 
-    const auto first = addConcours({});
-    const auto second = addConcours({});
+    const auto first = addConcours();
+    const auto second = addConcours();
     chargeconcours(first);
     chargeconcours(999);  // no row: nothing loaded, nothing follows
     chargeconcours(second);

@@ -2,12 +2,12 @@
 // earlier file kept whole when the new one cannot be made.
 
 #include "draws/DoublonsFile.h"
-#include "TournamentRows.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawWriter.h"
 #include "platform/db/Files.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
+#include "support/rows/TournamentRows.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,7 @@ protected:
     // Six formed teams over four rounds: the fourth round repeats the first.
     std::int32_t drawnFormedTeams()
     {
-        test::TournamentSettings settings;
-        settings.tirage = 0;
-        settings.type = QStringLiteral("3 - Tête à tête");
+        test::TournamentSettings settings = test::formedTeams();
         settings.nbterrains = 10;
         return drawn(settings, 6, DrawStyle::tirageequipes, 1, 5);
     }
@@ -137,9 +135,7 @@ TEST_F(DoublonsFileTest, TheFileHoldsTheRowsOfBothViews)
 
 TEST_F(DoublonsFileTest, NoRepeatGivesAnEmptyFileInPlaceOfTheEarlierOne)
 {
-    test::TournamentSettings settings;
-    settings.tirage = 0;
-    settings.type = QStringLiteral("3 - Tête à tête");
+    test::TournamentSettings settings = test::formedTeams();
     const auto concours = test::addTournament(bdd, settings);
     {
         QFile old(path);

@@ -1,7 +1,7 @@
 #pragma once
 // A test of the draw windows on a real database copy, with the draw windows registered.
 
-#include "TournamentRows.h"
+#include "DrawRows.h"
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
 #include "common/TournamentCodes.h"
@@ -9,6 +9,7 @@
 #include "draws/DrawWindows.h"
 #include "draws/Tirages.h"
 #include "platform/ui/Forms.h"
+#include "support/rows/TournamentRows.h"
 #include "support/windows/ConnectedWindowTest.h"
 
 namespace qv::draws {

@@ -2,10 +2,11 @@
 // a failure part-way that must leave the tournament as it was.
 
 #include "draws/DrawWriter.h"
-#include "TournamentRows.h"
+#include "DrawRows.h"
 #include "draws/DrawEntries.h"
 #include "draws/engine/RoundRows.h"
 #include "support/TempProgramFolder.h"
+#include "support/rows/TournamentRows.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,7 @@ TEST_F(DrawWriterTest, WritesEveryRoundWithItsGamesByesAndCodes)
 
 TEST_F(DrawWriterTest, ReplacesTheEarlierDrawAndItsResultsOnlyForThatTournament)
 {
-    test::TournamentSettings settings;
-    settings.tirage = 0;  // formed teams
-    settings.type = QStringLiteral("3 - Tête à tête");
+    test::TournamentSettings settings = test::formedTeams();
     settings.nbparties = 3;
     settings.nbterrains = 2;
     const auto concours = test::addTournament(bdd, settings);

@@ -79,9 +79,7 @@ TEST_F(TiragesTest, ShowsTheTournamentWithItsSizes)
 TEST_F(TiragesTest, ChoosingATournamentInTheBoxShowsItsDrawState)
 {
     const auto melee = tournament({}, 13);
-    test::TournamentSettings formed;
-    formed.tirage = common::tirageequipes;
-    formed.type = QStringLiteral("3 - Tête à tête");
+    test::TournamentSettings formed = test::formedTeams();
     formed.tourComplementaire = 1;
     formed.avancement = common::tiragetermine;
     const auto teams = tournament(formed, 7);
@@ -220,9 +218,7 @@ TEST_F(TiragesTest, OffersTheByesChoiceBesideTheDrawWindow)
 {
     const auto ten = tournament({}, 10);
     const auto twelve = tournament({}, 12);
-    test::TournamentSettings formed;
-    formed.tirage = common::tirageequipes;
-    formed.type = QStringLiteral("3 - Tête à tête");
+    test::TournamentSettings formed = test::formedTeams();
     const auto teams = tournament(formed, 8);
     test::TournamentSettings perso;
     perso.tirage = common::tirageperso;
@@ -269,9 +265,7 @@ TEST_F(TiragesTest, TheByesWindowsFollowTheTournamentChosen)
     triplettes.type = QStringLiteral("2 - Triplette");
     const auto melee = tournament(triplettes, 20);
     const auto ten = tournament({}, 10);
-    test::TournamentSettings formed;
-    formed.tirage = common::tirageequipes;
-    formed.type = QStringLiteral("3 - Tête à tête");
+    test::TournamentSettings formed = test::formedTeams();
     const auto teams = tournament(formed, 7);
     test::TournamentSettings super;
     super.tirage = common::tiragesuper;

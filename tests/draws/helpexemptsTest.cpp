@@ -165,9 +165,7 @@ TEST_F(helpexemptsTest, FollowsTheCurrentTournament)
     ASSERT_EQ(w.Label6.Caption(), QStringLiteral("6 Parties -     Enregistré! Vous pouvez effectuer le tirage"));
     ASSERT_FALSE(w.Label7.Caption().isEmpty());
 
-    test::TournamentSettings formed;
-    formed.tirage = common::tirageequipes;
-    formed.type = QStringLiteral("3 - Tête à tête");
+    test::TournamentSettings formed = test::formedTeams();
     formed.nbparties = 3;
     test::TournamentSettings doublettes;  // 12 doublettes: nobody over, no multiple to ask for
     doublettes.nbparties = 5;

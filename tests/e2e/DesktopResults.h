@@ -7,11 +7,11 @@
 
 #include "draws/DrawnTournament.h"
 #include "draws/Tirages.h"
-#include "draws/TournamentRows.h"
 #include "results/ResultStore.h"
 #include "results/ResultWindow.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
+#include "support/rows/TournamentRows.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

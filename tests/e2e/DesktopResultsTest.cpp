@@ -10,13 +10,13 @@
 #include "draws/DrawMessages.h"
 #include "draws/DrawnTournament.h"
 #include "draws/Tirages.h"
-#include "draws/TournamentRows.h"
 #include "platform/ui/Notice.h"
 #include "platform/ui/support/OnScreenBoxes.h"
 #include "results/ResultStore.h"
 #include "results/ResultWindow.h"
 #include "results/manqres.h"
 #include "results/valresu.h"
+#include "support/rows/TournamentRows.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

@@ -2,7 +2,7 @@
 // tournament, its entries, the draw and what a second draw does to it.
 
 #include "ProgramTest.h"
-#include "draws/TournamentRows.h"
+#include "draws/DrawRows.h"
 
 #include "common/Messages.h"
 #include "common/TournamentCodes.h"

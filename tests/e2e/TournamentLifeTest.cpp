@@ -2,7 +2,7 @@
 // printed, then the first tournament deleted: nothing of it is left, the other is intact.
 
 #include "ProgramTest.h"
-#include "draws/TournamentRows.h"
+#include "draws/DrawRows.h"
 
 #include "common/Messages.h"
 #include "common/TournamentCodes.h"

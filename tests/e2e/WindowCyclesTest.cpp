@@ -9,9 +9,9 @@
 
 #include "app/AreaNavigation.h"
 #include "draws/DrawnTournament.h"
-#include "draws/TournamentRows.h"
 #include "platform/ui/support/PendingEvents.h"
 #include "results/ResultWindow.h"
+#include "support/rows/TournamentRows.h"
 #include "tournaments/Econcours.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "ProgramTest.h"
 #include "draws/DrawMessages.h"
 #include "draws/helpexempts.h"
+#include "support/rows/TournamentRows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -108,8 +109,11 @@ class WindowTextsFitTest : public ProgramTest {};
 
 TEST_F(WindowTextsFitTest, NoFixedTextIsWiderThanItsControl)
 {
-    bdd().Execute("insert into Concours (date, lieu, organisateur, type, nbparties, nbterrains, tirage, avancement) "
-                  "values ('2030-06-20', 'Agen', 'La Boule Bleue', '1 - Doublette', 4, 6, 1, 3)");
+    test::addTournament(bdd(), {.date = QDate(2030, 6, 20),
+                                .lieu = QStringLiteral("Agen"),
+                                .nbterrains = 6,
+                                .resultats13 = 0,
+                                .avancement = 3});
     const std::vector<QString> names = ui::forms().registered();
     ASSERT_GE(names.size(), 10u);
     QStringList found;
@@ -141,11 +145,16 @@ TEST_F(WindowTextsFitTest, TheDrawWindowsShowTheLongestTournamentWhole)
     for (const QString& place : places) {
         for (const auto& style : styles) {
             SCOPED_TRACE(QStringLiteral("%1, %2, style %3").arg(place, style.type).arg(style.tirage).toStdString());
-            bdd().Execute(
-                "insert into Concours (date, lieu, organisateur, type, nbparties, nbterrains, tirage, avancement) "
-                "values ('2030-12-31', ?, ?, ?, 32767, 32767, ?, 3)",
-                {place, place, QString::fromUtf8(style.type), style.tirage});
-            const auto concours = count("select max(concours) from Concours");
+            const std::int32_t concours = test::addTournament(bdd(), {.date = QDate(2030, 12, 31),
+                                                                      .lieu = place,
+                                                                      .organisateur = place,
+                                                                      .type = QString::fromUtf8(style.type),
+                                                                      .nbparties = most,
+                                                                      .nbterrains = most,
+                                                                      .resultats13 = 0,
+                                                                      .tirage = style.tirage,
+                                                                      .avancement = 3});
+            // As many entries as the numbers hold, in one statement: the draw windows read no player.
             bdd().Execute(db::Sql("insert into Engages (concours, numengag, codjoueur, tireur) "
                                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < ")
                           << most << ") select " << concours << ", i, i, 1 from n");

@@ -111,8 +111,8 @@ TEST_F(Impretiquettes, FormedTeamsGetALabelAMemberAndTheFifteenthLabelOpensASeco
     tournament.tirage = common::tirageequipes;
     tournament.typeconcours = QStringLiteral("2 - Triplette");
     for (int team = 1; team <= 5; ++team) {
-        entriesfixture::addPlayer(common::bdd(), 10 + team, QStringLiteral("EQUIPE %1").arg(team));
-        entriesfixture::addEntry(common::bdd(), 3, team, 10 + team, team == 5);
+        const std::int32_t codeJ = test::addPlayer(common::bdd(), {.nom = QStringLiteral("EQUIPE %1").arg(team)});
+        test::addEntry(common::bdd(), {3, team, codeJ, team == 5});
     }
     impretiquettes(7, 2, 0, 0);
 

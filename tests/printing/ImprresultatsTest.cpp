@@ -1,6 +1,7 @@
 #include "printing/imprresultats.h"
 #include "PrintoutFixture.h"
 #include "platform/vb/Texts.h"
+#include "support/rows/TournamentRows.h"
 
 namespace qv::printing {
 namespace {
@@ -30,11 +31,9 @@ protected:
     // An entry of tournament 1 whose player has that name, drawn with that code.
     void entry(int numengag, int codtirage, const QString& nom, std::optional<QString> prenom = {})
     {
-        bdd().Execute(Sql("insert into Joueurs (Nom, Prenom) values (?, ?)"),
-                      {nom, prenom ? db::Value(*prenom) : db::Value()});
-        bdd().Execute(Sql("insert into Engages (concours, numengag, codjoueur, codtirage)"
-                          " values (1, ?, (select max(codeJ) from Joueurs), ?)"),
-                      {numengag, codtirage});
+        const std::int32_t codeJ =
+            test::addPlayer(bdd(), {.nom = nom, .prenom = prenom ? db::Value(*prenom) : db::Value()});
+        test::addEntry(bdd(), {.concours = 1, .numengag = numengag, .codjoueur = codeJ, .codtirage = codtirage});
     }
     void member(std::int32_t concours, int tour, int equipe, int joueur)
     {

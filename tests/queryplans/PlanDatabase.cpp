@@ -1,7 +1,7 @@
 #include "PlanDatabase.h"
 
 #include "draws/DrawnTournament.h"
-#include "draws/TournamentRows.h"
+#include "support/rows/TournamentRows.h"
 
 #include <stdexcept>
 

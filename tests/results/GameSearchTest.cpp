@@ -26,9 +26,7 @@ protected:
         test::addEntries(bdd(), mixed, 1, 9);
         team(2, 0, {0});
 
-        test::TournamentSettings formedTeams;
-        formedTeams.tirage = 0;
-        formed = drawnTournament(formedTeams, 5);
+        formed = drawnTournament(test::formedTeams(QStringLiteral("1 - Doublette")), 5);
         bdd().Execute(Sql("update Engages set codtirage=5-numengag where concours=? and numengag<5"), {formed});
         bdd().Execute(Sql("update Engages set codtirage=0 where concours=? and numengag=5"), {formed});
         team(1, 4, {4}), team(1, 3, {3}), team(1, 2, {2}), team(1, 1, {1});

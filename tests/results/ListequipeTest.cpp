@@ -125,10 +125,7 @@ TEST_F(ListequipeTest, OpensOnlyForANumberedTeamOfDrawnPlayers)
 
 TEST_F(ListequipeTest, NeverOpensForFormedTeams)
 {
-    test::TournamentSettings formedTeams;
-    formedTeams.tirage = 0;
-    formedTeams.type = QStringLiteral("3 - Tête à tête");
-    drawnTournament(formedTeams, 4);
+    drawnTournament(test::formedTeams(), 4);
     team(1, 1, {1}), team(1, 2, {2});
     game(1, 1, 2);
     showTeam("1", "1");

@@ -5,13 +5,13 @@
 #include "common/ProgramFolder.h"
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
-#include "draws/TournamentRows.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Units.h"
 #include "printing/PalmaresFile.h"
 #include "results/ResultWindows.h"
 #include "results/ranking/RankingCompletion.h"
 #include "support/FileContents.h"
+#include "support/rows/TournamentRows.h"
 #include "support/windows/ConnectedWindowTest.h"
 
 #include <QAbstractScrollArea>
@@ -48,9 +48,7 @@ protected:
     // A formed-teams tournament of `entries` teams, each entry its own draw code.
     std::int32_t tournament(int entries, std::int16_t nbparties, int resultats13 = 1)
     {
-        test::TournamentSettings settings;
-        settings.tirage = 0;
-        settings.type = QStringLiteral("3 - Tête à tête");
+        test::TournamentSettings settings = test::formedTeams();
         settings.nbparties = nbparties;
         settings.avancement = 3;
         concours_ = test::addTournament(bdd(), settings);

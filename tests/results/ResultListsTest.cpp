@@ -107,10 +107,7 @@ TEST_F(ResultListsTest, TheListsShowTheirTitlesAndTheSpecialWordsWhole)
 
 TEST_F(ResultListsTest, FormedTeamsShowEntryNumbersAndPlayersTheirHeadings)
 {
-    test::TournamentSettings formedTeams;
-    formedTeams.tirage = 0;
-    formedTeams.type = QStringLiteral("3 - Tête à tête");
-    drawnTournament(formedTeams, 4);
+    drawnTournament(test::formedTeams(), 4);
     bdd().Execute(Sql("update Engages set codtirage=5-numengag where concours=?"), {concours_});
     team(1, 4, {4}), team(1, 3, {3}), team(1, 2, {2}), team(1, 1, {1});
     game(1, 4, 3), game(1, 2, 1, 13, 4);

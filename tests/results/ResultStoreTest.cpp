@@ -1,8 +1,8 @@
 // The reads of the result windows on a real database copy.
 
 #include "results/ResultStore.h"
-#include "draws/TournamentRows.h"
 #include "support/TempProgramFolder.h"
+#include "support/rows/TournamentRows.h"
 
 #include <gtest/gtest.h>
 

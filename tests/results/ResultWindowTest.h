@@ -2,8 +2,8 @@
 // A test of the result windows on a real database copy, with the tournament, draw and result
 // windows registered, and draw rows written by hand (a game, a team, a bye).
 
-#include "draws/TournamentRows.h"
 #include "results/ResultWindow.h"
+#include "support/rows/TournamentRows.h"
 #include "support/windows/ConnectedWindowTest.h"
 
 #include <cstdint>

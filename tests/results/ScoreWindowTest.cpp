@@ -229,8 +229,7 @@ TEST_F(ScoreWindowTest, ARecordedResultIsCorrectedFromTheRecordedList)
 
 TEST_F(ScoreWindowTest, FormedTeamsAreFoundByTheEntryNumberOfTheCurrentTournamentOnly)
 {
-    test::TournamentSettings formedTeams;
-    formedTeams.tirage = 0;
+    const test::TournamentSettings formedTeams = test::formedTeams(QStringLiteral("1 - Doublette"));
     // Another tournament whose draw gives code 2 to team 1 too.
     drawnTournament(formedTeams, 4);
     team(1, 1, {2}), game(1, 1, 3);
@@ -255,9 +254,7 @@ TEST_F(ScoreWindowTest, FormedTeamsAreFoundByTheEntryNumberOfTheCurrentTournamen
 TEST_F(ScoreWindowTest, APrefixLeftInTheHiddenPlayerBoxDoesNotTurnAnEntryNumberIntoAPlayer)
 {
     threeRounds();
-    test::TournamentSettings formedTeams;
-    formedTeams.tirage = 0;
-    const auto formed = drawnTournament(formedTeams, 4);
+    const auto formed = drawnTournament(test::formedTeams(QStringLiteral("1 - Doublette")), 4);
     bdd().Execute(Sql("update Engages set codtirage=5-numengag where concours=?"), {formed});
     team(1, 1, {1}), team(1, 2, {2}), team(1, 3, {3}), team(1, 4, {4});
     game(1, 1, 2), game(1, 3, 4);

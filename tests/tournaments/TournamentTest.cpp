@@ -1,5 +1,6 @@
 #include "TournamentTest.h"
 
+#include "support/rows/TournamentRows.h"
 #include "tournaments/ListState.h"
 #include "tournaments/TournamentWindows.h"
 
@@ -15,45 +16,26 @@ void TournamentTest::SetUp()
 std::int32_t TournamentTest::addTournament(std::int16_t tirage, const QString& type, std::int16_t avancement,
                                            QDate date)
 {
-    auto table = bdd().OpenTable("Concours");
-    table.AddNew();
-    const std::int32_t number = table["concours"].toInt();
-    table["date"] = date;
-    table["lieu"] = QStringLiteral("Lieu %1").arg(number);
-    table["organisateur"] = QStringLiteral("Club");
-    table["type"] = type;
-    table["nbparties"] = 4;
-    table["nbterrains"] = 0;
-    table["resultats_13"] = 1;
-    table["tour_complementaire"] = 1;
-    table["tirage"] = int(tirage);
-    table["avancement"] = int(avancement);
-    table.Update();
+    const std::int32_t number = test::addTournament(bdd(), {.date = date,
+                                                            .organisateur = QStringLiteral("Club"),
+                                                            .type = type,
+                                                            .tourComplementaire = 1,
+                                                            .tirage = tirage,
+                                                            .avancement = avancement});
+    // Its place tells it by its number, which only the database gives.
+    bdd().Execute(db::Sql("update Concours set lieu=? where concours=?"),
+                  {QStringLiteral("Lieu %1").arg(number), number});
     return number;
 }
 
 std::int32_t TournamentTest::addPlayer(const QString& nom, const QString& licence, const QString& societe, bool tireur)
 {
-    auto table = bdd().OpenTable("Joueurs");
-    table.AddNew();
-    const std::int32_t codeJ = table["codeJ"].toInt();
-    table["Nom"] = nom;
-    table["licence"] = licence;
-    table["societe"] = societe;
-    table["tireur"] = tireur;
-    table.Update();
-    return codeJ;
+    return test::addPlayer(bdd(), {nom, licence, societe, tireur});
 }
 
 void TournamentTest::addEntry(std::int32_t concours, int numengag, std::int32_t codeJ, bool tireur)
 {
-    auto table = bdd().OpenTable("Engages");
-    table.AddNew();
-    table["concours"] = concours;
-    table["numengag"] = numengag;
-    table["codjoueur"] = codeJ;
-    table["tireur"] = tireur;
-    table.Update();
+    test::addEntry(bdd(), {concours, numengag, codeJ, tireur});
 }
 
 void TournamentTest::addDrawRows(std::int32_t concours)

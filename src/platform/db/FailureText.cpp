@@ -1,10 +1,81 @@
 #include "FailureText.h"
 
+#include <array>
 #include <cerrno>
 #include <sqlcipher/sqlite3.h>
 
 namespace qv::db {
 namespace {
+
+// The failures of a file that the user can mend, each told by one text (%1: the file).
+enum class Failure {
+    notOpened,
+    damaged,
+    diskFull,
+    readOnly,
+    readOnlyDisk,
+    noRight,
+    diskError,
+    cannotOpen,
+    inUse,
+    noMemory,
+    missing,
+    folderInPlace,
+    notAFile,
+};
+
+struct FailureEntry {
+    Failure failure;
+    const char16_t* text;
+};
+
+constexpr FailureEntry failureTexts[] = {
+    {Failure::notOpened,
+     u"Le fichier %1 ne s'ouvre pas avec le mot de passe de quirvane.conf : ce fichier quirvane.conf n'est pas celui "
+     u"de l'installation qui l'a créé, ou ce n'est pas une base de données Quirvane, ou il est endommagé.\r\nRemettez "
+     u"le fichier quirvane.conf de cette installation, ou remplacez ce fichier par une sauvegarde faite avec elle."},
+    {Failure::damaged, u"Le fichier %1 est endommagé.\r\nRemplacez-le par une sauvegarde saine."},
+    {Failure::diskFull,
+     u"Le disque où se trouve %1 est plein.\r\nLibérez de la place sur ce disque, puis recommencez."},
+    {Failure::readOnly,
+     u"Le fichier %1, ou son dossier, est en lecture seule.\r\nDonnez le droit d'écriture sur ce fichier et sur son "
+     u"dossier, puis recommencez."},
+    {Failure::readOnlyDisk,
+     u"Le disque où se trouve %1 est en lecture seule : rien ne peut y être écrit.\r\nPlacez le dossier de Quirvane "
+     u"sur un disque où l'on peut écrire, puis recommencez."},
+    {Failure::noRight,
+     u"Quirvane n'a pas le droit d'utiliser le fichier %1 ou son dossier.\r\nDonnez le droit de lecture et d'écriture "
+     u"sur ce fichier et sur son dossier, puis recommencez."},
+    {Failure::diskError,
+     u"Erreur de lecture ou d'écriture sur le disque pour %1.\r\nVérifiez le disque, puis recommencez."},
+    {Failure::cannotOpen,
+     u"Le fichier %1 ne peut pas être ouvert ou son dossier n'accepte pas d'écriture.\r\nVérifiez que le fichier "
+     u"existe et que son dossier est accessible en écriture, puis recommencez."},
+    {Failure::inUse,
+     u"Le fichier %1 est utilisé par un autre programme.\r\nFermez cet autre programme, puis recommencez."},
+    {Failure::noMemory,
+     u"Mémoire insuffisante pour travailler sur %1.\r\nFermez d'autres programmes, puis recommencez."},
+    {Failure::missing, u"Le fichier %1 est introuvable."},
+    {Failure::folderInPlace,
+     u"À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis recommencez."},
+    {Failure::notAFile,
+     u"À la place du fichier %1 se trouve autre chose qu'un fichier.\r\nDéplacez-le, puis recommencez."},
+};
+
+// Each failure at its own place in the table, so that its text is found by position.
+constexpr bool tableInOrder()
+{
+    for (std::size_t i = 0; i < std::size(failureTexts); ++i)
+        if (failureTexts[i].failure != static_cast<Failure>(i))
+            return false;
+    return std::size(failureTexts) == static_cast<std::size_t>(Failure::notAFile) + 1;
+}
+static_assert(tableInOrder());
+
+QString textOf(Failure failure, const QString& path)
+{
+    return QString::fromUtf16(failureTexts[static_cast<std::size_t>(failure)].text).arg(path);
+}
 
 // What the user can do about a database that cannot be written, before Quirvane starts again.
 QString readOnlyRemedy(bool onReadOnlyDisk)
@@ -15,87 +86,31 @@ QString readOnlyRemedy(bool onReadOnlyDisk)
                                            "relancez Quirvane.");
 }
 
-QString notOpened(const QString& path)
-{
-    return QStringLiteral("Le fichier %1 ne s'ouvre pas avec le mot de passe de quirvane.conf : ce fichier "
-                          "quirvane.conf n'est pas celui de l'installation qui l'a créé, ou ce n'est pas une base de "
-                          "données Quirvane, ou il est endommagé.\r\nRemettez le fichier quirvane.conf de cette "
-                          "installation, ou remplacez ce fichier par une sauvegarde faite avec elle.")
-        .arg(path);
-}
-
-QString damaged(const QString& path)
-{
-    return QStringLiteral("Le fichier %1 est endommagé.\r\nRemplacez-le par une sauvegarde saine.").arg(path);
-}
-
-QString diskFull(const QString& path)
-{
-    return QStringLiteral("Le disque où se trouve %1 est plein.\r\nLibérez de la place sur ce disque, puis "
-                          "recommencez.")
-        .arg(path);
-}
-
-QString readOnly(const QString& path)
-{
-    return QStringLiteral("Le fichier %1, ou son dossier, est en lecture seule.\r\nDonnez le droit d'écriture sur "
-                          "ce fichier et sur son dossier, puis recommencez.")
-        .arg(path);
-}
-
-QString readOnlyDisk(const QString& path)
-{
-    return QStringLiteral("Le disque où se trouve %1 est en lecture seule : rien ne peut y être écrit.\r\nPlacez le "
-                          "dossier de Quirvane sur un disque où l'on peut écrire, puis recommencez.")
-        .arg(path);
-}
-
-QString noRight(const QString& path)
-{
-    return QStringLiteral("Quirvane n'a pas le droit d'utiliser le fichier %1 ou son dossier.\r\nDonnez le droit de "
-                          "lecture et d'écriture sur ce fichier et sur son dossier, puis recommencez.")
-        .arg(path);
-}
-
-QString diskError(const QString& path)
-{
-    return QStringLiteral("Erreur de lecture ou d'écriture sur le disque pour %1.\r\nVérifiez le disque, puis "
-                          "recommencez.")
-        .arg(path);
-}
-
 }  // namespace
 
 QString engineFailureText(int resultCode, const QString& path, const QString& engineText)
 {
     switch (resultCode & 0xff) {
     case SQLITE_NOTADB:
-        return notOpened(path);
+        return textOf(Failure::notOpened, path);
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-        return damaged(path);
+        return textOf(Failure::damaged, path);
     case SQLITE_FULL:
-        return diskFull(path);
+        return textOf(Failure::diskFull, path);
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return readOnly(path);
+        return textOf(Failure::readOnly, path);
     case SQLITE_CANTOPEN:
-        return QStringLiteral("Le fichier %1 ne peut pas être ouvert ou son dossier n'accepte pas d'écriture.\r\n"
-                              "Vérifiez que le fichier existe et que son dossier est accessible en écriture, puis "
-                              "recommencez.")
-            .arg(path);
+        return textOf(Failure::cannotOpen, path);
     case SQLITE_IOERR:
-        return diskError(path);
+        return textOf(Failure::diskError, path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Le fichier %1 est utilisé par un autre programme.\r\nFermez cet autre programme, "
-                              "puis recommencez.")
-            .arg(path);
+        return textOf(Failure::inUse, path);
     case SQLITE_NOMEM:
-        return QStringLiteral("Mémoire insuffisante pour travailler sur %1.\r\nFermez d'autres programmes, puis "
-                              "recommencez.")
-            .arg(path);
+        return textOf(Failure::noMemory, path);
     default:
         return engineText;
     }
@@ -125,20 +140,20 @@ QString fileFailureText(int error, const QString& path)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return diskFull(path);
+        return textOf(Failure::diskFull, path);
     case EROFS:
-        return readOnlyDisk(path);
+        return textOf(Failure::readOnlyDisk, path);
     case EACCES:
     case EPERM:
-        return noRight(path);
+        return textOf(Failure::noRight, path);
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Le fichier %1 est introuvable.").arg(path);
+        return textOf(Failure::missing, path);
     case EIO:
-        return diskError(path);
+        return textOf(Failure::diskError, path);
     case EISDIR:
     case ENOTEMPTY:
-        return folderInPlaceText(path);
+        return textOf(Failure::folderInPlace, path);
     default:
         return QStringLiteral("Le fichier %1 n'a pas pu être lu ou écrit (erreur système %2).\r\nVérifiez le disque "
                               "et les droits sur son dossier, puis recommencez.")
@@ -147,11 +162,7 @@ QString fileFailureText(int error, const QString& path)
     }
 }
 
-QString folderInPlaceText(const QString& path)
-{
-    return QStringLiteral("À la place du fichier %1 se trouve un dossier.\r\nDéplacez ce dossier, puis recommencez.")
-        .arg(path);
-}
+QString folderInPlaceText(const QString& path) { return textOf(Failure::folderInPlace, path); }
 
 QString danglingLinkText(const QString& path, const QString& target)
 {
@@ -160,11 +171,6 @@ QString danglingLinkText(const QString& path, const QString& target)
         .arg(path, target);
 }
 
-QString notAFileText(const QString& path)
-{
-    return QStringLiteral("À la place du fichier %1 se trouve autre chose qu'un fichier.\r\nDéplacez-le, puis "
-                          "recommencez.")
-        .arg(path);
-}
+QString notAFileText(const QString& path) { return textOf(Failure::notAFile, path); }
 
 }  // namespace qv::db

@@ -5,6 +5,25 @@
 #include <QKeyEvent>
 
 namespace qv::ui {
+namespace {
+
+// The keys that type a control character: their key code is that character, as KeyAscii gives it.
+int typedControlCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vbKeyReturn;
+    case Qt::Key_Escape:
+        return vbKeyEscape;
+    case Qt::Key_Backspace:
+        return vbKeyBack;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
 
 int vbKeyCode(const QKeyEvent& event)
 {
@@ -18,14 +37,9 @@ int vbKeyCode(const QKeyEvent& event)
         return vbKeyA + (key - Qt::Key_A);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return vbKeyF1 + (key - Qt::Key_F1);
+    if (const int code = typedControlCode(key))
+        return code;
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vbKeyReturn;
-    case Qt::Key_Escape:
-        return vbKeyEscape;
-    case Qt::Key_Backspace:
-        return vbKeyBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return vbKeyTab;
@@ -64,17 +78,8 @@ int vbKeyCode(const QKeyEvent& event)
 
 int vbKeyAscii(const QKeyEvent& event)
 {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vbKeyReturn;
-    case Qt::Key_Escape:
-        return vbKeyEscape;
-    case Qt::Key_Backspace:
-        return vbKeyBack;
-    default:
-        break;
-    }
+    if (const int code = typedControlCode(event.key()))
+        return code;
     const QString text = event.text();
     if (text.size() != 1 || !text.at(0).isPrint())
         return 0;

@@ -156,6 +156,19 @@ TEST_F(ControlsTest, KeyPressMayCancelOrChangeTheCharacter)
     EXPECT_EQ(w->box.Text(), "l`ab");
 }
 
+TEST_F(ControlsTest, ReturnEnterEscapeAndBackspaceGiveTheirCharacterToKeyDownAndKeyPress)
+{
+    QList<int> pressed;
+    w->keyPress = [&](int& KeyAscii) { pressed << KeyAscii; };
+    key(w->box, Qt::Key_Return);
+    key(w->box, Qt::Key_Enter, Qt::KeypadModifier);
+    key(w->box, Qt::Key_Escape);
+    key(w->box, Qt::Key_Backspace);
+    EXPECT_EQ(w->events.filter("KeyDown"),
+              QStringList({"box_KeyDown:13:0", "box_KeyDown:13:0", "box_KeyDown:27:0", "box_KeyDown:8:0"}));
+    EXPECT_EQ(pressed, (QList<int>{13, 13, 27, 8}));
+}
+
 TEST_F(ControlsTest, EditableComboHoldsAnyTextAndEnterInsertsNothing)
 {
     for (const char* item : {"000001", "000002", "000003"})
