@@ -72,10 +72,10 @@ Sides sidesOf(ScoreBox box, GameBoxes& boxes)
 void enterAtThirteen(const ScoreKey& key, ScoreOutcome& outcome)
 {
     Sides sides = sidesOf(key.box, outcome.boxes);
+    // The loser's box never holds 13 or more, in either box: the keyboard stays on the refused
+    // score, so that the score typed next replaces it rather than becoming the other team's.
     if (vb::Val(*sides.own) >= winningScore) {
-        // Team 1's box never holds the winner's 13: refused there; in team 2's box it says
-        // that team 1 lost, whose score comes next.
-        outcome.focus = key.box == ScoreBox::Score1 ? sides.ownFocus : sides.otherFocus;
+        outcome.focus = sides.ownFocus;
         return;
     }
     *sides.other = QString::number(winningScore);
