@@ -25,11 +25,10 @@ bool modifierAlone(int keyCode)
 // The whole text, blanks around it allowed, as a whole number; a score is never a fraction.
 std::optional<int> wholeText(const QString& text)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\s*([+-]?\\d{1,6})\\s*$"));
-    const auto match = integer.match(text);
-    if (!match.hasMatch())
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d{1,6}\\s*$"));
+    if (!integer.match(text).hasMatch())
         return std::nullopt;
-    return match.captured(1).toInt();
+    return static_cast<int>(vb::Val(text));
 }
 
 bool specialCode(int value) { return value >= -3 && value <= -1; }
