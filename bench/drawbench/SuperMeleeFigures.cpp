@@ -1,10 +1,12 @@
 #include "SuperMeleeFigures.h"
 
+#include "BenchClock.h"
 #include "draws/SuperSchedulesReader.h"
 #include "draws/engine/SuperByes.h"
 #include "draws/engine/SuperRound.h"
 #include "schedules/PairRepeats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -31,6 +33,16 @@ std::string figures(const std::vector<schedules::Repeats>& repeats)
         line += cell;
     }
     return line;
+}
+
+// The repeated team-mates and opponents of every round of the draw.
+int totalRepeats(const std::vector<draws::DrawnRound>& rounds, int players)
+{
+    std::vector<draws::Rencontres> games;
+    for (const draws::DrawnRound& round : rounds)
+        games.push_back(round.rencontres);
+    const schedules::Repeats all = schedules::cumulativeRepeats(games, players).back();
+    return all.mates + all.opponents;
 }
 
 // The kinds of the codes follow from the counts: the first shooters lead, any further ones
@@ -101,13 +113,15 @@ void printScheduleFigures(db::Database& db)
         }
 }
 
-void printByesFailures(db::Database& db)
+void printByesFigures(db::Database& db)
 {
     std::printf("\nsuper mêlée byes over 8 to 64 players, 3 to 6 rounds (installed schedules)\n");
-    std::printf("%-3s %-9s %6s %12s %10s\n", "P", "shooters", "draws", "forward_fail", "with_more");
+    std::printf("%-3s %-9s %6s %6s %12s %12s %10s %9s\n", "P", "shooters", "draws", "failed", "rep_schedule",
+                "rep_byes", "with_more", "byes_cpu");
     for (const int p : {2, 3})
         for (const int quarters : {0, 1, 2}) {
-            int draws = 0, forwardFails = 0, fails = 0;
+            int draws = 0, fails = 0, scheduleRepeats = 0, byesRepeats = 0, withMore = 0;
+            double slowest = 0;
             for (int nbj = 8; nbj <= 64; ++nbj)
                 for (int rounds = 3; rounds <= 6; ++rounds) {
                     draws::DrawInput input;
@@ -126,17 +140,25 @@ void printByesFailures(db::Database& db)
                     std::vector<draws::DrawnRound> roundsOf;
                     for (int t = 1; t <= rounds; ++t)
                         roundsOf.push_back({t, draws::tirsuper(t, s.nbrencontres, p, 0, stored), {}});
-                    auto forward = roundsOf;
-                    const std::vector<bool> tireur = kindsOf(s);
+                    const int before = totalRepeats(roundsOf, nbj);
                     ++draws;
-                    forwardFails += draws::exemptsuper(forward, tireur, nbj, s.r, draws::ByesFallback::Off).failed();
-                    fails += draws::exemptsuper(roundsOf, tireur, nbj, s.r).failed();
+                    const double start = cpuMilliseconds();
+                    const bool failed = draws::exemptsuper(roundsOf, kindsOf(s), nbj, s.r).failed();
+                    slowest = std::max(slowest, cpuMilliseconds() - start);
+                    if (failed) {
+                        ++fails;
+                        continue;
+                    }
+                    const int after = totalRepeats(roundsOf, nbj);
+                    scheduleRepeats += before;
+                    byesRepeats += after;
+                    withMore += after > before;
                 }
-            std::printf("%-3d %-9s %6d %12d %10d\n", p,
+            std::printf("%-3d %-9s %6d %6d %12d %12d %10d %9.2f\n", p,
                         quarters == 0   ? "none"
                         : quarters == 1 ? "quarter"
                                         : "half",
-                        draws, forwardFails, fails);
+                        draws, fails, scheduleRepeats, byesRepeats, withMore, slowest);
         }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The super mêlée's own figures: the rules a planned draw must keep, the repeats of the stored
-// schedules against the formula's, and how often the byes step fails.
+// schedules against the formula's, and what the byes step makes of them.
 
 #include "draws/engine/DrawPlan.h"
 #include "platform/db/Database.h"
@@ -21,8 +21,9 @@ SuperChecks checkSuperMelee(const draws::DrawInput& input, const draws::DrawPlan
 void printScheduleFigures(db::Database& db);
 
 // Sizes of 8 to 64 players, 3 to 6 rounds, no shooter, a quarter or half shooters: the draws
-// the counts allow, and how many of them the byes step fails, the forward search alone and
-// with the search that goes on.
-void printByesFailures(db::Database& db);
+// the counts allow, how many of them the byes step fails, the repeated pairings of the
+// schedules alone and with the byes placed, the draws whose byes add repeats, and the slowest
+// byes step in CPU milliseconds.
+void printByesFigures(db::Database& db);
 
 }  // namespace qv::bench

@@ -239,7 +239,7 @@ int main(int argc, char** argv)
                         over += !runCase(db, floor, work.path(), style, entries, static_cast<std::int16_t>(rounds),
                                          draws::ByesOption::rompusequipes);
             bench::printScheduleFigures(db);
-            bench::printByesFailures(db);
+            bench::printByesFigures(db);
         }
         if (!options.keep.isEmpty()) {
             db::CopyFile(copy, options.keep);

@@ -42,6 +42,12 @@ std::optional<QString> databaseCopyProblem(const QString& path, const QString& p
 {
     if (!db::FileExists(path))
         return db::WhatStandsInPlaceOfFile(path);
+    // Copied over itself, the database would be "restored" with nothing restored.
+    if (const QString database = programFile(common::databaseFileName); db::SameFile(path, database))
+        return QStringLiteral("Le fichier %1 n'est pas une copie de la base de données %2 : c'est ce même fichier, "
+                              "sous un autre nom.\r\nFaites une sauvegarde par « Sauvegarder-Réparer », qui met une "
+                              "copie à sa place, puis recommencez.")
+            .arg(path, database);
     try {
         // Against the database it is to replace rather than a fixed list: an installation made
         // by an older build restores its own backups, which lack what it lacks.

@@ -29,7 +29,8 @@ QString readOnlyWarning();
 // Nothing when the copy opens with the password, passes the integrity check, holds every
 // table with its columns, has the open database's schema version and is made of exactly what
 // the open database is made of (tables, indexes, views, no trigger); otherwise what is wrong
-// with it (a folder or a link to nothing in its place too), empty when nothing is there.
+// with it (a folder or a link to nothing in its place too, or the database itself under another
+// name), empty when nothing is there.
 std::optional<QString> databaseCopyProblem(const QString& path, const QString& password);
 
 // What a command met with the connection given up.

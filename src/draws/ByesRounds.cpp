@@ -37,14 +37,14 @@ QString roundsSentence(std::int16_t tourExempt)
 
 namespace {
 
-// The typed text as a whole number (any size), or nothing.
+// The typed text as a whole number (any size), or nothing. It reads as every box reads a
+// number, by its leading number: "1e3" is 1 here as in the draw window's tournament box.
 std::optional<double> wholeNumber(const QString& typed)
 {
     if (!vb::IsNumeric(typed))
         return std::nullopt;
-    bool read = false;
-    const double value = typed.trimmed().toDouble(&read);
-    if (!read || value != std::floor(value))
+    const double value = vb::Val(typed);
+    if (value != std::floor(value))
         return std::nullopt;
     return value;
 }

@@ -25,11 +25,10 @@ bool modifierAlone(int keyCode)
 // The whole text, blanks around it allowed, as a whole number; a score is never a fraction.
 std::optional<int> wholeText(const QString& text)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\s*([+-]?\\d{1,6})\\s*$"));
-    const auto match = integer.match(text);
-    if (!match.hasMatch())
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d{1,6}\\s*$"));
+    if (!integer.match(text).hasMatch())
         return std::nullopt;
-    return match.captured(1).toInt();
+    return static_cast<int>(vb::Val(text));
 }
 
 bool specialCode(int value) { return value >= -3 && value <= -1; }
@@ -72,10 +71,10 @@ Sides sidesOf(ScoreBox box, GameBoxes& boxes)
 void enterAtThirteen(const ScoreKey& key, ScoreOutcome& outcome)
 {
     Sides sides = sidesOf(key.box, outcome.boxes);
+    // The loser's box never holds 13 or more, in either box: the keyboard stays on the refused
+    // score, so that the score typed next replaces it rather than becoming the other team's.
     if (vb::Val(*sides.own) >= winningScore) {
-        // Team 1's box never holds the winner's 13: refused there; in team 2's box it says
-        // that team 1 lost, whose score comes next.
-        outcome.focus = key.box == ScoreBox::Score1 ? sides.ownFocus : sides.otherFocus;
+        outcome.focus = sides.ownFocus;
         return;
     }
     *sides.other = QString::number(winningScore);

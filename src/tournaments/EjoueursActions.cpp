@@ -30,8 +30,10 @@ void Ejoueurs::Okc_Click()
         refuseEntryNumber(highestEntryNumber(bdd(), tournoi_));
         return;
     }
-    NomJ(0).Text(withGraveAccents(NomJ(0).Text()));
-    Société.Text(withGraveAccents(Société.Text()));
+    // A line break or a tab pasted in a box, which the box shows as a blank, is stored as one.
+    NomJ(0).Text(withGraveAccents(withoutControlCharacters(NomJ(0).Text())));
+    LicenceJ(0).Text(withoutControlCharacters(LicenceJ(0).Text()));
+    Société.Text(withGraveAccents(withoutControlCharacters(Société.Text())));
     // A nameless entry gets an anonymous player named after its number.
     if (vb::Trim(NomJ(0).Text()).isEmpty())
         NomJ(0).Text(Equipe.Text());

@@ -21,6 +21,7 @@
 #include <functional>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::app::testing;
@@ -395,6 +396,15 @@ std::function<QString(const QString&)> reasonAfterFile(const char* reason)
     return [reason](const QString& backup) { return backup + QStringLiteral(" : ") + QString::fromUtf8(reason); };
 }
 
+// The backup is the database itself, reached by another name.
+QString theDatabaseItself(const QString& backup)
+{
+    return QStringLiteral("Le fichier %1 n'est pas une copie de la base de données %2 : c'est ce même fichier, sous "
+                          "un autre nom.\r\nFaites une sauvegarde par « Sauvegarder-Réparer », qui met une copie à sa "
+                          "place, puis recommencez.")
+        .arg(backup, QFileInfo(backup).dir().filePath(QStringLiteral("melees.mde")));
+}
+
 void damageFrom(const QString& path, qint64 offset, qint64 length)
 {
     QFile out(path);
@@ -512,7 +522,30 @@ INSTANTIATE_TEST_SUITE_P(
                       QFile out(backup);
                       ASSERT_TRUE(out.resize(out.size() / 2));
                   },
-                  openingFailure}),
+                  openingFailure},
+        BadBackup{"ALinkToTheDatabase",
+                  [](const QString& backup, const QString& database) { ASSERT_TRUE(QFile::link(database, backup)); },
+                  theDatabaseItself},
+        BadBackup{"ASecondNameOfTheDatabase",
+                  [](const QString& backup, const QString& database) {
+                      ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(backup).constData()),
+                                0);
+                  },
+                  theDatabaseItself},
+        BadBackup{"ALinkToTheDatabaseThroughALinkedFolder",
+                  [](const QString& backup, const QString& database) {
+                      const QDir folder = QFileInfo(database).dir();
+                      const QString linked = folder.filePath(QStringLiteral("lien-du-dossier"));
+                      ASSERT_TRUE(QFile::link(folder.absolutePath(), linked));
+                      ASSERT_TRUE(QFile::link(linked + QStringLiteral("/./melees.mde"), backup));
+                  },
+                  theDatabaseItself},
+        BadBackup{"TheDatabaseALinkToTheBackup",
+                  [](const QString& backup, const QString& database) {
+                      ASSERT_TRUE(QFile::rename(database, backup));
+                      ASSERT_TRUE(QFile::link(backup, database));
+                  },
+                  theDatabaseItself}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DeleteAllTest : public MaintenanceTest {

@@ -2,6 +2,7 @@
 
 #include "draws/ByesRounds.h"
 #include "common/TournamentCodes.h"
+#include "platform/vb/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(ByesRounds, TheRefusalTellsTheMultiplesAndTheRangeOfANumberTooLarge)
         {"trois", 0, QStringLiteral("Le nombre saisi doit être > 0 et multiple de 1 (1,2,3, etc..)")},
         {"100000", 4, range + QStringLiteral(" et multiple de 4 (4,8,12, etc..)")},
         {" 32768 ", 2, range + QStringLiteral(" et multiple de 2 (2,4,6, etc..)")},
-        {"1e9", 0, range},
+        {"1e9", 2, QStringLiteral("Le nombre saisi doit être > 0 et multiple de 2 (2,4,6, etc..)")},  // 1
     };
     for (const auto& c : cases)
         EXPECT_EQ(roundsRefusal(QString::fromUtf8(c.typed), c.tourExempt), c.refusal) << '"' << c.typed << '"';
@@ -86,6 +87,31 @@ TEST(ByesRounds, OnlyAPositiveWholeMultipleThatFitsARoundCountIsValid)
     for (const auto& c : cases)
         EXPECT_EQ(validRounds(QString::fromUtf8(c.typed), c.tourExempt), c.rounds)
             << '"' << c.typed << "\" against " << c.tourExempt;
+}
+
+// The texts the help once read otherwise than every other box: a number with an exponent is
+// read by its leading number, as the draw window's tournament box reads it.
+TEST(ByesRounds, ANumberWithAnExponentReadsAsItsLeadingNumber)
+{
+    const struct {
+        const char* typed;
+        std::int16_t tourExempt;
+        std::optional<std::int16_t> rounds;
+    } cases[] = {
+        {"1e3", 0, 1},  // once 1000
+        {"4e1", 4, 4},  // once 40
+        {"6E-0", 6, 6},
+        {" 2e+1 ", 2, 2},  // once 20
+        {"1e3", 2, {}},    // 1 is no multiple of 2; once 1000, stored
+        {"2.5e1", 0, {}},  // 2.5 is no whole number; once 25
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(validRounds(typed, c.tourExempt), c.rounds) << '"' << c.typed << "\" against " << c.tourExempt;
+        if (c.rounds) {
+            EXPECT_EQ(*c.rounds, vb::CInt(vb::Val(typed))) << '"' << c.typed << '"';
+        }
+    }
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ using namespace ui;
 
 class SuperMeleeDrawTest : public DrawWindowTest {
 protected:
-    std::int32_t superMelee(int entries, std::int16_t nbparties, std::int16_t nbterrains)
+    std::int32_t superMelee(int entries, std::int16_t nbparties, std::int16_t nbterrains,
+                            const QString& type = test::TournamentSettings{}.type)
     {
         test::TournamentSettings settings;
         settings.tirage = common::tiragesuper;
+        settings.type = type;
         settings.nbparties = nbparties;
         settings.nbterrains = nbterrains;
         const auto concours = test::addTournament(bdd(), settings);
@@ -100,6 +102,19 @@ TEST_F(SuperMeleeDrawTest, ThirteenDoublettesWithoutShooterOverFourRoundsSitOutI
                   12);
     }
     EXPECT_TRUE(out.count(13)) << "the leftover code sits out round 1";
+}
+
+// Twenty-seven triplettes without a shooter over four rounds of the installed schedules: the
+// three leftover players play rounds 2 to 4 and meet nobody a second time.
+TEST_F(SuperMeleeDrawTest, TheByesMakeNobodyMeetAgainWhereTheSchedulesLeaveRoom)
+{
+    const auto concours = superMelee(27, 4, 0, QStringLiteral("2 - Triplette"));
+    auto& w = shown(concours);
+    click(w.Command1);
+
+    ASSERT_EQ(w.Text1.Text(), QStringLiteral("Tirage Terminé"));
+    EXPECT_EQ(bdd().OpenSnapshot(Sql("select count(*) from tabexempts where concours=?"), {concours})[0].toLong(), 12);
+    EXPECT_EQ(doublonsLines(bdd(), concours), QStringList());
 }
 
 // With the extra round: the four players who sat out over the four rounds play round 5, as

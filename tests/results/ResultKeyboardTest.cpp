@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace qv::results {
@@ -212,6 +213,8 @@ TEST_F(ResultWindowTest, TheScoreTypedAfterAPickInTheRecordedListReplacesTheOneS
 // A recorded result corrected by keyboard alone after a click in the recorded list, under
 // either rule: the box that Tab or the click gives the keyboard has its score selected, and
 // what is typed replaces it, a special word too (translated on Enter, never under the key).
+// A score refused on Enter keeps the keyboard and stays selected in its box, so that the one
+// typed next replaces it there and never becomes the other team's.
 struct Correction {
     const char* name;
     std::int16_t resultats13;
@@ -219,6 +222,7 @@ struct Correction {
     std::vector<Qt::Key> moves;
     const char* typed;
     int stored1, stored2;
+    const char* refused = nullptr;  // typed and entered first, in the same box
 };
 
 const Correction corrections[] = {
@@ -227,6 +231,11 @@ const Correction corrections[] = {
     {"ByPointsBackByShiftTab", 0, 9, 1, {Qt::Key_Tab, Qt::Key_Backtab}, "7", 7, 1},
     {"ByPointsOverASpecialWord", 0, -1, 13, {}, "8", 8, 13},
     {"WonAt13OverASpecialWord", 1, -1, 13, {}, "8", 8, 13},
+    {"WonAt13AfterARefusedSecondScore", 1, 13, 11, {Qt::Key_Tab}, "7", 13, 7, "14"},
+    {"WonAt13AfterThirteenInTheSecondBox", 1, 13, 11, {Qt::Key_Tab}, "7", 13, 7, "13"},
+    {"WonAt13AfterARefusedFirstScore", 1, 11, 13, {}, "7", 7, 13, "14"},
+    {"ByPointsAfterARefusedSecondScore", 0, 13, 11, {Qt::Key_Tab}, "7", 13, 7, "14"},
+    {"ByPointsAfterARefusedFirstScore", 0, 11, 13, {}, "7", 7, 13, "14"},
 };
 
 class CorrectionTest : public ResultWindowTest, public ::testing::WithParamInterface<Correction> {};
@@ -248,19 +257,30 @@ TEST_P(CorrectionTest, WhatIsTypedOverARecordedScoreIsWhatIsStored)
     ASSERT_EQ(forms().ActiveControl(), &w.Score1);
     // The keys go where the keyboard is, as a person's do.
     const auto keyboard = [] { return QApplication::focusWidget(); };
+    const auto stored = [&] {
+        auto rs = bdd().OpenSnapshot(
+            db::Sql("select score_1, score_2 from scores where concours=? and tour=1 and equipe_1=1"), {concours_});
+        return std::pair{rs[0].toInt(), rs[1].toInt()};
+    };
     for (const Qt::Key move : c.moves)
         QTest::keyClick(keyboard(), move, move == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    QTest::keyClicks(keyboard(), QString::fromUtf8(c.typed));
     const auto* box = dynamic_cast<const TextBox*>(forms().ActiveControl());
     ASSERT_TRUE(box);
+    if (c.refused) {
+        QTest::keyClicks(keyboard(), QString::fromUtf8(c.refused));
+        QTest::keyClick(keyboard(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(stored(), std::pair(c.score1, c.score2)) << "the refused score is stored";
+        ASSERT_EQ(forms().ActiveControl(), box) << "the keyboard leaves the refused score";
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.refused));
+        EXPECT_EQ(box->SelLength(), box->Text().size());
+    }
+    QTest::keyClicks(keyboard(), QString::fromUtf8(c.typed));
+    ASSERT_EQ(forms().ActiveControl(), box);
     EXPECT_EQ(box->Text(), QString::fromUtf8(c.typed));
     QTest::keyClick(keyboard(), Qt::Key_Return);
 
-    auto rs = bdd().OpenSnapshot(
-        db::Sql("select score_1, score_2 from scores where concours=? and tour=1 and equipe_1=1"), {concours_});
-    ASSERT_FALSE(rs.EOF());
-    EXPECT_EQ(rs[0].toInt(), c.stored1);
-    EXPECT_EQ(rs[1].toInt(), c.stored2);
+    EXPECT_EQ(stored(), std::pair(c.stored1, c.stored2));
     EXPECT_EQ(w.Equipe1.Text(), QString()) << "the boxes are emptied after a store";
 }
 

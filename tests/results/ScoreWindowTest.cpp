@@ -149,6 +149,8 @@ const Refusal refusals[] = {
     {"WonAt13NoNumber", 1, "-18", "", ScoreBox::Score1, ScoreBox::Score1, "3:8/13"},
     {"WonAt13ThirteenForTheFirstTeam", 1, "13", "", ScoreBox::Score1, ScoreBox::Score1, "3:8/13"},
     {"WonAt13FourteenForTheFirstTeam", 1, "14", "", ScoreBox::Score1, ScoreBox::Score1, "3:8/13"},
+    {"WonAt13ThirteenForTheSecondTeam", 1, "", "13", ScoreBox::Score2, ScoreBox::Score2, "3:13/8"},
+    {"WonAt13FourteenForTheSecondTeam", 1, "", "14", ScoreBox::Score2, ScoreBox::Score2, "3:13/8"},
     {"ByPointsNoNumber", 0, "5", "8x", ScoreBox::Score1, ScoreBox::Score2, "3:5/8"},
     {"ByPointsFourteen", 0, "14", "5", ScoreBox::Score1, ScoreBox::Score1, "3:8/5"},
     {"ByPointsTwentyWhereEnterIsPressed", 0, "5", "20", ScoreBox::Score2, ScoreBox::Score2, "3:5/8"},

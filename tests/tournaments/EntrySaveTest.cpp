@@ -11,6 +11,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Notice.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 using namespace qv;
@@ -190,6 +192,34 @@ TEST_F(EntrySaveTest, ApostrophesAreStoredAsGraveAccentsAndFoundAgain)
     fillEntry(w, QStringLiteral("d'artagnan"), QStringLiteral("l'1"), QStringLiteral("l'union"));
     w.Okc_Click();
     EXPECT_EQ(count("select count(*) from Joueurs where Nom like 'd%artagnan'"), 1);
+}
+
+// A line break or a tab pasted into a box is shown there as a blank and stored as one: the
+// player's row in the lists and in palmares.csv stays one line.
+TEST_F(EntrySaveTest, APastedLineBreakIsStoredAsABlank)
+{
+    auto& w = showWindow<Ejoueurs>();
+    const auto paste = [](TextBox& box, const QString& text) {
+        focus(box);
+        QGuiApplication::clipboard()->setText(text);
+        key(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(w.NomJ(0), QStringLiteral("Durand\r\nPaul\r\n"));
+    ASSERT_EQ(w.NomJ(0).Text(), QStringLiteral("Durand\r\nPaul\r\n")) << "the paste did not reach the box";
+    paste(w.LicenceJ(0), QStringLiteral("77\t"));
+    paste(w.Société, QStringLiteral("Les\nAmis"));
+    click(w.Okc);
+    EXPECT_EQ(count("select count(*) from Joueurs where Nom='Durand Paul' and licence='77 ' and societe='Les Amis'"),
+              1);
+
+    // Refused as a second entry of the same player: the boxes show what was looked up.
+    fillEntry(w, QStringLiteral("durand\npaul"), QStringLiteral("77\r\n"), QStringLiteral("les\tamis"));
+    boxes.expectMsgBox(duplicate, vbOKOnly + vbExclamation, QStringLiteral("Attention"));
+    w.Okc_Click();
+    EXPECT_EQ(w.NomJ(0).Text(), QStringLiteral("durand paul"));
+    EXPECT_EQ(w.LicenceJ(0).Text(), QStringLiteral("77 "));
+    EXPECT_EQ(w.Société.Text(), QStringLiteral("les amis"));
+    EXPECT_EQ(entriesOf(current), 1);
 }
 
 TEST_F(EntrySaveTest, TournamentDeletedMeanwhileStoresNothingAndRebuilds)

@@ -25,22 +25,14 @@ struct SuperByes {
     bool failed() const { return failedCode != 0; }
 };
 
-// Whether a leftover code whose forward search runs out is searched on for.
-enum class ByesFallback {
-    Off,
-    On
-};
-
 // `rounds` are the tournament's rounds 1 to R, each placing the codes 1 to nbj - r once;
-// `tireur` tells by code (1 to nbj) who is a shooter. Each leftover code is first served
-// by the forward-only search over the candidates of his kind (team-mates against team-mates,
-// opponents against opponents side by side, round t itself included); where that search
-// runs out, every player of his kind who has not sat out is tried again for each remaining
-// round, one whose round brings none of the leftover's earlier team-mates or opponents
-// first, else the fewest of them. A swapped-in player takes the place only: the team keeps
-// its number. On failure the rounds keep the swaps made so far. Without the fallback, the
-// forward search alone decides, and its running out is the failure.
-SuperByes exemptsuper(std::vector<DrawnRound>& rounds, const std::vector<bool>& tireur, int nbj, int r,
-                      ByesFallback fallback = ByesFallback::On);
+// `tireur` tells by code (1 to nbj) who is a shooter. Of the placements of the leftover codes
+// the step takes one that makes them meet the fewest players again: a team-mate again as a
+// team-mate, an opponent again as an opponent, leftovers among themselves included. It looks
+// depth first, the fewest repeats and then the lowest codes first, within a bounded amount of
+// work, so that the same rounds always give the same byes. A swapped-in player takes the place
+// only: the team keeps its number. It fails only when a kind has fewer players to sit out than
+// its leftovers need, and then changes no round.
+SuperByes exemptsuper(std::vector<DrawnRound>& rounds, const std::vector<bool>& tireur, int nbj, int r);
 
 }  // namespace qv::draws

@@ -172,6 +172,14 @@ QString WhatStandsInPlaceOfFile(const QString& path)
     return S_ISDIR(reached.st_mode) ? folderInPlaceText(path) : notAFileText(path);
 }
 
+bool SameFile(const QString& path, const QString& other)
+{
+    struct stat one {
+    }, two{};
+    return ::stat(encoded(path).constData(), &one) == 0 && ::stat(encoded(other).constData(), &two) == 0
+           && one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+}
+
 bool CanWriteInPlace(const QString& path)
 {
     const QByteArray file = encoded(path), folder = encoded(QFileInfo(path).absolutePath());

@@ -52,6 +52,8 @@ bool FileExists(const QString& path);
 // What stands at path in place of a file, in French and naming it (a folder, a link to a file
 // that is not there...); empty when a file stands there, or nothing at all.
 QString WhatStandsInPlaceOfFile(const QString& path);
+// Both paths reach one file: a link to the other, a second name of it, another way to it.
+bool SameFile(const QString& path, const QString& other);
 // The file and its folder accept writing: the engine's journal and the copies beside it.
 bool CanWriteInPlace(const QString& path);
 // The disk that holds path takes no writing at all (mounted read-only): no right given on the

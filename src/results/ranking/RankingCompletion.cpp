@@ -17,10 +17,10 @@ std::optional<std::int64_t> wholeNumber(const QString& text)
     for (QChar c : digits)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
-    const std::int64_t value = digits.toLongLong();
+    const double value = vb::Val(digits);
     if (value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return value;
+    return static_cast<std::int64_t>(value);
 }
 
 }  // namespace

@@ -34,6 +34,25 @@ bool entryNumberOutOfRange(double number, std::optional<int> highest)
 
 int proposedEntryNumber(std::optional<int> highest) { return highest ? *highest + 1 : 1; }
 
+QString withoutControlCharacters(const QString& text)
+{
+    const auto breaksTheLine = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!breaksTheLine(text[i])) {
+            kept += text[i];
+            continue;
+        }
+        kept += QLatin1Char(' ');
+        while (i + 1 < text.size() && breaksTheLine(text[i + 1]))
+            ++i;
+    }
+    return kept;
+}
+
 QString shootersLine(const QString& countWord, int shooters, const QString& after)
 {
     return countWord + QStringLiteral(" / ") + QString::number(shooters) + after;

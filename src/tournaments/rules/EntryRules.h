@@ -16,6 +16,10 @@ bool entryNumberOutOfRange(double number, std::optional<int> highest);
 // The number proposed for the next entry: the highest + 1, or 1 without entries.
 int proposedEntryNumber(std::optional<int> highest);
 
+// A name, a licence or a club as its one-line box shows it: each run of control characters (a
+// pasted line break, a tab) becomes one blank, so that no row of a list or a file breaks there.
+QString withoutControlCharacters(const QString& text);
+
 // The count line of the entry window: the count word, " / ", the shooters, and what follows.
 QString shootersLine(const QString& countWord, int shooters, const QString& after);
 

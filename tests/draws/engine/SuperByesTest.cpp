@@ -40,10 +40,10 @@ TEST(SuperByes, NothingLeftOverOrOneRound)
     EXPECT_EQ(byes.byes, (std::vector<SuperBye>{{1, 10}, {1, 9}}));
 }
 
-TEST(SuperByes, TheForwardSearchTakesTheFirstPlayerThatPasses)
+TEST(SuperByes, ALeftoverTakesThePlaceOfTheOneWhoSitsOut)
 {
-    // Nine doublettes, no shooter, the formula's rounds (G = 2): leftover 9 replaces the lowest
-    // codes that pass, each in the place the replaced player had.
+    // Nine doublettes, no shooter, the formula's rounds (G = 2): leftover 9 plays each round
+    // from 2 on in the place the replaced player had.
     auto rounds = formulaRounds(2, 2, 3);
     const auto before = rounds;
     const SuperByes byes = exemptsuper(rounds, shooters(9, {}), 9, 1);
@@ -62,7 +62,7 @@ TEST(SuperByes, TheForwardSearchTakesTheFirstPlayerThatPasses)
                 EXPECT_EQ(now[g].team1[place], swapped ? 9 : was[g].team1[place]);
             }
     }
-    EXPECT_EQ(byes.byes[1], (SuperBye{2, 1})) << "code 1 passes every check in round 2";
+    EXPECT_EQ(byes.byes[1], (SuperBye{2, 1})) << "in round 2 nobody is met again: the lowest code";
     // Code 1 led his team in round 2: the team keeps his number without him.
     const Game& game = rounds[1].rencontres[1];
     EXPECT_EQ(game.team1[0], 9);
@@ -70,17 +70,73 @@ TEST(SuperByes, TheForwardSearchTakesTheFirstPlayerThatPasses)
     EXPECT_EQ(before[1].rencontres[1].team1[0], 1);
 }
 
-TEST(SuperByes, TheFallbackPlacesALeftoverTheForwardSearchCannot)
+// The pairings of the leftover codes that repeat: a team-mate met again as a team-mate, an
+// opponent again as an opponent, leftovers among themselves included.
+int leftoversMetAgain(const std::vector<DrawnRound>& rounds, int firstLeftover)
 {
-    // Thirteen doublettes without a shooter over four formula rounds: the forward search runs
-    // out for leftover 13; searching on over every pointer who has not sat out places him.
-    auto partOnly = formulaRounds(3, 2, 4);
-    const SuperByes failed = exemptsuper(partOnly, shooters(13, {}), 13, 1, ByesFallback::Off);
-    EXPECT_TRUE(failed.failed());
-    EXPECT_EQ(failed.failedCode, 13);
-    EXPECT_FALSE(failed.failedShooter);
-    EXPECT_TRUE(failed.byes.empty());
+    std::map<std::pair<int, int>, int> mates, opponents;
+    for (const DrawnRound& round : rounds)
+        for (const Game& game : round.rencontres) {
+            for (const auto* team : {&game.team1, &game.team2})
+                for (const int a : *team)
+                    for (const int b : *team)
+                        if (a > 0 && a < b)
+                            ++mates[{a, b}];
+            for (const int a : game.team1)
+                for (const int b : game.team2)
+                    if (a > 0 && b > 0)
+                        ++opponents[{std::min(a, b), std::max(a, b)}];
+        }
+    int repeats = 0;
+    for (const auto* met : {&mates, &opponents})
+        for (const auto& [pair, times] : *met)
+            if (pair.second >= firstLeftover)
+                repeats += times - 1;
+    return repeats;
+}
 
+TEST(SuperByes, TheLeftoversMeetNobodyAgainWhereTheRoundsLeaveRoom)
+{
+    // Sizes where a search that never goes back on a player it passed over either ran out or
+    // gave a leftover a team-mate or an opponent a second time; the formula's rounds.
+    const struct {
+        int p, nbj, rounds, shooters;  // the shooters hold the codes 1 on
+    } cases[] = {
+        {2, 19, 5, 0}, {2, 23, 4, 10}, {3, 16, 4, 0}, {3, 22, 5, 0}, {3, 14, 5, 0}, {3, 41, 4, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "P " << c.p << ", " << c.nbj << " players, " << c.rounds << " rounds");
+        const int r = c.nbj % (2 * c.p);
+        auto rounds = formulaRounds((c.nbj - r) / (2 * c.p), c.p, c.rounds);
+        std::set<int> shooterCodes;
+        for (int code = 1; code <= c.shooters; ++code)
+            shooterCodes.insert(code);
+        const std::vector<bool> tireur = shooters(c.nbj, shooterCodes);
+        const SuperByes byes = exemptsuper(rounds, tireur, c.nbj, r);
+        ASSERT_FALSE(byes.failed());
+        EXPECT_EQ(leftoversMetAgain(rounds, c.nbj - r + 1), 0);
+        EXPECT_EQ(static_cast<int>(byes.byes.size()), r * c.rounds);
+        int leftoverShooters = 0;
+        for (int k = c.nbj - r + 1; k <= c.nbj; ++k)
+            leftoverShooters += tireur[static_cast<std::size_t>(k)];
+        std::set<int> out;
+        std::map<int, int> shootersOut;
+        for (const SuperBye& bye : byes.byes) {
+            EXPECT_TRUE(out.insert(bye.exempt).second) << bye.exempt << " sits out twice";
+            shootersOut[bye.tour] += tireur[static_cast<std::size_t>(bye.exempt)];
+        }
+        for (int t = 1; t <= c.rounds; ++t)
+            EXPECT_EQ(shootersOut[t], leftoverShooters) << "a shooter for a shooter, round " << t;
+        // The same rounds give the same byes.
+        auto again = formulaRounds((c.nbj - r) / (2 * c.p), c.p, c.rounds);
+        EXPECT_EQ(exemptsuper(again, tireur, c.nbj, r).byes, byes.byes);
+    }
+}
+
+TEST(SuperByes, ALeftoverIsPlacedWhereASearchThatNeverGoesBackRunsOut)
+{
+    // Thirteen doublettes without a shooter over four formula rounds: a search that passes over
+    // each player once, never to try him again, runs out for leftover 13.
     auto rounds = formulaRounds(3, 2, 4);
     const SuperByes byes = exemptsuper(rounds, shooters(13, {}), 13, 1);
     ASSERT_FALSE(byes.failed());
@@ -94,6 +150,18 @@ TEST(SuperByes, TheFallbackPlacesALeftoverTheForwardSearchCannot)
             }
         EXPECT_EQ(inRound, 1) << "round " << t;
     }
+    EXPECT_EQ(leftoversMetAgain(rounds, 13), 0);
+}
+
+TEST(SuperByes, WhereRepeatsCannotBeAvoidedTheDrawStillSucceeds)
+{
+    // Nine doublettes over nine rounds: leftover 9 meets two opponents a round, sixteen in all,
+    // among eight players.
+    auto rounds = formulaRounds(2, 2, 9);
+    const SuperByes byes = exemptsuper(rounds, shooters(9, {}), 9, 1);
+    ASSERT_FALSE(byes.failed());
+    EXPECT_EQ(byes.byes.size(), 9u);
+    EXPECT_GE(leftoversMetAgain(rounds, 9), 8);
 }
 
 TEST(SuperByes, FailsOnlyWhenNoPlayerOfTheKindIsLeft)
@@ -101,10 +169,17 @@ TEST(SuperByes, FailsOnlyWhenNoPlayerOfTheKindIsLeft)
     // Ten doublettes over three rounds, leftovers 10 and 9. Leftover 10 a shooter with one
     // other shooter: after one swap none is left, whatever the search.
     auto rounds = formulaRounds(2, 2, 3);
+    const auto before = rounds;
     SuperByes byes = exemptsuper(rounds, shooters(10, {1, 10}), 10, 2);
     EXPECT_TRUE(byes.failed());
     EXPECT_EQ(byes.failedCode, 10);
     EXPECT_TRUE(byes.failedShooter);
+    EXPECT_TRUE(byes.byes.empty());
+    for (std::size_t t = 0; t < rounds.size(); ++t)
+        for (std::size_t g = 0; g < rounds[t].rencontres.size(); ++g) {
+            EXPECT_EQ(rounds[t].rencontres[g].team1, before[t].rencontres[g].team1) << "no round changes";
+            EXPECT_EQ(rounds[t].rencontres[g].team2, before[t].rencontres[g].team2) << "no round changes";
+        }
 
     // Leftover 10 served, leftover 9 a pointer with pointers 5 and 9 only.
     rounds = formulaRounds(2, 2, 3);

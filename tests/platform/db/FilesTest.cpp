@@ -180,6 +180,27 @@ TEST_F(WholeFileTest, AFolderInTheFilesPlaceIsNamedAndStays)
     EXPECT_TRUE(QDir(target).exists(QStringLiteral("inside")));
 }
 
+TEST_F(WholeFileTest, OneFileIsTheSameFileByEveryWayToItOnly)
+{
+    WriteFileWhole(target, earlier);
+    const QString copy = file(QStringLiteral("copie.csv"));
+    qv::db::CopyFile(target, copy);
+    const QString link = file(QStringLiteral("lien.csv"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString secondName = file(QStringLiteral("second.csv"));
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(secondName).constData()), 0);
+    const QString throughAFolder = file(QStringLiteral("dossier")) + QStringLiteral("/../palmares.csv");
+    ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("dossier"))));
+
+    EXPECT_TRUE(qv::db::SameFile(target, target));
+    EXPECT_TRUE(qv::db::SameFile(link, target));
+    EXPECT_TRUE(qv::db::SameFile(target, secondName));
+    EXPECT_TRUE(qv::db::SameFile(throughAFolder, link));
+    EXPECT_FALSE(qv::db::SameFile(copy, target)) << "a copy is another file";
+    EXPECT_FALSE(qv::db::SameFile(file(QStringLiteral("absent.csv")), target));
+    EXPECT_FALSE(qv::db::SameFile(file(QStringLiteral("absent.csv")), file(QStringLiteral("absent.csv"))));
+}
+
 TEST_F(WholeFileTest, StoppedWritesLeaveNothingOnceRemovedAndEveryOtherFileStays)
 {
     const QStringList leftovers = {".palmares.csv.Ab12Cd.part", ".myTmpDB.mde.x9Y8z7.part",

@@ -58,6 +58,23 @@ TEST(EntryRules, FormatLineShortensTheLabelAfterTheFormatWord)
     EXPECT_EQ(formatLine("Doublette", 1, 4), "4xMélée oubl");
 }
 
+TEST(EntryRules, EachRunOfControlCharactersBecomesOneBlank)
+{
+    const struct {
+        QString pasted, kept;
+    } cases[] = {
+        {QStringLiteral("Dupont\r\nJean"), QStringLiteral("Dupont Jean")},
+        {QStringLiteral("Dupont\tJean\t123"), QStringLiteral("Dupont Jean 123")},
+        {QStringLiteral("Dupont\n"), QStringLiteral("Dupont ")},
+        {QStringLiteral("\x1b\x7f\u0085Dupont"), QStringLiteral(" Dupont")},
+        {QStringLiteral("Dupont\u2028Jean\u2029"), QStringLiteral("Dupont Jean ")},
+        {QStringLiteral("Dupont  Jean"), QStringLiteral("Dupont  Jean")},  // typed blanks stay
+        {QStringLiteral("Élodie d'Aubert"), QStringLiteral("Élodie d'Aubert")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutControlCharacters(c.pasted), c.kept) << qPrintable(c.pasted);
+}
+
 TEST(EntryRules, EntryNumberRangeAndProposal)
 {
     EXPECT_TRUE(entryNumberOutOfRange(0, 12));
