@@ -10,7 +10,7 @@
 #include "common/LoadTournament.h"
 #include "common/TournamentCodes.h"
 #include "common/TournamentRow.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawMessages.h"
 #include "draws/DrawnTournament.h"

@@ -8,7 +8,7 @@
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
 #include "common/TournamentRow.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/ui/support/UserInput.h"
 #include "tournaments/Ejoueurs.h"
 #include "tournaments/EntryStore.h"

@@ -10,7 +10,7 @@
 #include "common/LoadTournament.h"
 #include "common/TournamentContext.h"
 #include "common/TournamentRow.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/TabParties.h"
 #include "draws/TableOfGamesRows.h"
 #include "platform/ui/support/UserInput.h"

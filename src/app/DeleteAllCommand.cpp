@@ -3,8 +3,8 @@
 
 #include "app/MaintenanceSteps.h"
 #include "app/Roruri.h"
-#include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
+#include "common/helpers/AnonymousPlayer.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"

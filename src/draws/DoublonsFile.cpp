@@ -1,6 +1,6 @@
 #include "DoublonsFile.h"
 
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/engine/RepeatedPairings.h"
 #include "platform/db/Files.h"
 

@@ -1,6 +1,6 @@
 #include "TableOfGames.h"
 
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 
 #include <algorithm>
 #include <limits>

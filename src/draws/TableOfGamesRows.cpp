@@ -1,6 +1,6 @@
 #include "TableOfGamesRows.h"
 
-#include "common/AnonymousPlayer.h"
+#include "common/helpers/AnonymousPlayer.h"
 
 namespace qv::draws {
 

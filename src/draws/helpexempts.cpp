@@ -4,7 +4,7 @@
 #include "common/TournamentCodes.h"
 #include "common/TournamentContext.h"
 #include "common/TournamentRow.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/ByesRounds.h"
 #include "draws/DrawEntries.h"
 #include "draws/Tirages.h"

@@ -1,9 +1,9 @@
 #include "LabelTexts.h"
 
-#include "common/AnonymousPlayer.h"
-#include "common/Discipline.h"
 #include "common/TournamentCodes.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/AnonymousPlayer.h"
+#include "common/helpers/Discipline.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Texts.h"
 

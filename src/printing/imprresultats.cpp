@@ -1,10 +1,10 @@
 #include "printing/imprresultats.h"
 
-#include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/AnonymousPlayer.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
 #include "platform/vb/Numbers.h"

@@ -1,6 +1,6 @@
 #include "RoundList.h"
 
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 
 namespace qv::results {
 

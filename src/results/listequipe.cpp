@@ -1,11 +1,11 @@
 #include "listequipe.h"
 
-#include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
 #include "common/captions/FixedWidth.h"
+#include "common/helpers/AnonymousPlayer.h"
 #include "platform/ui/Forms.h"
 #include "results/BoxNumbers.h"
 #include "results/EResultats.h"

@@ -8,7 +8,7 @@
 #include "common/Bdd.h"
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 

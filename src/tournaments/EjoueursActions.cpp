@@ -9,7 +9,7 @@
 #include "common/LoadTournament.h"
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Notice.h"

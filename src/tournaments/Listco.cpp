@@ -4,8 +4,8 @@
 
 #include "common/Bdd.h"
 #include "common/GridColumns.h"
-#include "common/ZeroPadding.h"
 #include "common/captions/Captions.h"
+#include "common/helpers/ZeroPadding.h"
 #include "common/layout/redimform.h"
 #include "platform/vb/Vb.h"
 

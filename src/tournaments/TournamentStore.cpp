@@ -1,7 +1,7 @@
 #include "tournaments/TournamentStore.h"
 
-#include "common/AnonymousPlayer.h"
 #include "common/TournamentRow.h"
+#include "common/helpers/AnonymousPlayer.h"
 
 namespace qv::tournaments {
 

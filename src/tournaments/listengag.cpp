@@ -4,7 +4,6 @@
 #include "tournaments/ListState.h"
 #include "tournaments/PlayerLists.h"
 
-#include "common/AnonymousPlayer.h"
 #include "common/Bdd.h"
 #include "common/GridColumns.h"
 #include "common/LoadTournament.h"
@@ -12,6 +11,7 @@
 #include "common/TournamentContext.h"
 #include "common/captions/Captions.h"
 #include "common/captions/FixedWidth.h"
+#include "common/helpers/AnonymousPlayer.h"
 #include "common/layout/redimform.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"

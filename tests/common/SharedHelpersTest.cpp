@@ -1,8 +1,8 @@
-#include "common/AnonymousPlayer.h"
 #include "common/ProgramFolder.h"
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/AnonymousPlayer.h"
+#include "common/helpers/ZeroPadding.h"
 
 #include "support/QStringPrinter.h"
 

@@ -3,7 +3,7 @@
 
 #include "draws/Tirages.h"
 #include "DrawWindowTest.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/DoublonsFile.h"
 #include "draws/DrawEntries.h"
 #include "draws/DrawMessages.h"

@@ -4,7 +4,7 @@
 #include "draws/helpexempts.h"
 #include "DrawWindowTest.h"
 #include "common/LoadTournament.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/ByesRounds.h"
 #include "platform/ui/Forms.h"
 

@@ -6,7 +6,7 @@
 
 #include "DesktopResults.h"
 
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/DrawMessages.h"
 #include "draws/DrawnTournament.h"
 #include "draws/Tirages.h"

@@ -7,7 +7,7 @@
 #include "common/Messages.h"
 #include "common/TournamentCodes.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/Tirages.h"
 #include "platform/print/PrintRecord.h"
 #include "platform/ui/Constants.h"

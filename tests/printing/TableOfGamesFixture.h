@@ -1,7 +1,7 @@
 #pragma once
 // Lines in the layout of the table-of-games list.
 
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "ResultWindowTest.h"
 
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "draws/Tirages.h"
 #include "platform/ui/Forms.h"
 #include "results/Palmares.h"

@@ -5,7 +5,7 @@
 #include "ResultWindowTest.h"
 
 #include "common/Messages.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/ui/Forms.h"
 #include "results/ResultLists.h"
 #include "results/ResultTexts.h"

@@ -5,7 +5,7 @@
 #include "common/LoadTournament.h"
 #include "common/Messages.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
 

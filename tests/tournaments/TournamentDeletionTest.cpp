@@ -8,7 +8,7 @@
 #include "common/Messages.h"
 #include "common/SortOrder.h"
 #include "common/TournamentContext.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "results/ranking/RankingTotals.h"
 
-#include "common/AnonymousPlayer.h"
-#include "common/ZeroPadding.h"
+#include "common/helpers/AnonymousPlayer.h"
+#include "common/helpers/ZeroPadding.h"
 #include "platform/vb/Texts.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The rules of the tournament window that need no window and no database: the discipline
 // code, the order of the save refusals and the list's format column.
 
-#include "common/Discipline.h"
+#include "common/helpers/Discipline.h"
 
 #include <QDate>
 #include <QString>

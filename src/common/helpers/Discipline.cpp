@@ -1,4 +1,4 @@
-#include "common/Discipline.h"
+#include "common/helpers/Discipline.h"
 
 #include "platform/vb/Numbers.h"
 

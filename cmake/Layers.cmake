@@ -1,0 +1,207 @@
+# The libraries of src/ and the layers they keep. Each folder of src/ is one library, placed by
+# QV_LAYERS (folders from the bottom layer up); the libraries of QV_PLAIN_FOLDERS bring nothing
+# beyond QV_PLAIN_BASE. qv_check_layers(), once every folder is added, refuses a link that does
+# not go down a layer and has the build check every quoted include (CheckIncludes.cmake).
+
+set(QV_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
+
+# The rank of a folder in QV_LAYERS, -1 when no layer holds it.
+function(qv_rank_of folder out)
+  set(rank -1)
+  set(index 0)
+  foreach(layer IN LISTS QV_LAYERS)
+    string(REPLACE " " ";" folders "${layer}")
+    if(folder IN_LIST folders)
+      set(rank ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# qv_library(name SOURCES ... LINKS ...): the static library of this folder. Those that link it see
+# its own headers alone (the folder's *.h; a folder inside it is a library of its own), as links
+# under build/include/<name>/ at their path from src/.
+function(qv_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  qv_rank_of(${folder} rank)
+  if(rank LESS 0)
+    message(FATAL_ERROR "${folder}/CMakeLists.txt: ${name} is in a folder that no layer of QV_LAYERS holds")
+  endif()
+  get_property(taken DIRECTORY PROPERTY QV_LIBRARY)
+  if(taken)
+    message(FATAL_ERROR "${folder}/CMakeLists.txt: ${name} would be a second library of ${folder}, "
+      "beside ${taken}: a folder is one library, a folder inside it another")
+  endif()
+  set_property(DIRECTORY PROPERTY QV_LIBRARY ${name})
+
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(RELATIVE_PATH include_path ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(include_dir ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${include_dir})
+  file(MAKE_DIRECTORY ${include_dir}/${include_path})
+  foreach(header IN LISTS headers)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${include_dir}/${include_path}/${header} SYMBOLIC)
+  endforeach()
+  add_library(${name} STATIC ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${include_dir})
+  target_link_libraries(${name} PUBLIC ${L_LINKS})
+  set_target_properties(${name} PROPERTIES QV_FOLDER ${folder} QV_RANK ${rank})
+  set_property(GLOBAL APPEND PROPERTY QV_LIBRARIES ${name})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_note_outside_links [[${name}]])")
+endfunction()
+
+# At the end of the library's folder, where the targets its CMakeLists.txt imported are still
+# seen: which of its links come from outside the project.
+function(qv_note_outside_links library)
+  get_property(links TARGET ${library} PROPERTY LINK_LIBRARIES)
+  foreach(linked IN LISTS links)
+    if(TARGET ${linked})
+      get_target_property(imported ${linked} IMPORTED)
+      if(imported)
+        set_property(TARGET ${library} APPEND PROPERTY QV_OUTSIDE_LINKS ${linked})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# What a library reaches through its links: its own links, then what each library of src/ among
+# them passes on. With `headers`, what passes on is what the library's headers show (its PUBLIC
+# links); with `links`, everything it brings into the link (its PRIVATE links too). Sets
+# ${out} to the list and ${out}_via_<item> to the library each item came through.
+function(qv_reach library what out)
+  get_property(libraries GLOBAL PROPERTY QV_LIBRARIES)
+  get_property(queue TARGET ${library} PROPERTY LINK_LIBRARIES)
+  set(reached)
+  foreach(item IN LISTS queue)
+    set(via_${item} ${library})
+  endforeach()
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item MATCHES "^::@" OR item IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached ${item})
+    set(${out}_via_${item} ${via_${item}} PARENT_SCOPE)
+    if(NOT item IN_LIST libraries)
+      continue()
+    endif()
+    get_property(passed TARGET ${item} PROPERTY INTERFACE_LINK_LIBRARIES)
+    foreach(next IN LISTS passed)
+      if(next MATCHES "^\\$<LINK_ONLY:(.+)>$")
+        if(NOT what STREQUAL "links")
+          continue()
+        endif()
+        set(next ${CMAKE_MATCH_1})
+      endif()
+      if(NOT DEFINED via_${next})
+        set(via_${next} ${item})
+      endif()
+      list(APPEND queue ${next})
+    endforeach()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# Refuses a link of the library that is not to a library of a lower layer or to one from outside
+# the project (an imported target), and, for a plain library, whatever it brings beyond its base.
+function(qv_check_links library)
+  get_property(libraries GLOBAL PROPERTY QV_LIBRARIES)
+  get_target_property(folder ${library} QV_FOLDER)
+  get_target_property(rank ${library} QV_RANK)
+  get_property(links TARGET ${library} PROPERTY LINK_LIBRARIES)
+  get_property(outside TARGET ${library} PROPERTY QV_OUTSIDE_LINKS)
+  foreach(linked IN LISTS links)
+    if(linked MATCHES "^::@" OR linked IN_LIST outside)
+      continue()
+    endif()
+    if(NOT linked IN_LIST libraries)
+      if(TARGET ${linked})
+        set(why "is neither a library of src/ nor from outside the project")
+      else()
+        set(why "does not exist")
+      endif()
+      message(SEND_ERROR "${folder}/CMakeLists.txt: ${library} links ${linked}, which ${why}")
+      continue()
+    endif()
+    get_target_property(linked_rank ${linked} QV_RANK)
+    if(NOT linked_rank LESS rank)
+      get_target_property(linked_folder ${linked} QV_FOLDER)
+      if(linked_rank EQUAL rank)
+        set(why "both are of one layer, whose libraries never link one another")
+      else()
+        set(why "it is of a higher layer")
+      endif()
+      message(SEND_ERROR "${folder}/CMakeLists.txt: ${library} links ${linked} (${linked_folder}), "
+        "which is not below it: ${why}. A library links only libraries of a lower layer (QV_LAYERS).")
+    endif()
+  endforeach()
+
+  if(NOT folder IN_LIST QV_PLAIN_FOLDERS)
+    return()
+  endif()
+  qv_reach(${library} links brought)
+  foreach(item IN LISTS brought)
+    # What comes only through a link already refused is not told twice.
+    set(via ${brought_via_${item}})
+    if(NOT item IN_LIST QV_PLAIN_BASE AND (via STREQUAL library OR via IN_LIST QV_PLAIN_BASE))
+      set(through "")
+      if(NOT via STREQUAL library)
+        set(through " through ${via}")
+      endif()
+      list(JOIN QV_PLAIN_BASE ", " base)
+      message(SEND_ERROR "${folder}/CMakeLists.txt: ${library} is a plain library: it brings ${item}"
+        "${through}, where it may bring only the standard library and ${base}.")
+    endif()
+  endforeach()
+endfunction()
+
+# The build-time check of the library's quoted includes: every file of its folder, against the
+# include path the compiler gets, before any of the library is compiled.
+function(qv_add_include_check library)
+  get_target_property(folder ${library} QV_FOLDER)
+  get_property(libraries GLOBAL PROPERTY QV_LIBRARIES)
+  qv_reach(${library} headers seen)
+  set(linked)
+  foreach(item IN LISTS seen)
+    if(item IN_LIST libraries)
+      list(APPEND linked ${item})
+    endif()
+  endforeach()
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(settings ${CMAKE_BINARY_DIR}/layers/${library}.cmake)
+  file(GENERATE OUTPUT ${settings} CONTENT
+"set(QV_LIBRARY ${library})
+set(QV_FOLDER ${folder})
+set(QV_LINKED \"${linked}\")
+set(QV_FILES \"${files}\")
+set(QV_SEARCH_PATH \"$<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>\")
+include(${CMAKE_BINARY_DIR}/layers/libraries.cmake)
+")
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${library}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DQV_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DQV_BINARY_DIR=${CMAKE_BINARY_DIR}
+      -DQV_SETTINGS=${settings} -P ${QV_CHECK_INCLUDES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${settings} ${CMAKE_BINARY_DIR}/layers/libraries.cmake ${QV_CHECK_INCLUDES}
+    COMMENT "Checking the includes of ${library}"
+    VERBATIM)
+  add_custom_target(${library}_includes DEPENDS ${stamp})
+  add_dependencies(${library} ${library}_includes)
+endfunction()
+
+# Once every folder is added: the links of every library, and the check of its includes.
+function(qv_check_layers)
+  get_property(libraries GLOBAL PROPERTY QV_LIBRARIES)
+  set(owners "")
+  foreach(library IN LISTS libraries)
+    get_target_property(folder ${library} QV_FOLDER)
+    string(APPEND owners "set(QV_LIBRARY_OF_${folder} ${library})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/libraries.cmake CONTENT "${owners}" @ONLY)
+  foreach(library IN LISTS libraries)
+    qv_check_links(${library})
+    qv_add_include_check(${library})
+  endforeach()
+endfunction()
