@@ -102,9 +102,10 @@ EResultats::EResultats(common::ResultWindow rule) : Form(common::windowName(rule
     VALIDATION.design(4920, 3600, 615, 495);
     VALIDATION.Caption(QStringLiteral("Enr."));
     VALIDATION.ToolTipText(QStringLiteral("Résultats enregistrés"));
-    // A click on a button leaves the keyboard in the box the results are typed in.
+    // A click on a button leaves the keyboard in the box the results are typed in; pressed from
+    // the keyboard, it gives it to the first team's box, where the next game is typed.
     for (ui::PictureButton* button : {&hit, &valtir, &manquants, &VALIDATION})
-        button->clickLeavesKeyboard();
+        button->clickLeavesKeyboard(Equipe1);
 }
 
 void EResultats::clearGame()

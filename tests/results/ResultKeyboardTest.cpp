@@ -172,6 +172,37 @@ TEST_P(ButtonClickTest, AClickOnAButtonLeavesTheKeyboardInTheBoxTheGamesAreTyped
     EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
 }
 
+// The same buttons reached by Tab and pressed by Enter: the keyboard goes back to the team box,
+// at once or once the window the button opened is closed (Alt+F4), and the organiser types on.
+TEST_P(ButtonClickTest, AButtonPressedFromTheKeyboardGivesTheKeyboardBackToTheTeamBox)
+{
+    threeRounds();
+    auto& w = opened();
+    settleWindows();
+    ui::Control& button = w.*GetParam().button;
+    for (int tabs = 0; tabs < 12 && forms().ActiveControl() != &button; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(forms().ActiveControl(), &button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settleWindows();
+    if (ui::Form* opened = forms().ActiveForm(); opened != &w) {
+        opened->userClose();
+        settleWindows();
+    }
+    EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
+    EXPECT_EQ(QApplication::focusWidget(), w.Equipe1.widget());
+
+    const auto keyboard = [] { return QApplication::focusWidget(); };
+    QTest::keyClicks(keyboard(), QStringLiteral("3"));
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+    QTest::keyClicks(keyboard(), QStringLiteral("5"));
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+    const auto game = gameWithFirstTeam(bdd(), concours_, 3, 3);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->score1, 5);
+    EXPECT_EQ(game->score2, 13);
+}
+
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonClickTest, ::testing::ValuesIn(buttonClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 

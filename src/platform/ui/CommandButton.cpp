@@ -34,7 +34,7 @@ CommandButton::CommandButton(Form* form, const QString& name, int index, Control
     : Control(form, ControlKind::CommandButton, name, index, container), button_(new QPushButton(parentWidget()))
 {
     button_->setAutoDefault(false);
-    listen(button_, &QPushButton::clicked, [this](bool) { Click(); });
+    listen(button_, &QPushButton::clicked, [this](bool) { clickThenHandBack([this] { Click(); }); });
     setWidget(button_);
 }
 
@@ -55,7 +55,7 @@ PictureButton::PictureButton(Form* form, const QString& name, int index, Control
 {
     button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button_->setAutoFillBackground(true);
-    listen(button_, &QToolButton::clicked, [this](bool) { Click(); });
+    listen(button_, &QToolButton::clicked, [this](bool) { clickThenHandBack([this] { Click(); }); });
     setWidget(button_);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Buttons. Both take the focus when clicked, so the LostFocus of the control that had it
 // runs first; when that LostFocus shows a message box or an input box, the click is dropped.
-// A button made to leave the keyboard where it is (clickLeavesKeyboard) runs no LostFocus.
+// A button made to leave the keyboard where it is (clickLeavesKeyboard) runs no LostFocus;
+// reached by Tab and pressed there, it gives the keyboard to its home box.
 // The button that has the keyboard is pressed by Enter as by Space.
 // A picture button shows a picture from a file (and its caption, when it has one, below).
 

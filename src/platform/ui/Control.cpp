@@ -326,9 +326,24 @@ void Control::Refresh()
 
 void Control::SetFocus() { focusModel().setFocus(*this); }
 
-void Control::clickLeavesKeyboard()
+void Control::clickThenHandBack(const std::function<void()>& click)
+{
+    const bool fromKeyboard = !focusByClick_ && focusModel().focusedControl() == this;
+    click();
+    if (!fromKeyboard || !alive())
+        return;
+    if (!homeBox_->canTakeFocusOnceShown())
+        return;
+    if (focusModel().focusedControl() == this)
+        homeBox_->SetFocus();
+    else if (form_->ActiveControl() == this)
+        form_->rememberFocus(homeBox_);
+}
+
+void Control::clickLeavesKeyboard(Control& homeBox)
 {
     focusByClick_ = false;
+    homeBox_ = &homeBox;
     applyFocusPolicy();
 }
 

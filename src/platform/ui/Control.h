@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -106,8 +107,9 @@ public:
     // window still loading, the control takes the focus when the window is shown.
     void SetFocus();
     // Design: a click presses the control and leaves the keyboard where it was, as a toolbar's
-    // button does; Tab and the program still give it the keyboard.
-    void clickLeavesKeyboard();
+    // button does; Tab and the program still give it the keyboard. Pressed from the keyboard, it
+    // gives the keyboard to the home box, where the user types on.
+    void clickLeavesKeyboard(Control& homeBox);
 
     Event<> GotFocus;
     Event<> LostFocus;
@@ -133,6 +135,11 @@ protected:
     // Qt signal → guarded handler; the connection dies with the control.
     template <class Sender, class Signal, class Fn>
     void listen(Sender* sender, Signal signal, Fn fn);
+
+    // A button's click. One that leaves the keyboard where it is, pressed from the keyboard (Tab
+    // brought it there), gives the keyboard to its home box: at once, or, when the click opened
+    // another window, once that window goes.
+    void clickThenHandBack(const std::function<void()>& click);
 
     // Called for the watched objects' Qt events, inside the guard; true eats the event.
     virtual bool onQtEvent(QObject* watched, QEvent* event);
@@ -186,6 +193,7 @@ private:
     bool focusedByPress_ = false;
     bool pressing_ = false;
     bool focusByClick_ = true;
+    Control* homeBox_ = nullptr;  // where the keyboard goes after a press from the keyboard
 };
 
 template <class Sender, class Signal, class Fn>

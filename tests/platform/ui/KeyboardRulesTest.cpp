@@ -231,7 +231,7 @@ public:
         status.Text(QStringLiteral("Tirage terminé"));
         tool.design(120, 900, 700, 500);
         tool.Caption(QStringLiteral("Manq."));
-        tool.clickLeavesKeyboard();
+        tool.clickLeavesKeyboard(typed);
         tool.GotFocus = [this] { events << "tool_GotFocus"; };
         tool.Click = [this] { events << "tool_Click"; };
         typed.LostFocus = [this] { events << "typed_LostFocus"; };
@@ -275,12 +275,18 @@ TEST_F(ToolbarTest, AClickOnAToolbarButtonPressesItAndLeavesTheKeyboardInTheBox)
     EXPECT_EQ(t->typed.Text(), QStringLiteral("12"));
     EXPECT_EQ(t->events.count("tool_Click"), 2) << "Enter went to the box, not to the button";
 
-    // Tab reaches the button, and Enter presses it there.
-    t->events.clear();
-    press(Qt::Key_Tab);
-    ASSERT_EQ(focusedName(), QStringLiteral("tool"));
-    press(Qt::Key_Return);
-    EXPECT_EQ(t->events, QStringList({"typed_LostFocus", "tool_GotFocus", "tool_Click"}));
+    // Tab reaches the button, and Enter or Space presses it there: the keyboard goes to its home
+    // box, its text selected, so that the next number typed replaces it.
+    for (const Qt::Key pressKey : {Qt::Key_Return, Qt::Key_Space}) {
+        t->events.clear();
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), QStringLiteral("tool"));
+        press(pressKey);
+        EXPECT_EQ(t->events, QStringList({"typed_LostFocus", "tool_GotFocus", "tool_Click"}));
+        EXPECT_EQ(forms().ActiveControl(), &t->typed);
+        EXPECT_EQ(QApplication::focusWidget(), t->typed.widget());
+        EXPECT_EQ(t->typed.SelText(), QStringLiteral("12"));
+    }
 }
 
 TEST_F(ToolbarTest, TabPassesALockedLineThatShowsNoCaretAndStopsInALockedTextOfManyLines)
