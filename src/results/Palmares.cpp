@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Notice.h"
+#include "results/EResultats.h"
 #include "results/RankingGames.h"
 #include "results/ranking/RankingCompletion.h"
 
@@ -58,6 +59,9 @@ Palmares::Palmares() : Form("Palmares")
     BorderStyle(ui::vbFixedSingle);
     MinButton(false);
     MaxButton(false);
+    // Beside the result window and its lists, above it: a window manager that keeps a window's
+    // side windows above its other windows (xfwm4) would otherwise cover the ranking with them.
+    ownedBy(resultWindowInUse);
 
     TITRE(1).design(240, 0, 6735, 735);
     TITRE(1).Alignment(ui::vbCenter);
