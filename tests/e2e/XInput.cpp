@@ -25,14 +25,13 @@ const QString kKeyDelayMs = QStringLiteral("70");
 constexpr int kXdotoolMs = 60000;
 constexpr int kWindowManagerMs = 15000;  // the window manager to give a box the keyboard, to answer
 
-QString xdotool(const QStringList& arguments)
+void xdotool(const QStringList& arguments)
 {
     QProcess run;
     run.start(QStringLiteral("xdotool"), arguments);
     const bool finished = run.waitForFinished(10000);
     EXPECT_TRUE(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
         << "xdotool " << arguments.join(u' ').toStdString() << ": " << run.readAllStandardError().toStdString();
-    return QString::fromLatin1(run.readAllStandardOutput()).trimmed();
 }
 
 // xdotool runs while this loop takes the program's events, as the program would between keys.
@@ -72,6 +71,13 @@ QStringList clickAt(const QWidget& widget, QPoint at)
             QStringLiteral("1")};
 }
 
+// Qt's own connection: a reply on it comes after every event the X server sent before, which Qt
+// has then read.
+xcb_connection_t* xConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
 }  // namespace
 
 bool xdotoolAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
@@ -103,7 +109,7 @@ void xClickButton(const QDialog& box, const QString& text)
 XHand& XHand::type(const QString& text)
 {
     for (const QChar c : text)
-        key(QString(c));
+        key(c == u'/' ? QStringLiteral("slash") : QString(c));
     return *this;
 }
 
@@ -146,12 +152,30 @@ void XHand::run()
     keysLast_ = false;
 }
 
-unsigned long xFocusedWindow() { return xdotool({QStringLiteral("getwindowfocus")}).toULong(); }
-unsigned long xActiveWindow() { return xdotool({QStringLiteral("getactivewindow")}).toULong(); }
+// None, or PointerRoot (the keyboard following the pointer over the root window), is a normal
+// moment while a window closes: no window of ours has the keyboard yet.
+unsigned long xFocusedWindow()
+{
+    xcb_connection_t* connection = xConnection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
+    std::free(reply);
+    return focus == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : focus;
+}
+
+bool windowManagerLists(const char* hint)
+{
+    xcb_connection_t* connection = xConnection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::vector<xcb_atom_t> supported =
+        ui::xAtomList(connection, screen->root, ui::xAtom(connection, "_NET_SUPPORTED"));
+    return std::find(supported.begin(), supported.end(), ui::xAtom(connection, hint)) != supported.end();
+}
 
 QPoint xInnerOrigin(const QWidget& window)
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
         connection,
@@ -163,7 +187,7 @@ QPoint xInnerOrigin(const QWidget& window)
 
 QRect xFrame(const QWidget& window)
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
@@ -181,37 +205,31 @@ QRect xFrame(const QWidget& window)
 
 bool xHasState(const QWidget& window, const char* state)
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     const std::vector<xcb_atom_t> states =
         ui::xAtomList(connection, static_cast<xcb_window_t>(window.winId()), ui::xAtom(connection, "_NET_WM_STATE"));
     return std::find(states.begin(), states.end(), ui::xAtom(connection, state)) != states.end();
 }
 
-// The window manager answers a request for the frame of a window after the requests before it,
-// and the X server sends what it did in that order.
+// A window manager takes the requests it redirects in the order the X server made them, and
+// answers the new size asked for a window of ours that it does not manage by giving it: once
+// that size is there, it has answered what came before. (Core X: every window manager answers
+// it, where an EWMH request may go unanswered.)
 void windowManagerCaughtUp()
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t probe = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    const xcb_atom_t extents = ui::xAtom(connection, "_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = probe;
-    request.type = ui::xAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    const std::uint32_t size[] = {2, 2};
+    xcb_configure_window(connection, probe, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     const auto answered = [&] {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-        const bool set = reply && xcb_get_property_value_length(reply) > 0;
+        xcb_get_geometry_reply_t* reply =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, probe), nullptr);
+        const bool resized = reply && reply->width == 2 && reply->height == 2;
         std::free(reply);
-        return set;
+        return resized;
     };
     EXPECT_TRUE(QTest::qWaitFor(answered, kWindowManagerMs)) << "the window manager did not answer";
     xcb_destroy_window(connection, probe);
