@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -78,6 +79,30 @@ xcb_connection_t* xConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+// The releases of a mouse button the program took, one a click: Qt hands each to the window
+// (QWindow) before its widget.
+class ReleaseCount final : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QWindow*>(receiver))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+int releasesTaken()
+{
+    static ReleaseCount* const counter = [] {
+        auto* installed = new ReleaseCount;
+        installed->setParent(qApp);
+        qApp->installEventFilter(installed);
+        return installed;
+    }();
+    return counter->count;
+}
+
 }  // namespace
 
 bool xdotoolAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
@@ -115,17 +140,19 @@ XHand& XHand::type(const QString& text)
 
 XHand& XHand::key(const QString& names)
 {
+    QStringList& commands = parts_.back();
     // One key command for keys in a row: its delay then runs between all of them.
     if (!keysLast_)
-        commands_ << QStringLiteral("key") << QStringLiteral("--delay") << kKeyDelayMs;
-    commands_ << names;
+        commands << QStringLiteral("key") << QStringLiteral("--delay") << kKeyDelayMs;
+    commands << names;
     keysLast_ = true;
     return *this;
 }
 
 XHand& XHand::click(const QWidget& widget, QPoint at)
 {
-    commands_ << clickAt(widget, at);
+    parts_.back() << clickAt(widget, at);
+    parts_.emplace_back();
     keysLast_ = false;
     return *this;
 }
@@ -138,17 +165,27 @@ XHand& XHand::clickTitleBar(const QWidget& window)
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
     const QPoint at(frame.center().x(), (frame.top() + inner.top()) / 2);
-    commands_ << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
-              << QStringLiteral("click") << QStringLiteral("1");
+    parts_.back() << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+                  << QStringLiteral("click") << QStringLiteral("1");
     keysLast_ = false;
     return *this;
 }
 
+// A window manager that takes a click on a window to give it the keyboard holds the pointer
+// until it has (a synchronous grab) while the keys typed next go on: on a busy machine they
+// reach the program before the click. What the hand does next waits for the click to be there.
 void XHand::run()
 {
-    if (!commands_.isEmpty())
-        xdotoolWhileRunning(commands_);
-    commands_.clear();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].isEmpty())
+            continue;
+        const int before = releasesTaken();
+        xdotoolWhileRunning(parts_[i]);
+        const bool more = i + 1 < parts_.size() && !parts_[i + 1].isEmpty();
+        if (more && !QTest::qWaitFor([&] { return releasesTaken() > before; }, kWindowManagerMs))
+            ADD_FAILURE() << "the click did not reach the program";
+    }
+    parts_.assign(1, {});
     keysLast_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -31,10 +32,10 @@ public:
     XHand& click(const QWidget& widget, QPoint at);  // a left click there (widget coordinates)
     XHand& click(const QWidget& widget);             // in its middle
     XHand& clickTitleBar(const QWidget& window);     // in the middle of the title bar of its frame
-    void run();                                      // sends them all, then forgets them
+    void run();  // sends them all (keys after a click once the program took it), then forgets them
 
 private:
-    QStringList commands_;
+    std::vector<QStringList> parts_{1};  // xdotool's commands, a new part after each click
     bool keysLast_ = false;
 };
 
