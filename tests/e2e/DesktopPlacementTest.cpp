@@ -124,6 +124,11 @@ protected:
         DesktopTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The frames and the task-bar entries checked here are EWMH's: twm draws frames it
+        // tells nobody of and keeps no task bar.
+        for (const char* hint : {"_NET_FRAME_EXTENTS", "_NET_WM_STATE_SKIP_TASKBAR"})
+            if (!windowManagerLists(hint))
+                GTEST_SKIP() << "the window manager does not list " << hint;
         ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(&main()); }, kShowMs));
     }
 

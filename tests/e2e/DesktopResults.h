@@ -145,12 +145,18 @@ protected:
         return {};
     }
 
-    // Where the keyboard is, for the X server and for the program.
+    // Where the keyboard is, for the X server and for the program, once the program has taken
+    // what the window manager and the hand did.
     void expectKeyboardIn(const ui::Form& window, const ui::Control& box)
     {
         const unsigned long id = window.widget()->winId();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xFocusedWindow() == id; }, kShowMs))
-            << "the X focus is not on " << window.Name().toStdString();
+        (void)QTest::qWaitFor(
+            [&] {
+                return xFocusedWindow() == id && ui::forms().ActiveControl() == &box
+                       && QApplication::focusWidget() == box.widget();
+            },
+            kShowMs);  // each checked below
+        EXPECT_EQ(xFocusedWindow(), id) << "the X focus is not on " << window.Name().toStdString();
         EXPECT_EQ(ui::forms().ActiveControl(), &box);
         EXPECT_EQ(QApplication::focusWidget(), box.widget());
     }

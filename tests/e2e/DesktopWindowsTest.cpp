@@ -5,11 +5,13 @@
 
 #include "DesktopResults.h"
 
+#include "common/Messages.h"
 #include "common/TournamentContext.h"
 #include "draws/DrawMessages.h"
 #include "draws/TabParties.h"
 #include "platform/ui/support/OnScreenBoxes.h"
 #include "results/Palmares.h"
+#include "tournaments/Econcours.h"
 #include "tournaments/Ejoueurs.h"
 #include "tournaments/listengag.h"
 #include "tournaments/listjo.h"
@@ -115,8 +117,45 @@ TEST_F(DesktopWindowsTest, WithTheRankingOpenTheFirstClickIntoTheResultWindowTak
     EXPECT_TRUE(storedAsTyped(concours, game.equipe1)) << "the game typed after one click into Equipe1 was not stored";
 }
 
+// The organiser types on as a refusal's box goes: the key lands in the box refused, wherever
+// the window manager had the keyboard while the box was up.
+TEST_F(DesktopWindowsTest, AKeyTypedRightAfterARefusalsBoxClosedLandsInTheBoxRefused)
+{
+    XHand().click(*main().f_concours.widget()).run();
+    tournaments::Econcours* econcours = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            econcours = ui::forms().find<tournaments::Econcours>();
+            return econcours && onScreen(*econcours);
+        },
+        kShowMs));
+    windowManagerCaughtUp();
+
+    OnScreenBoxes boxesOnScreen;
+    boxesOnScreen.expect(QStringLiteral("Vous devez indiquer le nombre de parties"),
+                         [](QDialog& box) { xKeys(box, QStringLiteral("Return")); });
+    XHand().click(*econcours->Text2.widget()).type(QStringLiteral("20/06/2030")).click(*econcours->ok.widget()).run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxesOnScreen.shown().size() == 1 && !QApplication::activeModalWidget(); },
+                                kShowMs));
+    XHand().type(QStringLiteral("5")).run();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return econcours->parties.Text() == QStringLiteral("5"); }, kAnswerMs))
+        << "the 5 typed after the box closed is not in Nb parties: \"" << econcours->parties.Text().toStdString()
+        << "\", the X focus on " << xFocusedWindow();
+    boxesOnScreen.verify();
+
+    econcours->Combo1.Text(QStringLiteral("1 - Doublette"));
+    boxesOnScreen.expect(common::mes(95) + QStringLiteral("000001"),
+                         [](QDialog& box) { xClickButton(box, QStringLiteral("OK")); });
+    XHand().click(*econcours->ok.widget()).run();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(Sql("select count(*) from Concours where nbparties=5")) == 1; },
+                                kStoreMs))
+        << "the tournament of 5 games was not stored";
+    boxesOnScreen.verify();
+}
+
 // The ranking and the table of games closed through the window manager (Alt+F4): the keyboard
-// goes back to the result window they were opened from, and the next game typed is stored.
+// goes back to the result window they were opened from, and the next game, typed as soon as
+// the window is gone, is stored.
 TEST_F(DesktopWindowsTest, ARankingOrATableClosedByTheWindowManagerGivesTheKeyboardBackToTheResultWindow)
 {
     const std::int32_t concours = drawn({}, 32);
@@ -132,13 +171,13 @@ TEST_F(DesktopWindowsTest, ARankingOrATableClosedByTheWindowManagerGivesTheKeybo
         windowManagerCaughtUp();
         XHand().key(QStringLiteral("alt+F4")).run();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ui::forms().find(QString::fromLatin1(side)); }, kShowMs));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xFocusedWindow() == w.widget()->winId(); }, kShowMs))
-            << "no window of ours has the keyboard";
-        windowManagerCaughtUp();
 
         const results::StoredGame game = games[typed++];
         typeGameAtThirteen(game.equipe1);
-        EXPECT_TRUE(storedAsTyped(concours, game.equipe1)) << "the game typed after the window went was not stored";
+        EXPECT_TRUE(storedAsTyped(concours, game.equipe1))
+            << "the game typed after the window went was not stored, the X focus on " << xFocusedWindow();
+        expectKeyboardIn(w, w.Equipe1);
+        windowManagerCaughtUp();
     }
 }
 

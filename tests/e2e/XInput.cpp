@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -25,14 +26,13 @@ const QString kKeyDelayMs = QStringLiteral("70");
 constexpr int kXdotoolMs = 60000;
 constexpr int kWindowManagerMs = 15000;  // the window manager to give a box the keyboard, to answer
 
-QString xdotool(const QStringList& arguments)
+void xdotool(const QStringList& arguments)
 {
     QProcess run;
     run.start(QStringLiteral("xdotool"), arguments);
     const bool finished = run.waitForFinished(10000);
     EXPECT_TRUE(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
         << "xdotool " << arguments.join(u' ').toStdString() << ": " << run.readAllStandardError().toStdString();
-    return QString::fromLatin1(run.readAllStandardOutput()).trimmed();
 }
 
 // xdotool runs while this loop takes the program's events, as the program would between keys.
@@ -72,6 +72,37 @@ QStringList clickAt(const QWidget& widget, QPoint at)
             QStringLiteral("1")};
 }
 
+// Qt's own connection: a reply on it comes after every event the X server sent before, which Qt
+// has then read.
+xcb_connection_t* xConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The releases of a mouse button the program took, one a click: Qt hands each to the window
+// (QWindow) before its widget.
+class ReleaseCount final : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QWindow*>(receiver))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+int releasesTaken()
+{
+    static ReleaseCount* const counter = [] {
+        auto* installed = new ReleaseCount;
+        installed->setParent(qApp);
+        qApp->installEventFilter(installed);
+        return installed;
+    }();
+    return counter->count;
+}
+
 }  // namespace
 
 bool xdotoolAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
@@ -103,23 +134,25 @@ void xClickButton(const QDialog& box, const QString& text)
 XHand& XHand::type(const QString& text)
 {
     for (const QChar c : text)
-        key(QString(c));
+        key(c == u'/' ? QStringLiteral("slash") : QString(c));
     return *this;
 }
 
 XHand& XHand::key(const QString& names)
 {
+    QStringList& commands = parts_.back();
     // One key command for keys in a row: its delay then runs between all of them.
     if (!keysLast_)
-        commands_ << QStringLiteral("key") << QStringLiteral("--delay") << kKeyDelayMs;
-    commands_ << names;
+        commands << QStringLiteral("key") << QStringLiteral("--delay") << kKeyDelayMs;
+    commands << names;
     keysLast_ = true;
     return *this;
 }
 
 XHand& XHand::click(const QWidget& widget, QPoint at)
 {
-    commands_ << clickAt(widget, at);
+    parts_.back() << clickAt(widget, at);
+    parts_.emplace_back();
     keysLast_ = false;
     return *this;
 }
@@ -132,34 +165,54 @@ XHand& XHand::clickTitleBar(const QWidget& window)
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
     const QPoint at(frame.center().x(), (frame.top() + inner.top()) / 2);
-    commands_ << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
-              << QStringLiteral("click") << QStringLiteral("1");
+    parts_.back() << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+                  << QStringLiteral("click") << QStringLiteral("1");
     keysLast_ = false;
     return *this;
 }
 
+// A window manager that takes a click on a window to give it the keyboard holds the pointer
+// until it has (a synchronous grab) while the keys typed next go on: on a busy machine they
+// reach the program before the click. What the hand does next waits for the click to be there.
 void XHand::run()
 {
-    if (!commands_.isEmpty())
-        xdotoolWhileRunning(commands_);
-    commands_.clear();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].isEmpty())
+            continue;
+        const int before = releasesTaken();
+        xdotoolWhileRunning(parts_[i]);
+        const bool more = i + 1 < parts_.size() && !parts_[i + 1].isEmpty();
+        if (more && !QTest::qWaitFor([&] { return releasesTaken() > before; }, kWindowManagerMs))
+            ADD_FAILURE() << "the click did not reach the program";
+    }
+    parts_.assign(1, {});
     keysLast_ = false;
 }
 
-// None or PointerRoot while a window goes: no window has the keyboard yet (0).
+// None, or PointerRoot (the keyboard following the pointer over the root window), is a normal
+// moment while a window closes: no window of ours has the keyboard yet.
 unsigned long xFocusedWindow()
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    xcb_connection_t* connection = xConnection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
     std::free(reply);
     return focus == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : focus;
 }
-unsigned long xActiveWindow() { return xdotool({QStringLiteral("getactivewindow")}).toULong(); }
+
+bool windowManagerLists(const char* hint)
+{
+    xcb_connection_t* connection = xConnection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::vector<xcb_atom_t> supported =
+        ui::xAtomList(connection, screen->root, ui::xAtom(connection, "_NET_SUPPORTED"));
+    return std::find(supported.begin(), supported.end(), ui::xAtom(connection, hint)) != supported.end();
+}
 
 QPoint xInnerOrigin(const QWidget& window)
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
         connection,
@@ -171,7 +224,7 @@ QPoint xInnerOrigin(const QWidget& window)
 
 QRect xFrame(const QWidget& window)
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
@@ -189,37 +242,31 @@ QRect xFrame(const QWidget& window)
 
 bool xHasState(const QWidget& window, const char* state)
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     const std::vector<xcb_atom_t> states =
         ui::xAtomList(connection, static_cast<xcb_window_t>(window.winId()), ui::xAtom(connection, "_NET_WM_STATE"));
     return std::find(states.begin(), states.end(), ui::xAtom(connection, state)) != states.end();
 }
 
-// The window manager answers a request for the frame of a window after the requests before it,
-// and the X server sends what it did in that order.
+// A window manager takes the requests it redirects in the order the X server made them, and
+// answers the new size asked for a window of ours that it does not manage by giving it: once
+// that size is there, it has answered what came before. (Core X: every window manager answers
+// it, where an EWMH request may go unanswered.)
 void windowManagerCaughtUp()
 {
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = xConnection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t probe = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    const xcb_atom_t extents = ui::xAtom(connection, "_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = probe;
-    request.type = ui::xAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    const std::uint32_t size[] = {2, 2};
+    xcb_configure_window(connection, probe, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     const auto answered = [&] {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-        const bool set = reply && xcb_get_property_value_length(reply) > 0;
+        xcb_get_geometry_reply_t* reply =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, probe), nullptr);
+        const bool resized = reply && reply->width == 2 && reply->height == 2;
         std::free(reply);
-        return set;
+        return resized;
     };
     EXPECT_TRUE(QTest::qWaitFor(answered, kWindowManagerMs)) << "the window manager did not answer";
     xcb_destroy_window(connection, probe);

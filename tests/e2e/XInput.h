@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -26,21 +27,22 @@ void xClickButton(const QDialog& box, const QString& text);
 // goes on taking its events, as it does between a person's keystrokes.
 class XHand {
 public:
-    XHand& type(const QString& text);                // digits and letters, one key each, at a typist's pace
+    XHand& type(const QString& text);                // digits, letters and "/", one key each, at a typist's pace
     XHand& key(const QString& names);                // "Return", "BackSpace", "alt+o"
     XHand& click(const QWidget& widget, QPoint at);  // a left click there (widget coordinates)
     XHand& click(const QWidget& widget);             // in its middle
     XHand& clickTitleBar(const QWidget& window);     // in the middle of the title bar of its frame
-    void run();                                      // sends them all, then forgets them
+    void run();  // sends them all (keys after a click once the program took it), then forgets them
 
 private:
-    QStringList commands_;
+    std::vector<QStringList> parts_{1};  // xdotool's commands, a new part after each click
     bool keysLast_ = false;
 };
 
-// The X window that has the keyboard's focus, and the one the window manager calls active.
+// The X window that has the keyboard's focus; 0 while none has it.
 unsigned long xFocusedWindow();
-unsigned long xActiveWindow();
+// Whether the window manager lists the hint in _NET_SUPPORTED (none does under twm).
+bool windowManagerLists(const char* hint);
 
 // Where the X server shows the window's inner area, and its frame as the window manager says it
 // drew it (_NET_FRAME_EXTENTS): Qt may not have heard of the last move yet.
