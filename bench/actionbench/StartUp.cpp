@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -55,8 +56,20 @@ struct Run {
     double wallMs = 0;  // to the last moment it worked
 };
 
-// Started with its output set aside, followed until idle, then ended.
-Run runUntilIdle(const QString& program, const QStringList& args)
+// Whether the process has that file open.
+bool holdsOpen(pid_t pid, const QString& file)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString wanted = QFileInfo(file).canonicalFilePath();
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (QFileInfo(descriptors.filePath(fd)).symLinkTarget() == wanted)
+            return true;
+    return false;
+}
+
+// Started with its output set aside, followed until idle, then ended; an idle process that does
+// not hold `mustHold` open has not started as it should (a box says why).
+Run runUntilIdle(const QString& program, const QStringList& args, const QString& mustHold = QString())
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> texts{path};
@@ -103,12 +116,15 @@ Run runUntilIdle(const QString& program, const QStringList& args)
             throw std::runtime_error(program.toStdString() + " never became idle");
         }
     }
+    const bool started = mustHold.isEmpty() || holdsOpen(pid, mustHold);
     kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
     run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    if (!started)
+        throw std::runtime_error(program.toStdString() + " is idle without its database open");
     return run;
 }
 
@@ -124,7 +140,7 @@ ActionFigures startUp(const QString& benchFolder, const QString& installedProgra
     const QString floor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("startfloor"));
     BestTimes slowest{0, 0, 0, 0};
     for (int i = 0; i < runs; ++i) {
-        const Run started = runUntilIdle(program, {});
+        const Run started = runUntilIdle(program, {}, QDir(benchFolder).filePath(QStringLiteral("melees.mde")));
         const Run floorRun = runUntilIdle(floor, {benchFolder});
         slowest.ms = std::max(slowest.ms, started.wallMs);
         slowest.cpuMs = std::max(slowest.cpuMs, started.cpuMs);
