@@ -21,7 +21,8 @@ namespace qv::bench {
 
 struct ActionFigures {
     BestTimes times;
-    int pages = 0;  // a printout: every figure is per page
+    int pages = 0;         // a printout: every figure is per page
+    bool slowest = false;  // the figures of the slowest run, not of the best
 };
 
 class Actions {
@@ -55,6 +56,7 @@ public:
     // The draw window, opened by the main window's Tirages button.
     ActionFigures chooseTournamentOfDraws(const BenchCase& c);  // its number typed, Enter
     ActionFigures draw(const BenchCase& c);                     // the draw button on the tournament to draw
+    ActionFigures redraw(const BenchCase& c);                   // the same once drawn, "Oui" to the question
 
     // A stored-draw file for that many doublette players imported into a full melee2.
     ActionFigures importStoredDraw(int players);

@@ -40,6 +40,35 @@ InsertFloor insertFloor(const QString& folder)
     return InsertFloor(folder + QStringLiteral("/melees.mde"), db::InstallSettings::read(folder).password);
 }
 
+// The engine's plan of the tournament's entries, as the floor of a draw computes it.
+class FloorPlan {
+public:
+    FloorPlan(db::Database& db, const BenchCase& c)
+        : entries_(draws::readTournamentEntries(db, c.toDraw)),
+          input_(test::drawInputOf(db, entries_, drawSettingsOf(*c.style, benchRounds, pitchesOf(db, c.toDraw))))
+    {}
+
+    const std::vector<std::int64_t>& codeeng() const { return entries_.codeeng; }
+    draws::DrawPlan plan() const
+    {
+        draws::SeededRandomSource random(1);
+        draws::DrawPlan plan = draws::planDraw(input_, random);
+        if (!plan.verdict.ok())
+            throw std::runtime_error("the engine refuses the floor's draw");
+        return plan;
+    }
+
+private:
+    draws::TournamentEntries entries_;
+    draws::DrawInput input_;
+};
+
+void checkDrawn(db::Database& db, std::int32_t concours)
+{
+    if (common::tournamentProgress(db, concours) != common::tiragetermine)
+        throw std::runtime_error("the draw was not made");
+}
+
 }  // namespace
 
 void Actions::openDrawWindow(std::int32_t concours)
@@ -79,23 +108,32 @@ ActionFigures Actions::draw(const BenchCase& c)
     auto& w = window<draws::Tirages>();
     // Each run draws the tournament from no draw, as the floor writes its rows.
     const Timed drawn{[&] { w.Command1_Click(); }, [&] { common::deleteDraw(db_, c.toDraw); },
-                      [&] {
-                          if (common::tournamentProgress(db_, c.toDraw) != common::tiragetermine)
-                              throw std::runtime_error("the draw was not made");
-                      }};
-    const draws::TournamentEntries entries = draws::readTournamentEntries(db_, c.toDraw);
-    const draws::DrawInput input =
-        test::drawInputOf(db_, entries, drawSettingsOf(*c.style, benchRounds, pitchesOf(db_, c.toDraw)));
+                      [&] { checkDrawn(db_, c.toDraw); }};
+    const FloorPlan floorPlan(db_, c);
     InsertFloor floor = insertFloor(folder_);
-    const Timed planned{[&] {
-                            draws::SeededRandomSource random(1);
-                            const draws::DrawPlan plan = draws::planDraw(input, random);
-                            if (!plan.verdict.ok())
-                                throw std::runtime_error("the engine refuses the floor's draw");
-                            floor.insertDraw(-c.toDraw, entries.codeeng, plan);
-                        },
-                        [] {}, [&] { floor.removeDraw(-c.toDraw); }};
+    const Timed planned{[&] { floor.insertDraw(-c.toDraw, floorPlan.codeeng(), floorPlan.plan()); }, [] {},
+                        [&] { floor.removeDraw(-c.toDraw); }};
     return {timed(drawn, planned)};
+}
+
+// The draw button on a tournament drawn already, "Oui" answered: the earlier draw is deleted
+// as the new one is written; the floor deletes the rows of a draw as large in the same
+// transaction as it writes its own.
+ActionFigures Actions::redraw(const BenchCase& c)
+{
+    const BenchBoxes::Answering answers(boxes_, {byesAnswer, {draws::redrawQuestion(), ui::vbYes, QString()}});
+    openDrawWindow(c.toDraw);
+    auto& w = window<draws::Tirages>();
+    if (common::tournamentProgress(db_, c.toDraw) != common::tiragetermine)
+        w.Command1_Click();
+    checkDrawn(db_, c.toDraw);
+    const Timed drawn{[&] { w.Command1_Click(); }, [] {}, [&] { checkDrawn(db_, c.toDraw); }};
+    const FloorPlan floorPlan(db_, c);
+    InsertFloor floor = insertFloor(folder_);
+    const Timed replaced{[&] { floor.replaceDraw(-c.toDraw, floorPlan.codeeng(), floorPlan.plan()); },
+                         [&] { floor.insertDraw(-c.toDraw, floorPlan.codeeng(), floorPlan.plan()); },
+                         [&] { floor.removeDraw(-c.toDraw); }};
+    return {timed(drawn, replaced)};
 }
 
 ActionFigures Actions::importStoredDraw(int players)

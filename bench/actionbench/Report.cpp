@@ -40,8 +40,17 @@ Report::Verdict Report::judge(const std::string& action, const BenchCase& c, con
     const BestTimes& t = f.times;
     Verdict verdict;
     verdict.ok = f.pages > 0 ? t.cpuMs <= 2 * t.floorCpuMs : t.cpuMs <= limitMs(c.entries);
-    if (action == "refill_players" || action == "draw")
+    if (action == "refill_players" || action == "draw" || action == "redraw")
         verdict.ok = verdict.ok && t.cpuMs <= 2 * t.floorCpuMs;
+    // The entry window shows the 30,000 known players whatever the tournament's size.
+    if (action == "open_entries" || action == "save_entry")
+        verdict.ok = t.cpuMs <= 200 && t.cpuMs <= 1.5 * t.floorCpuMs;
+    if (action == "open_ranking")
+        verdict.ok = verdict.ok && (t.cpuMs <= 2 * t.floorCpuMs || t.cpuMs <= t.floorCpuMs + 20);
+    if (action == "print_labels")
+        verdict.ok = verdict.ok && t.cpuMs * f.pages <= limitMs(c.entries);
+    if (action == "start_up")
+        verdict.ok = t.cpuMs < 500;
     if (formedTeams(c)) {
         const auto melee = melee_.find({action, c.entries});
         if (melee != melee_.end() && melee->second > 0) {
@@ -71,6 +80,8 @@ void Report::add(const std::string& action, const BenchCase& c, const ActionFigu
     QString notes;
     if (f.pages > 0)
         notes += QStringLiteral("  per page, %1 pages").arg(f.pages);
+    if (f.slowest)
+        notes += QStringLiteral("  the slowest run");
     if (timings > 1)
         notes += QStringLiteral("  best of %1 series").arg(timings);
     std::printf("%-18s %-10s %7d %9.2f %9.2f %9.2f %6s %7s %-4s%s\n", action.c_str(), c.name().c_str(), c.entries, t.ms,

@@ -3,6 +3,7 @@
 
 #include "ActionSupport.h"
 #include "Actions.h"
+#include "RankingFloor.h"
 
 #include "app/AreaNavigation.h"
 #include "app/Roruri.h"
@@ -15,7 +16,6 @@
 #include "draws/TableOfGamesRows.h"
 #include "platform/ui/support/UserInput.h"
 #include "results/Palmares.h"
-#include "results/RankingGames.h"
 #include "results/ResultListGrid.h"
 #include "results/ResultLists.h"
 #include "results/ResultStore.h"
@@ -237,7 +237,7 @@ ActionFigures Actions::openRanking(const BenchCase& c)
                          if (window<results::Palmares>().Résultats.Rows() - 1 != c.players())
                              throw std::runtime_error("the ranking does not list every entry");
                      }};
-    return {timed(rank, Timed{[&] { results::readRankingGames(db_, c.concours); }})};
+    return {timed(rank, Timed{[&] { aggregateRanking(db_, c.concours); }})};
 }
 
 ActionFigures Actions::completeRanking(const BenchCase& c)

@@ -2,13 +2,15 @@
 // tournaments of 256 and 1,024 entries over 10 rounds, rounds 1 to 9 scored, in every style
 // (mêlée doublettes at 13 points and by points, triplettes, formed teams, super mêlée, stored
 // draws, doublettes with the extra round), with 30,000 known players, on a copy of an
-// installed database. One line per action:
+// installed database; also the labels of formed doublettes and triplettes, and the program's
+// start-up from outside (StartUp.h). One line per action:
 //
 //   action style entries ms cpu_ms floor_ms ratio x_melee tgt
 //
 // ms and cpu_ms are the wall and CPU time of the best run, floor_ms the CPU time of the SQL
 // the action needs run alone (the draw: the engine's plan and its rows through bare
-// statements; printing: both per page, the floor being Qt's own painting of the same pages),
+// statements, the earlier draw's deleted with them on a redraw; printing: both per page, the
+// floor being Qt's own painting of the same pages; the ranking: one SQL aggregate),
 // ratio the one over the other, x_melee a formed-team figure over the mêlée's of the same
 // size (per game where the action shows a round's games). The targets (Report.h) are judged
 // on the CPU time, which the other work of a shared machine leaves as it is; a figure over
@@ -24,8 +26,10 @@
 #include "BenchBoxes.h"
 #include "BenchData.h"
 #include "BenchProgramFolder.h"
+#include "FormedLabels.h"
 #include "ProgramWindows.h"
 #include "Report.h"
+#include "StartUp.h"
 #include "app/Roruri.h"
 #include "common/Bdd.h"
 #include "common/ProgramFolder.h"
@@ -36,7 +40,10 @@
 #include "support/rows/TournamentRows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -90,6 +97,12 @@ void quietOffscreenPlatform(QtMsgType type, const QMessageLogContext& context, c
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
+// The program of the installation whose database the bench copied.
+QString installedProgram(const QString& database)
+{
+    return QFileInfo(database).absoluteDir().filePath(QStringLiteral("quirvane"));
+}
+
 using Measure = std::function<std::optional<bench::ActionFigures>(const bench::BenchCase&)>;
 
 struct Action {
@@ -122,6 +135,7 @@ std::vector<Action> actionsOf(bench::Actions& a)
         {"print_labels", [&a](C c) { return a.printLabels(c); }},
         {"choose_in_draws", [&a](C c) { return std::optional(a.chooseTournamentOfDraws(c)); }},
         {"draw", [&a](C c) { return std::optional(a.draw(c)); }},
+        {"redraw", [&a](C c) { return std::optional(a.redraw(c)); }},
     };
 }
 
@@ -153,6 +167,7 @@ int main(int argc, char** argv)
         db::Database& db = common::bdd();
 
         const std::vector<bench::BenchCase> cases = bench::addBenchCases(db, folder.path(), options.entries);
+        const std::vector<bench::BenchCase> formed = bench::addFormedLabelCases(db, options.entries);
         test::addKnownPlayers(db, knownPlayersWanted - bench::knownPlayers(db));
         std::printf("%d known players, %d rounds (1 to %d scored), best of %d runs\n", bench::knownPlayers(db),
                     bench::benchRounds, bench::benchRounds - 1, options.runs);
@@ -175,12 +190,20 @@ int main(int argc, char** argv)
         for (const bench::BenchCase& c : cases)
             for (const Action& action : all)
                 time(action.name, c, action.measure);
+        for (const bench::BenchCase& c : formed)
+            time("print_labels", c, [&](const bench::BenchCase& c) { return actions.printLabels(c); });
         static const bench::BenchStyle stored{"stored-2", 3, "1 - Doublette", 2};
         for (const int entries : options.entries) {
             const bench::BenchCase c{&stored, false, entries};
             time("import_stored", c,
                  [&](const bench::BenchCase& c) { return std::optional(actions.importStoredDraw(c.entries)); });
         }
+        static const bench::BenchStyle program{"program", 0, "", 2};
+        time("start_up",
+             bench::BenchCase{&program, false, *std::max_element(options.entries.begin(), options.entries.end())},
+             [&](const bench::BenchCase&) {
+                 return std::optional(bench::startUp(folder.path(), installedProgram(options.database), options.runs));
+             });
 
         ui::forms().reset();
         common::closeBdd();

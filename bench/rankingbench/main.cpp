@@ -10,6 +10,7 @@
 
 #include "BenchClock.h"
 #include "BenchProgramFolder.h"
+#include "RankingFloor.h"
 #include "common/Bdd.h"
 #include "common/LoadTournament.h"
 #include "common/Messages.h"
@@ -75,21 +76,7 @@ double floorMilliseconds(db::Database& db, std::int32_t concours, int& entries)
 {
     QElapsedTimer clock;
     clock.start();
-    auto rs =
-        db.OpenSnapshot(Sql("select joueur, count(*) as games, sum(own > opponent) as won, sum(own) as pp from ("
-                            " select Evolution.joueur as joueur, scores.score_1 as own, scores.score_2 as opponent"
-                            " from scores inner join Evolution on Evolution.concours = scores.concours"
-                            " and Evolution.tour = scores.tour and Evolution.equipe = scores.equipe_1"
-                            " where scores.concours = ")
-                        << concours
-                        << " union all select Evolution.joueur, scores.score_2, scores.score_1"
-                           " from scores inner join Evolution on Evolution.concours = scores.concours"
-                           " and Evolution.tour = scores.tour and Evolution.equipe = scores.equipe_2"
-                           " where scores.concours = "
-                        << concours << ") group by joueur");
-    entries = 0;
-    for (; !rs.EOF(); rs.MoveNext())
-        ++entries;
+    entries = bench::aggregateRanking(db, concours);
     return millisecondsOf(clock);
 }
 

@@ -66,24 +66,36 @@ void InsertFloor::insertDraw(std::int32_t scratch, const std::vector<std::int64_
                              const draws::DrawPlan& plan)
 {
     exec("BEGIN");
-    {
-        Prepared code(db_, "UPDATE Engages SET codtirage = ? WHERE codeeng = ?");
-        Prepared evolution(db_, "INSERT INTO Evolution (concours, tour, equipe, joueur, pp, pc, terrain) "
-                                "VALUES (?, ?, ?, ?, 0, 0, ?)");
-        Prepared scores(db_, "INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)");
-        Prepared byes(db_, "INSERT INTO tabexempts (concours, tour, exempt, aparié) VALUES (?, ?, ?, ?)");
-        for (std::size_t i = 0; i < codeeng.size(); ++i)
-            code.run(plan.codtirage[i], codeeng[i]);
-        for (const draws::DrawnRound& round : plan.rounds) {
-            for (const draws::EvolutionRow& row : draws::evolutionRows(round))
-                evolution.run(scratch, row.tour, row.equipe, row.joueur, row.terrain);
-            for (const draws::ScoresRow& row : draws::scoresRows(round))
-                scores.run(scratch, row.tour, row.equipe_1, row.equipe_2);
-            for (const draws::ByeRow& row : draws::byeRows(round, plan.apparies))
-                byes.run(scratch, row.tour, row.exempt, row.aparie);
-        }
-    }
+    writeRows(scratch, codeeng, plan);
     exec("COMMIT");
+}
+
+void InsertFloor::replaceDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng,
+                              const draws::DrawPlan& plan)
+{
+    exec("BEGIN");
+    removeDraw(scratch);
+    writeRows(scratch, codeeng, plan);
+    exec("COMMIT");
+}
+
+void InsertFloor::writeRows(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
+{
+    Prepared code(db_, "UPDATE Engages SET codtirage = ? WHERE codeeng = ?");
+    Prepared evolution(db_, "INSERT INTO Evolution (concours, tour, equipe, joueur, pp, pc, terrain) "
+                            "VALUES (?, ?, ?, ?, 0, 0, ?)");
+    Prepared scores(db_, "INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)");
+    Prepared byes(db_, "INSERT INTO tabexempts (concours, tour, exempt, aparié) VALUES (?, ?, ?, ?)");
+    for (std::size_t i = 0; i < codeeng.size(); ++i)
+        code.run(plan.codtirage[i], codeeng[i]);
+    for (const draws::DrawnRound& round : plan.rounds) {
+        for (const draws::EvolutionRow& row : draws::evolutionRows(round))
+            evolution.run(scratch, row.tour, row.equipe, row.joueur, row.terrain);
+        for (const draws::ScoresRow& row : draws::scoresRows(round))
+            scores.run(scratch, row.tour, row.equipe_1, row.equipe_2);
+        for (const draws::ByeRow& row : draws::byeRows(round, plan.apparies))
+            byes.run(scratch, row.tour, row.exempt, row.aparie);
+    }
 }
 
 void InsertFloor::removeDraw(std::int32_t scratch)

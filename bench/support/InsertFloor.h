@@ -24,6 +24,9 @@ public:
     // rows under the tournament number `scratch`, committed; removeDraw takes the rows away.
     void insertDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
     void removeDraw(std::int32_t scratch);
+    // The same rows in place of those of an earlier draw under that number: the rows deleted
+    // and written in one transaction, as a draw made again deletes the one before.
+    void replaceDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
     // Milliseconds of insertDraw; the rows are then removed again (not timed).
     double time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
 
@@ -36,6 +39,7 @@ public:
 
 private:
     void exec(const char* sql);
+    void writeRows(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
     sqlite3* db_ = nullptr;
 };
 

@@ -3,8 +3,7 @@
 #include "platform/vb/FrenchOrder.h"
 
 #include <algorithm>
-#include <deque>
-#include <numeric>
+#include <unordered_set>
 
 namespace qv::tournaments {
 
@@ -24,45 +23,49 @@ KnownPlayer readPlayer(db::Recordset& row)
 
 std::vector<KnownPlayer> playersNotEnteredIn(db::Database& db, std::int32_t concours)
 {
+    // The tournament's players set aside as the known players are read: one pass over them, not
+    // a search of the entries for each one.
+    std::unordered_set<std::int32_t> entered;
+    for (auto rows = db.OpenSnapshot(db::Sql("select codjoueur from Engages where concours=?"), {concours});
+         !rows.EOF(); rows.MoveNext())
+        entered.insert(rows[0].toInt());
+    auto rows = db.OpenSnapshot(db::Sql("select ") << playerColumns << " from Joueurs");
+    std::vector<KnownPlayer> read;
+    read.reserve(static_cast<std::size_t>(rows.RecordCount()));
     // Sorted here on keys worked out once a player, as the engine would sort them (a Null first
     // name before any other): the engine would compare the names through the collator some
-    // twenty times a player.
-    struct Keys {
+    // twenty times a player. The keys travel with their player's place in the sort, so that a
+    // comparison finds them at hand.
+    struct Sorted {
         vb::FrenchNoCaseKey nom;
         std::optional<vb::FrenchNoCaseKey> prenom;
+        std::int32_t codeJ;
+        std::size_t index;
     };
-    // Read into blocks of a fixed size, not into one block that grows: that one is moved and
-    // made anew, page by page, at each doubling.
-    std::deque<KnownPlayer> read;
-    std::deque<Keys> keys;
-    auto rows = db.OpenSnapshot(db::Sql("select ")
-                                << playerColumns
-                                << " from Joueurs where not exists"
-                                   " (select 1 from Engages e where e.codjoueur=Joueurs.codeJ and e.concours="
-                                << concours << ")");
+    std::vector<Sorted> order;
+    order.reserve(read.capacity());
     for (; !rows.EOF(); rows.MoveNext()) {
-        read.push_back(readPlayer(rows));
+        if (entered.count(rows[0].toInt()) != 0)
+            continue;
+        KnownPlayer& player = read.emplace_back(readPlayer(rows));
         std::optional<vb::FrenchNoCaseKey> prenom;
         if (!rows[2].isNull())
-            prenom.emplace(read.back().prenom);
-        keys.push_back({vb::FrenchNoCaseKey(read.back().nom), std::move(prenom)});
+            prenom.emplace(player.prenom);
+        order.push_back({vb::FrenchNoCaseKey(player.nom), std::move(prenom), player.codeJ, read.size() - 1});
     }
-    std::vector<std::size_t> order(read.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (const int byName = keys[a].nom.compare(keys[b].nom); byName != 0)
+    std::sort(order.begin(), order.end(), [](const Sorted& a, const Sorted& b) {
+        if (const int byName = a.nom.compare(b.nom); byName != 0)
             return byName < 0;
-        const auto &prenomA = keys[a].prenom, &prenomB = keys[b].prenom;
-        if (prenomA.has_value() != prenomB.has_value())
-            return !prenomA.has_value();
-        if (const int byFirstName = prenomA ? prenomA->compare(*prenomB) : 0; byFirstName != 0)
+        if (a.prenom.has_value() != b.prenom.has_value())
+            return !a.prenom.has_value();
+        if (const int byFirstName = a.prenom ? a.prenom->compare(*b.prenom) : 0; byFirstName != 0)
             return byFirstName < 0;
-        return read[a].codeJ < read[b].codeJ;
+        return a.codeJ < b.codeJ;
     });
     std::vector<KnownPlayer> players;
-    players.reserve(read.size());
-    for (const std::size_t i : order)
-        players.push_back(std::move(read[i]));
+    players.reserve(order.size());
+    for (const Sorted& sorted : order)
+        players.push_back(std::move(read[sorted.index]));
     return players;
 }
 

@@ -39,9 +39,12 @@ Connection::Connection(const QString& path, const QString& password, Mode mode)
     if (password.isEmpty())
         throw DbError(QStringLiteral("Le mot de passe de la base de données est vide"));
 
-    const int flags = readOnly_                 ? SQLITE_OPEN_READONLY
-                      : mode == Mode::CreateNew ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                : SQLITE_OPEN_READWRITE;
+    // One thread uses a connection: the engine need not lock it at each call (a value read is
+    // one call, and a list of thousands of players reads a hundred thousand).
+    const int flags = (readOnly_                 ? SQLITE_OPEN_READONLY
+                       : mode == Mode::CreateNew ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE)
+                      | SQLITE_OPEN_NOMUTEX;
     // An empty file would read as a database without tables.
     if (mode != Mode::CreateNew && QFileInfo(path).size() == 0)
         throw DbError(QStringLiteral("Le fichier %1 est vide (0 octet) : ce n'est pas une base de données "

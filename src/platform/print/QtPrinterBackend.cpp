@@ -34,8 +34,9 @@ QString QtPrinterBackend::servedFamily(const QString& name)
 
 const QtPrinterBackend::DeviceFont& QtPrinterBackend::deviceFont(const PrinterFont& font) const
 {
-    if (lastFont_ && lastFont_->asked == font)
-        return *lastFont_;
+    for (const DeviceFont& built : fonts_)
+        if (built.asked == font)
+            return built;
     QFont qfont(servedFamily(font.name));
     qfont.setStyleHint(QFont::Serif);
     qfont.setPointSizeF(font.size);
@@ -44,8 +45,7 @@ const QtPrinterBackend::DeviceFont& QtPrinterBackend::deviceFont(const PrinterFo
     // The original measured and drew text without kerning.
     qfont.setKerning(false);
     const QFont onDevice(qfont, &device());
-    lastFont_.emplace(DeviceFont{font, onDevice, QFontMetricsF(onDevice, &device())});
-    return *lastFont_;
+    return fonts_.emplace_back(DeviceFont{font, onDevice, QFontMetricsF(onDevice, &device()), {}});
 }
 
 double QtPrinterBackend::toDevice(double value, ScaleUnit unit) const
@@ -93,11 +93,14 @@ void QtPrinterBackend::paintAll()
     painter.setPen(pen);
 
     bool pageRefused = false;
+    const DeviceFont* current = nullptr;
     const auto paint = Overloaded{
         [&](const TextItem& t) {
             const DeviceFont& font = deviceFont(t.font);
-            if (painter.font() != font.font)
+            if (&font != current) {
                 painter.setFont(font.font);
+                current = &font;
+            }
             // QPainter places text on its baseline; the printout gives the top of the line.
             painter.drawText(QPointF(toDevice(t.x, t.unit), toDevice(t.y, t.unit) + font.metrics.ascent()), t.text);
         },
@@ -118,8 +121,11 @@ void QtPrinterBackend::abortJob() { job_.clear(); }
 
 double QtPrinterBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
-    const double dots = deviceFont(font).metrics.horizontalAdvance(text);
-    return dots * 1440.0 / resolution();
+    const DeviceFont& measuring = deviceFont(font);
+    auto width = measuring.widths.constFind(text);
+    if (width == measuring.widths.cend())
+        width = measuring.widths.insert(text, measuring.metrics.horizontalAdvance(text));
+    return *width * 1440.0 / resolution();
 }
 
 double QtPrinterBackend::lineHeightTwips(const PrinterFont& font) const

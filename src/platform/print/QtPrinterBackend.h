@@ -3,9 +3,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPagedPaintDevice>
+#include <deque>
 #include <memory>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -54,11 +55,14 @@ private:
     struct PageBreak {};
     using Item = std::variant<TextItem, LineItem, PageBreak>;
 
-    // A printout asks for a handful of fonts thousands of times: the last one stays built.
+    // A printout asks for a handful of fonts thousands of times, in turn (a label's lines each
+    // have theirs), and measures the same texts again and again (a label's date, its footer):
+    // each font is built once, and each text measured once in each font.
     struct DeviceFont {
         PrinterFont asked;
         QFont font;
         QFontMetricsF metrics;
+        mutable QHash<QString, double> widths;  // device dots
     };
 
     void paintAll();
@@ -67,7 +71,7 @@ private:
     double resolution() const { return device().logicalDpiX(); }
 
     std::vector<Item> job_;
-    mutable std::optional<DeviceFont> lastFont_;
+    mutable std::deque<DeviceFont> fonts_;  // a deque: the painting holds on to the one in use
 };
 
 }  // namespace qv::print

@@ -26,19 +26,20 @@ QString run(const QString& program, const QStringList& arguments)
 }
 
 struct WordBox {
-    double xMin = 0, yMin = 0;
+    double xMin = 0, yMin = 0, yMax = 0;
 };
 
 // The first box that poppler finds for a word, in points from the page's top left.
 std::optional<WordBox> wordBox(const QString& pdf, const QString& word)
 {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpression box(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>%1</word>")
-                                     .arg(QRegularExpression::escape(word)));
+    const QRegularExpression box(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1</word>")
+            .arg(QRegularExpression::escape(word)));
     const auto match = box.match(html);
     if (!match.hasMatch())
         return std::nullopt;
-    return WordBox{match.captured(1).toDouble(), match.captured(2).toDouble()};
+    return WordBox{match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble()};
 }
 
 class PdfPrinter : public ::testing::Test {
@@ -165,6 +166,39 @@ TEST_F(PdfPrinter, MeasuresAnA4SheetWithoutMarginsAndTimesNewRomanMetrics)
     // Times New Roman's 12-point line is about 276 twips; Liberation Serif keeps its metrics.
     EXPECT_NEAR(printer.TextHeight(), 276, 8);
     EXPECT_NEAR(printer.TextWidth(QStringLiteral("M")), 213, 10);
+
+    // The same text in one font, another, then the first again: each time in the font asked.
+    const QString text = QStringLiteral("Etiquette");
+    const double at12 = printer.TextWidth(text);
+    printer.setFontSize(24);
+    EXPECT_NEAR(printer.TextWidth(text), 2 * at12, at12 / 20);
+    printer.setFontSize(12);
+    EXPECT_DOUBLE_EQ(printer.TextWidth(text), at12);
+    printer.setFontBold(true);
+    EXPECT_GT(printer.TextWidth(text), at12);
+}
+
+// A label's lines each have their font: lines of two fonts in turn each print in their own.
+TEST_F(PdfPrinter, LinesOfFontsInTurnEachPrintInTheirOwn)
+{
+    Printer printer = pdfPrinter(QStringLiteral("Etiquettes"));
+    printer.setCurrentY(1440);
+    const QStringList words = {QStringLiteral("Petit"), QStringLiteral("Grand"), QStringLiteral("Menu"),
+                               QStringLiteral("Large"), QStringLiteral("Fin")};
+    for (int i = 0; i < words.size(); ++i) {
+        printer.setFontSize(i % 2 == 0 ? 10 : 30);
+        printer.setFontBold(i % 2 == 1);
+        printer.setCurrentX(400);
+        printer.Print(words[i]);
+    }
+    printer.EndDoc();
+    const QString pdf = printer.outcome().where;
+    for (int i = 0; i < words.size(); ++i) {
+        const auto box = wordBox(pdf, words[i]);
+        ASSERT_TRUE(box.has_value()) << words[i].toStdString();
+        const double height = box->yMax - box->yMin;
+        EXPECT_NEAR(height, i % 2 == 0 ? 11 : 33, i % 2 == 0 ? 1.5 : 4.5) << words[i].toStdString();
+    }
 }
 
 TEST(PdfPrinterFailure, AFolderThatCannotBeWrittenFailsTheEndWithAMessageForTheUser)
