@@ -270,7 +270,11 @@ TEST_F(DesktopResultButtonsTest, AfterTheTableOrTheRankingCameForwardAClickBackI
         XHand().click(*f.button.widget()).run();
         ASSERT_TRUE(upWithKeyboard(QString::fromUtf8(f.opens))) << f.opens << " did not come up with the keyboard";
         windowManagerCaughtUp();
-        XHand().click(*w_->interior(), emptySpot(*w_)).run();
+        // twm raises a window on a click on its title bar alone, as its users know.
+        if (windowManagerLists("_NET_ACTIVE_WINDOW"))
+            XHand().click(*w_->interior(), emptySpot(*w_)).run();
+        else
+            XHand().clickTitleBar(*w_->widget()).run();
         ASSERT_TRUE(QTest::qWaitFor([&] { return xFocusedWindow() == w_->widget()->winId(); }, kShowMs))
             << "the click did not bring the result window back";
         typedAndStored(games_[next++]);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/XAtom.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -160,11 +161,29 @@ XHand& XHand::click(const QWidget& widget, QPoint at)
 XHand& XHand::click(const QWidget& widget) { return click(widget, widget.rect().center()); }
 
 // The frame the window manager drew round the window, as Qt learnt it from the window manager.
+// A person clicks where the title bar shows: the spot nearest its middle that no other window
+// of ours may cover (twm leaves windows where they were put, over each other).
 XHand& XHand::clickTitleBar(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
-    const QPoint at(frame.center().x(), (frame.top() + inner.top()) / 2);
+    const int y = (frame.top() + inner.top()) / 2;
+    auto covered = [&](QPoint spot) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [&](const QWidget* other) {
+            return other != &window && other->isVisible() && other->frameGeometry().contains(spot);
+        });
+    };
+    QPoint at(frame.center().x(), y);
+    const int margin = std::min(40, frame.width() / 4);  // the window manager's buttons
+    for (int offset = 0; offset < frame.width() / 2 - margin && covered(at); offset += 8) {
+        for (const int x : {frame.center().x() - offset, frame.center().x() + offset}) {
+            if (!covered(QPoint(x, y))) {
+                at = QPoint(x, y);
+                break;
+            }
+        }
+    }
     parts_.back() << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
                   << QStringLiteral("click") << QStringLiteral("1");
     keysLast_ = false;

@@ -100,6 +100,17 @@ public:
                 guarded([&] { focusModel().userPressed(*form); });
             return false;
         }
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            // Where the keyboard follows the pointer (twm), keys reach a side window that never
+            // takes them: they go to the window it serves, where the user types.
+            auto* window = qobject_cast<QWindow*>(receiver);
+            Form* side = window ? formOf(receiver) : nullptr;
+            if (side && !side->takesKeyboard()) {
+                if (Form* served = side->owner(); served && served->Visible() && served->widget()->windowHandle())
+                    QCoreApplication::sendEvent(served->widget()->windowHandle(), event);
+                return true;
+            }
+        }
         if (type == QEvent::KeyPress) {
             Form* form = qobject_cast<QWindow*>(receiver) ? formOf(receiver) : nullptr;
             bool dropped = false;

@@ -185,7 +185,12 @@ void FocusModel::activate(Form& form)
     Form* previous = active_;
     active_ = &form;
     keyboardBack_.clear();
-    queueAfterHandlers();
+    // A window manager whose keyboard follows the pointer may have left the window served when
+    // the user clicked a window that never takes the keyboard: it is asked for again.
+    if (form.takesKeyboard())
+        queueAfterHandlers();
+    else
+        askForActivationAfterHandlers();
     if (previous && !previous->isUnloading()) {
         previous->Form_Deactivate();
         if (active_ != &form)

@@ -145,6 +145,7 @@ void XWindowSystem::activateThenAnswer(Form* form)
     if (waitingFor_)
         waitingFor_->removeEventFilter(watch_.get());
     waitingFor_ = nullptr;
+    askedFor_ = XCB_NONE;
     QWindow* window = form ? form->widget()->windowHandle() : nullptr;
     if (!window) {
         askForAnswer();
@@ -174,8 +175,8 @@ void XWindowSystem::exposed(QWindow& window)
 void XWindowSystem::activate(QWindow& window)
 {
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_timestamp_t time = userTime_ ? userTime_ : XCB_CURRENT_TIME;
     if (x_->takesActivationRequests) {
+        const xcb_timestamp_t time = userTime_ ? userTime_ : XCB_CURRENT_TIME;
         QWindow* focused = QGuiApplication::focusWindow();
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
@@ -187,10 +188,13 @@ void XWindowSystem::activate(QWindow& window)
         request.data.data32[2] = focused && focused != &window ? static_cast<std::uint32_t>(focused->winId()) : XCB_NONE;
         sendToRoot(*x_, request);
     } else {
-        // Refused by the X server when the focus moved since the user's action: nothing to report.
-        const xcb_void_cookie_t set = xcb_set_input_focus_checked(x_->connection, XCB_INPUT_FOCUS_PARENT, id, time);
+        // At the current time, as Qt sets the focus itself: a focus Qt set since the user's action
+        // would otherwise win over the one asked for now.
+        const xcb_void_cookie_t set
+            = xcb_set_input_focus_checked(x_->connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
         xcb_discard_reply(x_->connection, set.sequence);
     }
+    askedFor_ = id;
     xcb_flush(x_->connection);
 }
 
@@ -221,6 +225,7 @@ void XWindowSystem::askForAnswer()
 
 void XWindowSystem::answered()
 {
+    askedFor_ = XCB_NONE;
     if (frameProbe_)
         xcb_destroy_window(x_->connection, frameProbe_);
     frameProbe_ = 0;
@@ -261,8 +266,13 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
     case XCB_FOCUS_IN: {
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
         // Qt takes no focus that only follows the pointer.
-        if (focus->detail != XCB_NOTIFY_DETAIL_POINTER)
-            keyboardMoved(focus->event);
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+            break;
+        keyboardMoved(focus->event);
+        // A window manager not known to answer has dealt with the request once the window asked
+        // for has the keyboard.
+        if (frameProbe_ && !frameExtentsAnswered_ && focus->event == askedFor_)
+            answered();
         break;
     }
     case XCB_CLIENT_MESSAGE: {
@@ -286,8 +296,10 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
         if (echoAwaited_ && property->window == echoWindow_ && property->atom == x_->echo)
             answered();
         else if (frameProbe_ && property->window == frameProbe_ && property->atom == x_->frameExtents
-                 && property->state == XCB_PROPERTY_NEW_VALUE)
+                 && property->state == XCB_PROPERTY_NEW_VALUE) {
+            frameExtentsAnswered_ = true;
             answered();
+        }
         else if (property->window == x_->root
                  && (property->atom == x_->supported || property->atom == x_->supportingCheck))
             x_->readWindowManager();  // a window manager came or went
@@ -314,6 +326,7 @@ void XWindowSystem::reset()
         xcb_destroy_window(x_->connection, frameProbe_);
     frameProbe_ = 0;
     echoAwaited_ = false;
+    askedFor_ = XCB_NONE;
     movedByUser_.clear();
 }
 

@@ -4,15 +4,16 @@
 // pressed or released, or the window manager's WM_DELETE_WINDOW or WM_TAKE_FOCUS for a close
 // or a switch): a window manager that orders activations by time refuses it when the user acted
 // since. It goes as _NET_ACTIVE_WINDOW where the window manager takes that request, otherwise
-// the input focus is set as Qt sets it.
+// the input focus is set as Qt sets it, at the current time.
 //
 // Then the answer: where the window manager sets frame extents on request, those of a window of
 // ours never mapped, which it sets after dealing with everything asked before; where no window
 // manager takes the request, the X server's answer to a change of a property of ours, which
-// comes after the focus it set. A window manager that names the frame extents yet never sets
-// them leaves the wait to the focus model's bound. Each move of the keyboard to a window of ours
-// (focus, WM_TAKE_FOCUS, the echo of an activation asked for) is noted as it comes from the X
-// server, in order with that answer.
+// comes after the focus it set. Until a window manager that names the frame extents has set
+// them once (fluxbox never does for a window never mapped), the window asked for getting the
+// keyboard is its answer too; else the focus model's bound ends the wait. Each move of the
+// keyboard to a window of ours (focus, WM_TAKE_FOCUS, the echo of an activation asked for) is
+// noted as it comes from the X server, in order with that answer.
 
 #include "platform/ui/WindowSystem.h"
 
@@ -54,9 +55,11 @@ private:
     std::unique_ptr<ExposeWatch> watch_;
     QPointer<QWindow> waitingFor_;      // the window to activate once it is on screen
     std::uint32_t userTime_ = 0;        // the X time of the user's last action seen (0: none yet)
+    std::uint32_t askedFor_ = 0;        // the window the last request named
     std::uint32_t echoWindow_ = 0;      // a window of ours whose property changes the X server answers
     bool echoAwaited_ = false;
     std::uint32_t frameProbe_ = 0;      // the window whose frame extents are asked for
+    bool frameExtentsAnswered_ = false; // the window manager has set them once
     std::unordered_map<std::uint32_t, bool> movedByUser_;
 };
 
