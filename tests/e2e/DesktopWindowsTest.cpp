@@ -171,6 +171,7 @@ TEST_F(DesktopWindowsTest, ARankingOrATableClosedByTheWindowManagerGivesTheKeybo
         windowManagerCaughtUp();
         XHand().key(QStringLiteral("alt+F4")).run();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ui::forms().find(QString::fromLatin1(side)); }, kShowMs));
+        EXPECT_EQ(xFocusedWindow(), w.widget()->winId()) << "the keyboard was not handed over as the window went";
 
         const results::StoredGame game = games[typed++];
         typeGameAtThirteen(game.equipe1);

@@ -305,20 +305,22 @@ void FocusModel::windowSystemAnswered()
 // has it again; it is no new activation of that window.
 void FocusModel::giveBackTheKeyboard()
 {
-    Form* back = onScreen(qtActive_) && qtActive_->takesKeyboard() ? qtActive_ : nullptr;
-    for (const QString& name : std::as_const(keyboardBack_)) {
-        if (back)
-            break;
-        Form* candidate = forms().find(name);
-        if (onScreen(candidate) && candidate->takesKeyboard())
-            back = candidate;
-    }
+    Form* back = onScreen(qtActive_) && qtActive_->takesKeyboard() ? qtActive_ : keyboardBackWindow();
     keyboardBack_.clear();
     if (!back)
         return;
     active_ = back;
     if (!focusIsIn(*back))
         focusInto(*back);
+}
+
+// The first window on screen that takes the keyboard where it goes back to.
+Form* FocusModel::keyboardBackWindow() const
+{
+    for (const QString& name : keyboardBack_)
+        if (Form* candidate = forms().find(name); onScreen(candidate) && candidate->takesKeyboard())
+            return candidate;
+    return nullptr;
 }
 
 // The window that takes the keyboard for this one: itself, or the window it serves.
@@ -344,8 +346,12 @@ QStringList FocusModel::openersOf(const Form& form) const
 
 void FocusModel::formHiding(Form& form)
 {
-    if (active_ == &form)
+    if (active_ == &form) {
         keyboardBack_ = openersOf(form);
+        Form* back = keyboardBackWindow();
+        if (back && qtActive_ == &form)
+            windowSystem().handOverKeyboard(form, *back);
+    }
     forget(form);
     askForActivationAfterHandlers();
 }

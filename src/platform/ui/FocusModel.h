@@ -19,7 +19,8 @@
 //
 // When the active window goes (closed by the user or the program), the keyboard goes back to
 // the window it was opened from (its owner first) without a new activation of that window, as
-// it does to the window of a box that closes.
+// it does to the window of a box that closes; the window system hands it over before the
+// window leaves the screen, where it can.
 
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,7 @@ private:
     void askTheWindowSystem();
     void giveBackTheKeyboard();
     Form* keyboardWindow(Form* form) const;
+    Form* keyboardBackWindow() const;
     QStringList openersOf(const Form& form) const;
     void forget(Form& form);
 

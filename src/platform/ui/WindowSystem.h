@@ -28,6 +28,10 @@ public:
     // Whether the window system's last move of the keyboard to this window was the user's: made
     // while the window manager owed the program no answer.
     virtual bool movedByTheUser(const Form& form) const = 0;
+    // The window with the keyboard is about to leave the screen for `next`: where the window
+    // system can, the keyboard goes there first, so that no key typed before the window manager
+    // chose lands nowhere.
+    virtual void handOverKeyboard(Form& leaving, Form& next) {}
     // How long the program waits for an answer a window manager may never give.
     virtual std::chrono::milliseconds answerBound() const { return std::chrono::seconds(2); }
     virtual void reset() {}

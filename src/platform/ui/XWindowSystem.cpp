@@ -198,6 +198,20 @@ void XWindowSystem::activate(QWindow& window)
     xcb_flush(x_->connection);
 }
 
+// Set by the program that has the keyboard, before the unmap, at the time of the user's action
+// that closes the window: refused by the X server when the keyboard moved since.
+void XWindowSystem::handOverKeyboard(Form& leaving, Form& next)
+{
+    QWindow* from = leaving.widget()->windowHandle();
+    QWindow* to = next.widget()->windowHandle();
+    if (!userTime_ || !from || !to || !to->isExposed() || QGuiApplication::focusWindow() != from)
+        return;
+    const xcb_void_cookie_t set = xcb_set_input_focus_checked(
+        x_->connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to->winId()), userTime_);
+    xcb_discard_reply(x_->connection, set.sequence);
+    xcb_flush(x_->connection);
+}
+
 void XWindowSystem::askForAnswer()
 {
     if (frameProbe_)

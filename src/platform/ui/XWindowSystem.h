@@ -34,6 +34,7 @@ public:
     ~XWindowSystem() override;
 
     void activateThenAnswer(Form* form) override;
+    void handOverKeyboard(Form& leaving, Form& next) override;
     bool movedByTheUser(const Form& form) const override;
     void reset() override;
 
