@@ -94,16 +94,6 @@ void InsertFloor::removeDraw(std::int32_t scratch)
              .c_str());
 }
 
-double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
-{
-    QElapsedTimer clock;
-    clock.start();
-    insertDraw(scratch, codeeng, plan);
-    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    removeDraw(scratch);
-    return elapsed;
-}
-
 void InsertFloor::insertStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)
 {
     exec("BEGIN");

@@ -24,8 +24,6 @@ public:
     // rows under the tournament number `scratch`, committed; removeDraw takes the rows away.
     void insertDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
     void removeDraw(std::int32_t scratch);
-    // Milliseconds of insertDraw; the rows are then removed again (not timed).
-    double time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
 
     // Inserts the stored rows into `melee2` under the number of entries `scratch`, committed;
     // removeStoredRows takes them away.
