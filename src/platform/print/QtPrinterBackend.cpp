@@ -34,8 +34,9 @@ QString QtPrinterBackend::servedFamily(const QString& name)
 
 const QtPrinterBackend::DeviceFont& QtPrinterBackend::deviceFont(const PrinterFont& font) const
 {
-    if (lastFont_ && lastFont_->asked == font)
-        return *lastFont_;
+    for (const DeviceFont& built : fonts_)
+        if (built.asked == font)
+            return built;
     QFont qfont(servedFamily(font.name));
     qfont.setStyleHint(QFont::Serif);
     qfont.setPointSizeF(font.size);
@@ -44,8 +45,8 @@ const QtPrinterBackend::DeviceFont& QtPrinterBackend::deviceFont(const PrinterFo
     // The original measured and drew text without kerning.
     qfont.setKerning(false);
     const QFont onDevice(qfont, &device());
-    lastFont_.emplace(DeviceFont{font, onDevice, QFontMetricsF(onDevice, &device())});
-    return *lastFont_;
+    fonts_.push_back(DeviceFont{font, onDevice, QFontMetricsF(onDevice, &device())});
+    return fonts_.back();
 }
 
 double QtPrinterBackend::toDevice(double value, ScaleUnit unit) const
@@ -118,8 +119,11 @@ void QtPrinterBackend::abortJob() { job_.clear(); }
 
 double QtPrinterBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
+    if (lastWidth_ && lastWidth_->text == text && lastWidth_->font == font)
+        return lastWidth_->twips;
     const double dots = deviceFont(font).metrics.horizontalAdvance(text);
-    return dots * 1440.0 / resolution();
+    lastWidth_ = MeasuredText{text, font, dots * 1440.0 / resolution()};
+    return lastWidth_->twips;
 }
 
 double QtPrinterBackend::lineHeightTwips(const PrinterFont& font) const

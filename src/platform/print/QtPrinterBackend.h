@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -54,7 +55,8 @@ private:
     struct PageBreak {};
     using Item = std::variant<TextItem, LineItem, PageBreak>;
 
-    // A printout asks for a handful of fonts thousands of times: the last one stays built.
+    // A printout asks for a handful of fonts thousands of times, in turn (a label's lines): each
+    // stays built once asked for.
     struct DeviceFont {
         PrinterFont asked;
         QFont font;
@@ -67,7 +69,15 @@ private:
     double resolution() const { return device().logicalDpiX(); }
 
     std::vector<Item> job_;
-    mutable std::optional<DeviceFont> lastFont_;
+    mutable std::deque<DeviceFont> fonts_;  // the references handed out stay valid
+    // A text is measured to be cut at its column, then again as it is printed: the last
+    // width is kept.
+    struct MeasuredText {
+        QString text;
+        PrinterFont font;
+        double twips;
+    };
+    mutable std::optional<MeasuredText> lastWidth_;
 };
 
 }  // namespace qv::print
