@@ -212,13 +212,13 @@ bool runCase(db::Database& db, bench::InsertFloor& floor, const QString& work, c
         notes += QStringLiteral("  small floor: within %1 ms").arg(smallDrawCpuMs);
     if (series > 1)
         notes += QStringLiteral("  best of %1 series").arg(series);
-    std::printf("%-10s %7d %6d %8.1f %8.1f %8.1f %6.2f %8.2f %8.1f %8.1f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d "
-                "%5d %5d%s\n",
-                style.name, entries, rounds, t.draw.cpuMs, t.button.cpuMs, t.floor.cpuMs,
-                t.button.cpuMs / t.floor.cpuMs, t.engine.cpuMs, t.button.ms, t.floor.ms, t.onTarget() ? "ok" : "OVER",
-                q.repeatedMates, q.repeatedOpponents, q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes,
-                q.duplicateTeams, q.scoresMismatch, q.badCodes, q.extraWrong, q.wrongSides, q.wrongPitches,
-                qPrintable(notes));
+    std::printf(
+        "%-10s %7d %6d %8.1f %8.1f %8.1f %6.2f %8.2f %8.1f %8.1f %-4s %9d %8d %4d-%-4d %5d %5d %5d %5d %5d %5d %5d "
+        "%5d %5d%s\n",
+        style.name, entries, rounds, t.draw.cpuMs, t.button.cpuMs, t.floor.cpuMs, t.button.cpuMs / t.floor.cpuMs,
+        t.engine.cpuMs, t.button.ms, t.floor.ms, t.onTarget() ? "ok" : "OVER", q.repeatedMates, q.repeatedOpponents,
+        q.byesMin, q.byesMax, q.codeTwice, q.codeMissing, q.wrongByes, q.duplicateTeams, q.scoresMismatch, q.badCodes,
+        q.extraWrong, q.wrongSides, q.wrongPitches, qPrintable(notes));
     if (input.tirage == draws::DrawStyle::tiragesuper) {
         const bench::SuperChecks s = bench::checkSuperMelee(input, t.plan);
         std::printf("%-10s sat out twice %d, leftovers misplaced %d, swaps across kinds %d, pointers leading %d\n", "",

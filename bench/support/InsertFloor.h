@@ -2,6 +2,7 @@
 // The floor a draw's writing is measured against: the same rows through bare prepared
 // statements of a connection of its own, in one transaction.
 
+#include "BareConnection.h"
 #include "draws/engine/DrawPlan.h"
 #include "draws/engine/StoredRow.h"
 
@@ -9,16 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-struct sqlite3;
-
 namespace qv::bench {
 
 class InsertFloor {
 public:
     InsertFloor(const QString& path, const QString& password);
-    ~InsertFloor();
-    InsertFloor(const InsertFloor&) = delete;
-    InsertFloor& operator=(const InsertFloor&) = delete;
 
     // Gives the entries their codes and inserts every round's Evolution, scores and tabexempts
     // rows under the tournament number `scratch`, committed; removeDraw takes the rows away.
@@ -33,8 +29,7 @@ public:
     double timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows);
 
 private:
-    void exec(const char* sql);
-    sqlite3* db_ = nullptr;
+    BareConnection db_;
 };
 
 }  // namespace qv::bench
