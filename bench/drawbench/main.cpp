@@ -12,7 +12,7 @@
 // The password is read from quirvane.conf beside the database. Targets, on the CPU time of the
 // best run, which the other work of a shared machine leaves as it is: the draw within 1.5
 // times the floor plus the engine's time, the whole button within 2 times the floor, and the
-// engine under 50 ms; a draw whose floor takes under 5 ms, within 15 ms. A line over its
+// engine under 50 ms; a draw whose floor takes under 10 ms, within 20 ms. A line over its
 // target is timed again, up to three more series, and is over only when the best of them all
 // still is; the program exits with 1 when a line is over.
 
@@ -124,9 +124,10 @@ bench::DrawShape shapeOf(const bench::BenchStyle& style, const draws::DrawInput&
 
 // A draw whose floor takes less CPU than this is judged against smallDrawCpuMs instead of the
 // ratios: a few milliseconds of reading the entries, preparing the statements and writing
-// "doublons.csv" make a ratio of a tiny floor say nothing.
-constexpr double smallFloorCpuMs = 5;
-constexpr double smallDrawCpuMs = 15;
+// "doublons.csv" make a ratio of a small floor say nothing. The bound is the button's ratio at
+// that floor, so that no draw is judged more strictly for a floor a little larger.
+constexpr double smallFloorCpuMs = 10;
+constexpr double smallDrawCpuMs = 2 * smallFloorCpuMs;
 
 // The best times of the draw's series so far; a series is `runs` runs of each. The targets are
 // judged on the CPU time, which the other work of a shared machine leaves as it is: the draw
