@@ -119,11 +119,8 @@ void QtPrinterBackend::abortJob() { job_.clear(); }
 
 double QtPrinterBackend::textWidthTwips(const QString& text, const PrinterFont& font) const
 {
-    if (lastWidth_ && lastWidth_->text == text && lastWidth_->font == font)
-        return lastWidth_->twips;
     const double dots = deviceFont(font).metrics.horizontalAdvance(text);
-    lastWidth_ = MeasuredText{text, font, dots * 1440.0 / resolution()};
-    return lastWidth_->twips;
+    return dots * 1440.0 / resolution();
 }
 
 double QtPrinterBackend::lineHeightTwips(const PrinterFont& font) const

@@ -71,14 +71,6 @@ private:
 
     std::vector<Item> job_;
     mutable std::deque<DeviceFont> fonts_;  // the references handed out stay valid
-    // A text is measured to be cut at its column, then again as it is printed: the last
-    // width is kept.
-    struct MeasuredText {
-        QString text;
-        PrinterFont font;
-        double twips;
-    };
-    mutable std::optional<MeasuredText> lastWidth_;
 };
 
 }  // namespace qv::print
