@@ -1,7 +1,7 @@
 #pragma once
 // The user's actions, each timed through the program's own windows (offscreen) as the best
-// of several runs, beside the SQL it needs run alone (its floor). A printout is timed per
-// page beside Qt's own painting of the same pages.
+// of several runs, beside the SQL it needs run alone (its floor). A printout is timed whole
+// beside Qt's own painting of the same pages.
 
 #include "BenchBoxes.h"
 #include "BenchClock.h"
@@ -21,7 +21,7 @@ namespace qv::bench {
 
 struct ActionFigures {
     BestTimes times;
-    int pages = 0;         // a printout: every figure is per page
+    int pages = 0;         // of a printout
     bool slowest = false;  // the figures of the slowest run, not of the best
 };
 
@@ -34,7 +34,8 @@ public:
     ActionFigures chooseTournamentOfResults(const BenchCase& c);  // its number typed, Enter
     ActionFigures chooseRound(const BenchCase& c);                // a round typed, Enter
     ActionFigures storeScore(const BenchCase& c);                 // Enter in a score box, lists refilled
-    ActionFigures findGame(const BenchCase& c);                   // Enter on a team typed in Equipe1
+    ActionFigures correctScore(const BenchCase& c);  // a recorded game clicked in its list, a new score, Enter
+    ActionFigures findGame(const BenchCase& c);      // Enter on a team typed in Equipe1
     ActionFigures openRanking(const BenchCase& c);
     ActionFigures completeRanking(const BenchCase& c);  // "Completer", both questions answered
     ActionFigures openTableOfGames(const BenchCase& c);
@@ -61,6 +62,15 @@ public:
     // A stored-draw file for that many doublette players imported into a full melee2.
     ActionFigures importStoredDraw(int players);
 
+    // The tournament window, opened by the main window's Concours button.
+    ActionFigures openTournaments(const BenchCase& c);
+    ActionFigures saveTournament(const BenchCase& c);  // chosen there, dated today, "Valider", its draw kept
+
+    // The maintenance menu on the whole database: "Sauvegarder-Réparer", then the restore of
+    // that backup, both confirmed.
+    ActionFigures backUp();
+    ActionFigures restore();
+
 private:
     // The best runs of the action and of its floor in turn; each run of the action starts once
     // every event left pending before it (paints, queued calls) has run, so that it counts only
@@ -76,8 +86,9 @@ private:
     void openEntryWindow(const BenchCase& c);
     void openDrawWindow(std::int32_t concours);
     void openRanking();
-    // A printout timed per page against Qt's painting of the same pages; `print` prints once.
-    std::optional<ActionFigures> printedPerPage(const std::function<void()>& print);
+    void openTournamentWindow();
+    // A printout timed whole against Qt's painting of the same pages; `print` prints once.
+    std::optional<ActionFigures> printedWhole(const std::function<void()>& print);
 
     app::Roruri& main_;
     BenchBoxes& boxes_;

@@ -105,4 +105,6 @@ int knownPlayers(db::Database& db)
     return db.OpenSnapshot(db::Sql("select count(*) as n from Joueurs"))["n"].toInt();
 }
 
+int entriesHeld(db::Database& db) { return db.OpenSnapshot(db::Sql("select count(*) as n from Engages"))["n"].toInt(); }
+
 }  // namespace qv::bench

@@ -34,5 +34,6 @@ inline constexpr std::int16_t benchRounds = 10;
 std::vector<BenchCase> addBenchCases(db::Database& db, const QString& folder, const std::vector<int>& sizes);
 
 int knownPlayers(db::Database& db);  // the rows of Joueurs
+int entriesHeld(db::Database& db);   // the rows of Engages
 
 }  // namespace qv::bench

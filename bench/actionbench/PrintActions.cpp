@@ -1,4 +1,4 @@
-// The printouts, each timed per page beside Qt's own painting of the same pages: the ranking,
+// The printouts, each timed whole beside Qt's own painting of the same pages: the ranking,
 // the table of games, the recorded results with the players' names, the entries, the labels.
 
 #include "ActionSupport.h"
@@ -23,7 +23,7 @@
 
 namespace qv::bench {
 
-std::optional<ActionFigures> Actions::printedPerPage(const std::function<void()>& print)
+std::optional<ActionFigures> Actions::printedWhole(const std::function<void()>& print)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         return std::nullopt;
@@ -44,19 +44,14 @@ std::optional<ActionFigures> Actions::printedPerPage(const std::function<void()>
                         }};
     const QString painted = folder_ + QStringLiteral("/painted.pdf");
     const Timed paint{[&] { paintPages(pages, painted); }, [] {}, [&] { QFile::remove(painted); }};
-    ActionFigures f{timed(printed, paint), std::max(1, pages.pages)};
-    f.times.ms /= f.pages;
-    f.times.cpuMs /= f.pages;
-    f.times.floorMs /= f.pages;
-    f.times.floorCpuMs /= f.pages;
-    return f;
+    return ActionFigures{timed(printed, paint), std::max(1, pages.pages)};
 }
 
 std::optional<ActionFigures> Actions::printRanking(const BenchCase& c)
 {
     openResultWindow(c);
     openRanking();
-    return printedPerPage([] { window<results::Palmares>().imprimer_Click(); });
+    return printedWhole([] { window<results::Palmares>().imprimer_Click(); });
 }
 
 std::optional<ActionFigures> Actions::printTableOfGames(const BenchCase& c)
@@ -64,7 +59,7 @@ std::optional<ActionFigures> Actions::printTableOfGames(const BenchCase& c)
     openResultWindow(c);
     dynamic_cast<results::ResultWindow&>(*results::resultWindowInUse()).hit_Click();
     settle([] { return ui::forms().isShown(QStringLiteral("TabParties")); });
-    return printedPerPage([] { window<draws::TabParties>().imprimer_Click(); });
+    return printedWhole([] { window<draws::TabParties>().imprimer_Click(); });
 }
 
 std::optional<ActionFigures> Actions::printResults(const BenchCase& c)
@@ -73,20 +68,20 @@ std::optional<ActionFigures> Actions::printResults(const BenchCase& c)
     showRound(lastRound - 1);  // a scored round
     auto& recorded = window<results::valresu>();
     recorded.Detail.Value(ui::vbChecked);
-    return printedPerPage([&] { recorded.imprime_Click(); });
+    return printedWhole([&] { recorded.imprime_Click(); });
 }
 
 std::optional<ActionFigures> Actions::printEntries(const BenchCase& c)
 {
     openEntryWindow(c);
-    return printedPerPage([] { window<tournaments::listengag>().imprimer_Click(); });
+    return printedWhole([] { window<tournaments::listengag>().imprimer_Click(); });
 }
 
 std::optional<ActionFigures> Actions::printLabels(const BenchCase& c)
 {
     openEntryWindow(c);
     const BenchBoxes::Answering answers(boxes_, {{QStringLiteral("Definissez les bornes"), ui::vbOK, QString()}});
-    return printedPerPage([] { window<tournaments::Ejoueurs>().Etiquettes_Click(); });
+    return printedWhole([] { window<tournaments::Ejoueurs>().Etiquettes_Click(); });
 }
 
 // ---- Qt's own painting of the recorded pages

@@ -1,5 +1,6 @@
-// The result window's actions: opening it, choosing a tournament and a round, a score stored,
-// a game found, the ranking opened and completed, the table of games opened.
+// The result window's actions: opening it, choosing a tournament and a round, a score stored
+// and a recorded one corrected, a game found, the ranking opened and completed, the table of
+// games opened.
 
 #include "ActionSupport.h"
 #include "Actions.h"
@@ -21,6 +22,7 @@
 #include "results/ResultStore.h"
 #include "results/ResultWindow.h"
 #include "results/manqres.h"
+#include "results/valresu.h"
 
 namespace qv::bench {
 
@@ -73,16 +75,72 @@ Timed typedThenEnter(
             }};
 }
 
-void resetScore(db::Database& db, std::int32_t concours, std::int32_t equipe1)
+db::Value scoreValue(const std::optional<std::int16_t>& score) { return score ? db::Value(*score) : db::Value(); }
+
+// The game's scores as they were before a run.
+void writeBack(db::Database& db, std::int32_t concours, std::int16_t tour, const results::StoredGame& before)
 {
-    db.Execute(db::Sql("update scores set score_1=null, score_2=null where concours=? and tour=? and equipe_1=?"),
-               {concours, lastRound, equipe1});
+    db.Execute(db::Sql("update scores set score_1=?, score_2=? where concours=? and tour=? and equipe_1=?"),
+               {scoreValue(before.score1), scoreValue(before.score2), concours, tour, before.equipe1});
 }
 
-std::optional<std::int16_t> storedScore(db::Database& db, std::int32_t concours, std::int32_t equipe1)
+std::optional<std::int16_t> storedScore(db::Database& db, std::int32_t concours, std::int16_t tour,
+                                        std::int32_t equipe1)
 {
-    const auto game = results::gameWithFirstTeam(db, concours, lastRound, equipe1);
+    const auto game = results::gameWithFirstTeam(db, concours, tour, equipe1);
     return game ? game->score1 : std::nullopt;
+}
+
+struct ScoreTiming {
+    Timed action;
+    Timed floor;
+};
+
+// The game of a row of a result list clicked, 7 typed for its first team (at 13 points the
+// loser's score, by points both scores) and Enter, until both lists are refilled; its scores as
+// they were go back after each run. The floor: what the window reads and writes for it.
+ScoreTiming scoreTypedFor(db::Database& db, const BenchCase& c, ui::FlexGrid& list, int row, std::int16_t tour)
+{
+    auto& w = resultWindow();
+    const results::ShownGame game = results::gameOfRow(list, row, tour);
+    const QString typed = list.TextMatrix(row, 0);
+    const auto before = results::gameWithFirstTeam(db, c.concours, tour, game.equipe1);
+    if (!before)
+        throw std::runtime_error("the list shows a game that is not stored");
+    ui::TextBox& entered = c.byPoints ? w.Score2 : w.Score1;
+    const auto undo = [&db, c, tour, before = *before] { writeBack(db, c.concours, tour, before); };
+    Timed store{[&entered] {
+                    key(entered, Qt::Key_Return);
+                    settle(listsRefilled);
+                },
+                [&w, &list, row, c] {
+                    clickCell(list, row, 0);
+                    focus(w.Score1);
+                    w.Score1.Text(QStringLiteral("7"));
+                    if (c.byPoints) {
+                        focus(w.Score2);
+                        w.Score2.Text(QStringLiteral("13"));
+                    }
+                },
+                [&db, c, tour, game, undo] {
+                    if (storedScore(db, c.concours, tour, game.equipe1) != 7)
+                        throw std::runtime_error("the score was not stored");
+                    undo();
+                    results::refreshResultLists();
+                    settle(listsRefilled);
+                }};
+    Timed floor{[&db, c, tour, game, typed] {
+                    if (formedTeams(c)) {
+                        const auto code = results::drawCodeOfEntry(db, c.concours, typed.toInt());
+                        results::teamOfPlayer(db, c.concours, tour, code.value_or(0));
+                    }
+                    results::gameWithFirstTeam(db, c.concours, tour, game.equipe1);
+                    results::writeScores(db, c.concours, tour, game.equipe1, 7, 13);
+                    results::missingResultCount(db, c.concours, tour);
+                    readLists(db, c, tour);
+                },
+                [] {}, undo};
+    return {std::move(store), std::move(floor)};
 }
 
 }  // namespace
@@ -154,45 +212,23 @@ ActionFigures Actions::chooseRound(const BenchCase& c)
 ActionFigures Actions::storeScore(const BenchCase& c)
 {
     openResultWindow(c);
-    auto& w = resultWindow();
-    auto& missing = window<results::manqres>();
-    const results::ShownGame game = results::gameOfRow(missing.les_resultats, 1, lastRound);
-    const QString typed = missing.les_resultats.TextMatrix(1, 0);
-    // At 13 points the loser's score and Enter; by points both scores, Enter in the second.
-    ui::TextBox& entered = c.byPoints ? w.Score2 : w.Score1;
-    const auto undo = [&] { resetScore(db_, c.concours, game.equipe1); };
-    const Timed store{[&] {
-                          key(entered, Qt::Key_Return);
-                          settle(listsRefilled);
-                      },
-                      [&] {
-                          clickCell(missing.les_resultats, 1, 0);
-                          focus(w.Score1);
-                          w.Score1.Text(QStringLiteral("7"));
-                          if (c.byPoints) {
-                              focus(w.Score2);
-                              w.Score2.Text(QStringLiteral("13"));
-                          }
-                      },
-                      [&] {
-                          if (storedScore(db_, c.concours, game.equipe1) != 7)
-                              throw std::runtime_error("the score was not stored");
-                          undo();
-                          results::refreshResultLists();
-                          settle(listsRefilled);
-                      }};
-    const Timed floor{[&] {
-                          if (formedTeams(c)) {
-                              const auto code = results::drawCodeOfEntry(db_, c.concours, typed.toInt());
-                              results::teamOfPlayer(db_, c.concours, lastRound, code.value_or(0));
-                          }
-                          results::gameWithFirstTeam(db_, c.concours, lastRound, game.equipe1);
-                          results::writeScores(db_, c.concours, lastRound, game.equipe1, 7, 13);
-                          results::missingResultCount(db_, c.concours, lastRound);
-                          readLists(db_, c, lastRound);
-                      },
-                      [] {}, undo};
-    return {timed(store, floor)};
+    const ScoreTiming score = scoreTypedFor(db_, c, window<results::manqres>().les_resultats, 1, lastRound);
+    return {timed(score.action, score.floor)};
+}
+
+ActionFigures Actions::correctScore(const BenchCase& c)
+{
+    openResultWindow(c);
+    constexpr std::int16_t scored = lastRound - 1;
+    showRound(scored);
+    auto& recorded = window<results::valresu>().les_resultats;
+    int row = recorded.FixedRows();
+    while (row < recorded.Rows() && results::gameOfRow(recorded, row, scored).equipe2 == 0)
+        ++row;  // a bye is not corrected
+    if (row == recorded.Rows())
+        throw std::runtime_error("the recorded list shows no game");
+    const ScoreTiming score = scoreTypedFor(db_, c, recorded, row, scored);
+    return {timed(score.action, score.floor)};
 }
 
 ActionFigures Actions::findGame(const BenchCase& c)

@@ -2,20 +2,22 @@
 // tournaments of 256 and 1,024 entries over 10 rounds, rounds 1 to 9 scored, in every style
 // (mêlée doublettes at 13 points and by points, triplettes, formed teams, super mêlée, stored
 // draws, doublettes with the extra round), with 30,000 known players, on a copy of an
-// installed database; also the labels of formed doublettes and triplettes, and the program's
-// start-up from outside (StartUp.h). One line per action:
+// installed database; also the labels of formed doublettes and triplettes, then the import of
+// stored draws, the backup and the restore of the whole database, and the program's start-up
+// from outside (StartUp.h). One line per action:
 //
 //   action style entries ms cpu_ms floor_ms ratio x_melee tgt
 //
 // ms and cpu_ms are the wall and CPU time of the best run, floor_ms the CPU time of the SQL
 // the action needs run alone (the draw: the engine's plan and its rows through bare
-// statements, the earlier draw's deleted with them on a redraw; printing: both per page, the
-// floor being Qt's own painting of the same pages; the ranking: one SQL aggregate),
-// ratio the one over the other, x_melee a formed-team figure over the mêlée's of the same
-// size (per game where the action shows a round's games). The targets (Report.h) are judged
-// on the CPU time, which the other work of a shared machine leaves as it is; a figure over
-// its target is timed again, up to three more series, and is over only when the best of them
-// all still is. The program exits with 1 when a figure is over.
+// statements, the earlier draw's deleted with them on a redraw; a printout: Qt's own painting
+// of the same pages; the ranking: one SQL aggregate; the backup and the restore: their
+// SQLCipher work through a bare connection), ratio the one over the other, x_melee a
+// formed-team figure over the mêlée's of the same size (per game where the action shows a
+// round's games). The targets (Report.h) are judged on the CPU time, which the other work of a
+// shared machine leaves as it is; a figure over its target is timed again, up to three more
+// series, and is over only when the best of them all still is. The program exits with 1 when
+// a figure is over. A line whose wall time parts from its CPU time says so.
 //
 //   actionbench <melees.mde> [--entries 256,1024] [--runs 5] [--only open_results,...] [--keep actions.mde]
 //
@@ -115,10 +117,13 @@ std::vector<Action> actionsOf(bench::Actions& a)
 {
     using C = const bench::BenchCase&;
     return {
+        {"open_concours", [&a](C c) { return std::optional(a.openTournaments(c)); }},
+        {"save_tournament", [&a](C c) { return std::optional(a.saveTournament(c)); }},
         {"open_results", [&a](C c) { return std::optional(a.openResults(c)); }},
         {"choose_in_results", [&a](C c) { return std::optional(a.chooseTournamentOfResults(c)); }},
         {"choose_round", [&a](C c) { return std::optional(a.chooseRound(c)); }},
         {"store_score", [&a](C c) { return std::optional(a.storeScore(c)); }},
+        {"correct_score", [&a](C c) { return std::optional(a.correctScore(c)); }},
         {"find_game", [&a](C c) { return std::optional(a.findGame(c)); }},
         {"open_ranking", [&a](C c) { return std::optional(a.openRanking(c)); }},
         {"complete_ranking", [&a](C c) { return std::optional(a.completeRanking(c)); }},
@@ -198,6 +203,11 @@ int main(int argc, char** argv)
             time("import_stored", c,
                  [&](const bench::BenchCase& c) { return std::optional(actions.importStoredDraw(c.entries)); });
         }
+        // The whole database: its line counts every entry it holds.
+        static const bench::BenchStyle wholeDatabase{"whole-db", 1, "1 - Doublette", 2};
+        const bench::BenchCase everything{&wholeDatabase, false, bench::entriesHeld(db)};
+        time("back_up", everything, [&](const bench::BenchCase&) { return std::optional(actions.backUp()); });
+        time("restore", everything, [&](const bench::BenchCase&) { return std::optional(actions.restore()); });
         static const bench::BenchStyle program{"program", 0, "", 2};
         time("start_up",
              bench::BenchCase{&program, false, *std::max_element(options.entries.begin(), options.entries.end())},

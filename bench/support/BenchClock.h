@@ -21,6 +21,30 @@ inline double cpuMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The wall and CPU time since it was made.
+class Stopwatch {
+public:
+    Stopwatch() : cpuStart_(cpuMilliseconds()) { wall_.start(); }
+    double wallMs() const { return millisecondsOf(wall_); }
+    double cpuMs() const { return cpuMilliseconds() - cpuStart_; }
+
+private:
+    QElapsedTimer wall_;
+    double cpuStart_;
+};
+
+// The best wall and the best CPU time of a series of runs, each the least of its own.
+struct Best {
+    double ms = 1e18;
+    double cpuMs = 1e18;
+
+    void keep(const Stopwatch& clock)
+    {
+        cpuMs = std::min(cpuMs, clock.cpuMs());
+        ms = std::min(ms, clock.wallMs());
+    }
+};
+
 // What is timed, and what runs untimed before and after it.
 struct Timed {
     std::function<void()> run;
@@ -54,12 +78,10 @@ inline BestTimes bestInTurn(int runs, const Timed& action, const std::optional<T
         best.floorMs = best.floorCpuMs = 1e18;
     const auto time = [](const Timed& timed, double& bestMs, double& bestCpuMs) {
         timed.prepare();
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuBefore = cpuMilliseconds();
+        const Stopwatch clock;
         timed.run();
-        bestCpuMs = std::min(bestCpuMs, cpuMilliseconds() - cpuBefore);
-        bestMs = std::min(bestMs, millisecondsOf(clock));
+        bestCpuMs = std::min(bestCpuMs, clock.cpuMs());
+        bestMs = std::min(bestMs, clock.wallMs());
         timed.finish();
     };
     for (int i = 0; i < runs; ++i) {

@@ -3,7 +3,6 @@
 #include "draws/engine/RoundRows.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <sqlcipher/sqlite3.h>
 #include <stdexcept>
 
@@ -39,53 +38,32 @@ private:
 
 }  // namespace
 
-InsertFloor::InsertFloor(const QString& path, const QString& password)
-{
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("bench: the database does not open");
-    const QByteArray key = password.toUtf8();
-    if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        throw std::runtime_error("bench: the database key is refused");
-    exec("PRAGMA temp_store = MEMORY; PRAGMA journal_mode = DELETE");
-    sqlite3_busy_timeout(db_, 5000);
-}
-
-InsertFloor::~InsertFloor() { sqlite3_close(db_); }
-
-void InsertFloor::exec(const char* sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error("bench: " + message);
-    }
-}
+InsertFloor::InsertFloor(const QString& path, const QString& password) : db_(path, password) {}
 
 void InsertFloor::insertDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng,
                              const draws::DrawPlan& plan)
 {
-    exec("BEGIN");
+    db_.exec("BEGIN");
     writeRows(scratch, codeeng, plan);
-    exec("COMMIT");
+    db_.exec("COMMIT");
 }
 
 void InsertFloor::replaceDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng,
                               const draws::DrawPlan& plan)
 {
-    exec("BEGIN");
+    db_.exec("BEGIN");
     removeDraw(scratch);
     writeRows(scratch, codeeng, plan);
-    exec("COMMIT");
+    db_.exec("COMMIT");
 }
 
 void InsertFloor::writeRows(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
 {
-    Prepared code(db_, "UPDATE Engages SET codtirage = ? WHERE codeeng = ?");
-    Prepared evolution(db_, "INSERT INTO Evolution (concours, tour, equipe, joueur, pp, pc, terrain) "
-                            "VALUES (?, ?, ?, ?, 0, 0, ?)");
-    Prepared scores(db_, "INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)");
-    Prepared byes(db_, "INSERT INTO tabexempts (concours, tour, exempt, aparié) VALUES (?, ?, ?, ?)");
+    Prepared code(db_.handle(), "UPDATE Engages SET codtirage = ? WHERE codeeng = ?");
+    Prepared evolution(db_.handle(), "INSERT INTO Evolution (concours, tour, equipe, joueur, pp, pc, terrain) "
+                                     "VALUES (?, ?, ?, ?, 0, 0, ?)");
+    Prepared scores(db_.handle(), "INSERT INTO scores (concours, tour, equipe_1, equipe_2) VALUES (?, ?, ?, ?)");
+    Prepared byes(db_.handle(), "INSERT INTO tabexempts (concours, tour, exempt, aparié) VALUES (?, ?, ?, ?)");
     for (std::size_t i = 0; i < codeeng.size(); ++i)
         code.run(plan.codtirage[i], codeeng[i]);
     for (const draws::DrawnRound& round : plan.rounds) {
@@ -101,36 +79,26 @@ void InsertFloor::writeRows(std::int32_t scratch, const std::vector<std::int64_t
 void InsertFloor::removeDraw(std::int32_t scratch)
 {
     const std::string number = std::to_string(scratch);
-    exec(("DELETE FROM Evolution WHERE concours = " + number + "; DELETE FROM scores WHERE concours = " + number
-          + "; DELETE FROM tabexempts WHERE concours = " + number)
-             .c_str());
-}
-
-double InsertFloor::time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan)
-{
-    QElapsedTimer clock;
-    clock.start();
-    insertDraw(scratch, codeeng, plan);
-    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    removeDraw(scratch);
-    return elapsed;
+    db_.exec(("DELETE FROM Evolution WHERE concours = " + number + "; DELETE FROM scores WHERE concours = " + number
+              + "; DELETE FROM tabexempts WHERE concours = " + number)
+                 .c_str());
 }
 
 void InsertFloor::insertStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)
 {
-    exec("BEGIN");
+    db_.exec("BEGIN");
     {
-        Prepared insert(db_, "INSERT INTO melee2 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Prepared insert(db_.handle(), "INSERT INTO melee2 (njoueurs, notour, J1, J2, J3, J4, J5, J6, t) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const draws::StoredRow& row : rows)
             insert.run(scratch, row.notour, row.J[0], row.J[1], row.J[2], row.J[3], row.J[4], row.J[5], row.t);
     }
-    exec("COMMIT");
+    db_.exec("COMMIT");
 }
 
 void InsertFloor::removeStoredRows(int scratch)
 {
-    exec(("DELETE FROM melee2 WHERE njoueurs = " + std::to_string(scratch)).c_str());
+    db_.exec(("DELETE FROM melee2 WHERE njoueurs = " + std::to_string(scratch)).c_str());
 }
 
 double InsertFloor::timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows)

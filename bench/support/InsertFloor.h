@@ -2,6 +2,7 @@
 // The floor a draw's writing is measured against: the same rows through bare prepared
 // statements of a connection of its own, in one transaction.
 
+#include "BareConnection.h"
 #include "draws/engine/DrawPlan.h"
 #include "draws/engine/StoredRow.h"
 
@@ -9,16 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-struct sqlite3;
-
 namespace qv::bench {
 
 class InsertFloor {
 public:
     InsertFloor(const QString& path, const QString& password);
-    ~InsertFloor();
-    InsertFloor(const InsertFloor&) = delete;
-    InsertFloor& operator=(const InsertFloor&) = delete;
 
     // Gives the entries their codes and inserts every round's Evolution, scores and tabexempts
     // rows under the tournament number `scratch`, committed; removeDraw takes the rows away.
@@ -27,8 +23,6 @@ public:
     // The same rows in place of those of an earlier draw under that number: the rows deleted
     // and written in one transaction, as a draw made again deletes the one before.
     void replaceDraw(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
-    // Milliseconds of insertDraw; the rows are then removed again (not timed).
-    double time(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
 
     // Inserts the stored rows into `melee2` under the number of entries `scratch`, committed;
     // removeStoredRows takes them away.
@@ -38,9 +32,8 @@ public:
     double timeStoredRows(int scratch, const std::vector<draws::StoredRow>& rows);
 
 private:
-    void exec(const char* sql);
     void writeRows(std::int32_t scratch, const std::vector<std::int64_t>& codeeng, const draws::DrawPlan& plan);
-    sqlite3* db_ = nullptr;
+    BareConnection db_;
 };
 
 }  // namespace qv::bench

@@ -7,6 +7,7 @@
 #include "common/TournamentContext.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/PacedEvents.h"
 #include "platform/vb/Numbers.h"
 
 #include <stdexcept>
@@ -93,8 +94,9 @@ print::PrintOutcome impretiquettes(std::int16_t nblignes, std::int16_t nbcolonne
     Printer printer = Printer::forReport(QStringLiteral("Etiquettes"));
     printer.setFontName(QStringLiteral("Times New Roman"));
     int slot = 0;
+    ui::PacedEvents events;
     for (const LabelEntry& entry : entries) {
-        ui::DoEvents();
+        events.DoEvents();
         const QString nom = labelName(entry);
         for (const QString& texte : labelTexts(entry, tournament.tirage, tournament.typeconcours)) {
             if (++slot > perSheet) {

@@ -7,6 +7,7 @@
 #include "common/TournamentContext.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/PacedEvents.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,7 @@ public:
     {
         startReport(p_);
         for (qsizetype row = 1; row < rows_.size(); ++row) {
-            ui::DoEvents();
+            events_.DoEvents();
             if (row == 1)
                 header(true);
             if (pastPageBreak(p_))
@@ -114,6 +115,7 @@ private:
     }
 
     Printer& p_;
+    ui::PacedEvents events_;
     const QList<QStringList>& rows_;
     int columns_;
     QString headerLine_;

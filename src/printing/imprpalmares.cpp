@@ -5,6 +5,7 @@
 #include "common/TournamentContext.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/PacedEvents.h"
 #include "platform/vb/Texts.h"
 #include "printing/CurrentTournamentLines.h"
 #include "printing/PageFrame.h"
@@ -37,7 +38,7 @@ public:
         frame_.entetepage(header_);
         const std::size_t count = ranking_.rows.size();
         for (std::size_t i = 0; i < count; ++i) {
-            ui::DoEvents();
+            events_.DoEvents();
             printRow(ranking_.rows[i]);
             if (i + 1 < count && (frame_.pageBreakDue() || !frame_.fitsOnPage(rowHeight())))
                 frame_.entetepage(header_);
@@ -114,6 +115,7 @@ private:
     }
 
     Printer& printer_;
+    ui::PacedEvents events_;
     PageFrame frame_;
     const RankingSheet& ranking_;
     PageHeader header_;

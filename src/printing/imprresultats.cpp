@@ -7,6 +7,7 @@
 #include "common/helpers/ZeroPadding.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/PacedEvents.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Texts.h"
 #include "printing/CurrentTournamentLines.h"
@@ -69,7 +70,7 @@ public:
         }
         const std::size_t count = sheet_.rows.size();
         for (std::size_t i = 0; i < count; ++i) {
-            ui::DoEvents();
+            events_.DoEvents();
             printRow(sheet_.rows[i]);
             // No page of headings alone after the last row.
             if (i + 1 < count && frame_.pageBreakDue())
@@ -136,6 +137,7 @@ private:
     }
 
     Printer& printer_;
+    ui::PacedEvents events_;
     PageFrame frame_;
     std::int16_t mode_;
     const RecordedResultsSheet& sheet_;

@@ -5,6 +5,7 @@
 #include "TableOfGamesLines.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/PacedEvents.h"
 #include "platform/vb/Texts.h"
 
 namespace qv::printing {
@@ -24,7 +25,7 @@ public:
     void print()
     {
         for (qsizetype i = 0; i < lines_.size(); ++i) {
-            ui::DoEvents();
+            events_.DoEvents();
             const QString& line = lines_[i];
             const TableLine& read = read_[static_cast<std::size_t>(i)];
             if (read.unitLines > 0)
@@ -106,6 +107,7 @@ private:
     }
 
     Printer& printer_;
+    ui::PacedEvents events_;
     PageFrame frame_;
     const QStringList& lines_;
     std::vector<TableLine> read_;

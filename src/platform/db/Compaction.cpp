@@ -65,6 +65,10 @@ void CompactDatabase(const QString& src, const QString& dst, const QString& pass
             attach.bind(2, Value(password));
             attach.run();
         }
+        // The copy is a temporary, checked and flushed whole before it is renamed: a journal
+        // flushed at each of the export's statements only made the backup wait on the disk,
+        // some four flushes a table and an index.
+        source.execute(QStringLiteral("PRAGMA compacted.journal_mode = OFF; PRAGMA compacted.synchronous = OFF"));
         Statement(source, QStringLiteral("SELECT sqlcipher_export('compacted')")).run();
         source.execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(expected.version));
         source.execute(QStringLiteral("DETACH DATABASE compacted"));

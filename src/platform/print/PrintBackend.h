@@ -28,6 +28,9 @@ public:
     // Measures, in twips; valid before the job starts.
     virtual double textWidthTwips(const QString& text, const PrinterFont& font) const = 0;
     virtual double lineHeightTwips(const PrinterFont& font) const = 0;
+    // Of the widest character of the font itself (a text of n of its characters is no wider
+    // than n times it).
+    virtual double widestCharacterTwips(const PrinterFont& font) const = 0;
     virtual QSizeF sheetTwips() const = 0;
     virtual QSizeF printableTwips() const = 0;
 

@@ -48,7 +48,7 @@ Printer::Printer(std::unique_ptr<PrintBackend> backend) : backend_(std::move(bac
 
 Printer::Printer(Printer&& other) noexcept
     : backend_(std::move(other.backend_)), state_(other.state_), scale_(other.scale_), font_(std::move(other.font_)),
-      x_(other.x_), y_(other.y_), outcome_(std::move(other.outcome_))
+      x_(other.x_), advance_(std::move(other.advance_)), y_(other.y_), outcome_(std::move(other.outcome_))
 {
     other.state_ = State::Finished;
 }
@@ -64,8 +64,23 @@ Printer::~Printer()
     }
 }
 
+double Printer::CurrentX() const
+{
+    settleX();
+    return x_;
+}
+
+void Printer::settleX() const
+{
+    if (!advance_)
+        return;
+    x_ += fromTwips(backend_->textWidthTwips(advance_->text, advance_->font), scale_);
+    advance_.reset();
+}
+
 void Printer::setScaleMode(ScaleUnit unit)
 {
+    settleX();
     x_ = fromTwips(toTwips(x_, scale_), unit);
     y_ = fromTwips(toTwips(y_, scale_), unit);
     scale_ = unit;
@@ -84,12 +99,13 @@ void Printer::ensureJob()
 void Printer::Print(const QString& text, bool endsLine)
 {
     ensureJob();
+    settleX();
     backend_->drawText(text, x_, y_, scale_, font_, endsLine);
     if (endsLine) {
         x_ = 0;
         y_ += TextHeight();
     } else {
-        x_ += TextWidth(text);
+        advance_ = Advance{text, font_};
     }
 }
 
@@ -100,10 +116,22 @@ double Printer::TextWidth(const QString& text) const
 
 QString Printer::Fitted(const QString& text, double width) const
 {
+    if (surelyFits(text, width))
+        return text;
     qsizetype length = text.size();
     while (length > 0 && TextWidth(text.left(length)) > width)
         --length;
     return text.left(length);
+}
+
+bool Printer::surelyFits(const QString& text, double width) const
+{
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0) || code > 0xff)
+            return false;
+    }
+    return static_cast<double>(text.size()) * fromTwips(backend_->widestCharacterTwips(font_), scale_) <= width;
 }
 
 double Printer::TextHeight() const { return fromTwips(backend_->lineHeightTwips(font_), scale_); }
@@ -112,6 +140,7 @@ void Printer::Line(double x1, double y1, double x2, double y2)
 {
     ensureJob();
     backend_->drawLine(x1, y1, x2, y2, scale_);
+    advance_.reset();
     x_ = x2;
     y_ = y2;
 }
@@ -128,6 +157,7 @@ void Printer::NewPage()
 {
     ensureJob();
     backend_->newPage();
+    advance_.reset();
     x_ = 0;
     y_ = 0;
 }

@@ -24,6 +24,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace qv::print {
 
@@ -62,8 +63,12 @@ public:
     bool FontItalic() const { return font_.italic; }
     void setFontItalic(bool italic) { font_.italic = italic; }
 
-    double CurrentX() const { return x_; }
-    void setCurrentX(double x) { x_ = x; }
+    double CurrentX() const;
+    void setCurrentX(double x)
+    {
+        advance_.reset();
+        x_ = x;
+    }
     double CurrentY() const { return y_; }
     void setCurrentY(double y) { y_ = y; }
 
@@ -100,12 +105,23 @@ private:
     };
 
     void ensureJob();
+    void settleX() const;  // X moved past the text printed last on its line
+    // Without measuring it: a text of characters the font itself holds (printable Latin-1) is
+    // no wider than its number of characters times the widest of them.
+    bool surelyFits(const QString& text, double width) const;
 
     std::unique_ptr<PrintBackend> backend_;
     State state_ = State::NotStarted;
     ScaleUnit scale_ = ScaleUnit::Twips;
     PrinterFont font_{QStringLiteral("Times New Roman"), 12, false, false};
-    double x_ = 0;
+    // A text printed on its line moves X past it only once X is read: the next column's X is
+    // mostly set, and a printout measured thousands of texts for nothing.
+    struct Advance {
+        QString text;
+        PrinterFont font;
+    };
+    mutable double x_ = 0;
+    mutable std::optional<Advance> advance_;
     double y_ = 0;
     PrintOutcome outcome_;
 };

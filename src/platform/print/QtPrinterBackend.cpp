@@ -135,6 +135,11 @@ double QtPrinterBackend::lineHeightTwips(const PrinterFont& font) const
     return dots * 1440.0 / resolution();
 }
 
+double QtPrinterBackend::widestCharacterTwips(const PrinterFont& font) const
+{
+    return deviceFont(font).metrics.maxWidth() * 1440.0 / resolution();
+}
+
 // Millimetres, because Qt rounds paper sizes in points to whole points.
 QSizeF QtPrinterBackend::sheetTwips() const
 {

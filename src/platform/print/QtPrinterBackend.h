@@ -28,6 +28,7 @@ public:
 
     double textWidthTwips(const QString& text, const PrinterFont& font) const override;
     double lineHeightTwips(const PrinterFont& font) const override;
+    double widestCharacterTwips(const PrinterFont& font) const override;
     QSizeF sheetTwips() const override;
     QSizeF printableTwips() const override;
 

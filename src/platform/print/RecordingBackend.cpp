@@ -39,6 +39,11 @@ double RecordingBackend::textWidthTwips(const QString& text, const PrinterFont& 
 
 double RecordingBackend::lineHeightTwips(const PrinterFont& font) const { return std::round(font.size * 23); }
 
+double RecordingBackend::widestCharacterTwips(const PrinterFont& font) const
+{
+    return recordedWidthTwips(QStringLiteral(" "), font);
+}
+
 PrintOutcome RecordingBackend::outcome() const
 {
     return {PrintOutcome::Kind::SystemPrinter, QStringLiteral("enregistrement de test")};

@@ -29,6 +29,7 @@ public:
 
     double textWidthTwips(const QString& text, const PrinterFont& font) const override;
     double lineHeightTwips(const PrinterFont& font) const override;
+    double widestCharacterTwips(const PrinterFont& font) const override;
     QSizeF sheetTwips() const override { return paper_.sheet; }
     QSizeF printableTwips() const override { return paper_.printable; }
 

@@ -1,7 +1,9 @@
 // Opening and closing, compaction, file helpers and the installation settings.
 
 #include "DbTestFixture.h"
+#include "FlushCountingVfs.h"
 
+#include "platform/db/DiskCalls.h"
 #include "platform/db/InstallSettings.h"
 #include "support/FileModes.h"
 
@@ -93,6 +95,27 @@ TEST_F(ConnectionTest, CompactionKeepsThePasswordAndTheData)
     EXPECT_EQ(players["codeJ"].toLong(), 4) << "numbers of deleted rows stay used";
     EXPECT_TRUE(copy.CheckIndexCatalogue().isEmpty());
     EXPECT_FALSE(QFile::exists(backup + ".compact"));
+    EXPECT_NO_THROW(qv::db::VerifyDatabase(backup, folder.password(), qv::db::installedTables()));
+}
+
+TEST_F(ConnectionTest, TheCompactedCopyIsFlushedOnceWholeNotAtEachOfTheExportsStatements)
+{
+    bdd.Close();
+    const QString backup = folder.file("myTmpDB.mde");
+    static int writerFlushes = 0;
+    writerFlushes = 0;
+    const qv::db::DiskCalls kept = qv::db::diskCalls();
+    qv::db::diskCalls().fsync = [](int fd) {
+        ++writerFlushes;
+        return ::fsync(fd);
+    };
+    {
+        const FlushCountingVfs engine(QStringLiteral(".myTmpDB.mde."));  // the temporary and its journal
+        qv::db::CompactDatabase(folder.databasePath(), backup, folder.password());
+        EXPECT_EQ(engine.flushes(), 0) << "the engine flushed the copy while it was written";
+    }
+    qv::db::diskCalls() = kept;
+    EXPECT_EQ(writerFlushes, 1) << "the copy is flushed once, whole, before it is renamed";
     EXPECT_NO_THROW(qv::db::VerifyDatabase(backup, folder.password(), qv::db::installedTables()));
 }
 

@@ -44,6 +44,22 @@ TEST_F(PrinterPosition, StayingOnTheLineAdvancesByTheWidthWithTrailingBlanksAndE
     EXPECT_TRUE(equipe.endsLine);
 }
 
+TEST_F(PrinterPosition, XMovesPastATextByTheFontItWasPrintedInWhateverComesAfter)
+{
+    printer.setCurrentX(500);
+    printer.Print(QStringLiteral("Clt  "), StaysOnLine);
+    printer.setFontSize(20);  // 200 twips a character
+    printer.Print(QStringLiteral("x"), StaysOnLine);
+    EXPECT_DOUBLE_EQ(printer.CurrentX(), 500 + 5 * 120 + 200);
+    printer.Print(QStringLiteral("ab"), StaysOnLine);
+    printer.setScaleMode(ScaleUnit::Millimetres);
+    EXPECT_DOUBLE_EQ(printer.CurrentX(), fromTwips(1300 + 400, ScaleUnit::Millimetres));
+
+    ASSERT_EQ(job().texts.size(), 3u) << job().dump();
+    EXPECT_DOUBLE_EQ(job().texts[1].x, 1100);
+    EXPECT_DOUBLE_EQ(job().texts[2].x, 1300);
+}
+
 TEST_F(PrinterPosition, TextWidthAndHeightFollowTheCurrentFont)
 {
     EXPECT_DOUBLE_EQ(printer.TextWidth(QStringLiteral("ab ")), 360);
@@ -59,8 +75,8 @@ TEST_F(PrinterPosition, FittedKeepsTheLongestBeginningWithinTheWidth)
         const char* text;
         double width;
         const char* fitted;
-    } cases[] = {{"N° engag", 400, "N° "}, {"Nom", 400, "Nom"}, {"Nom", 360, "Nom"},
-                 {"Nom", 359, "No"},       {"Nom", 0, ""},      {"", 100, ""}};
+    } cases[] = {{"N° engag", 400, "N° "}, {"Nom", 400, "Nom"}, {"Nom", 360, "Nom"},   {"Nom", 359, "No"},
+                 {"Nom", 0, ""},           {"", 100, ""},       {"Łódź", 480, "Łódź"}, {"Łódź", 479, "Łód"}};
     for (const auto& c : cases)
         EXPECT_EQ(printer.Fitted(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.fitted))
             << c.text << " " << c.width;
