@@ -119,9 +119,16 @@ bool FocusModel::keyReached(Form& form)
 void FocusModel::qtActivated(Form& form)
 {
     qtActive_ = &form;
-    if (&form == active_ || isBusy() || !windowSystem().movedByTheUser(form))
+    if (&form == active_ || isBusy())
         return;
-    userActivated(form);
+    // A window manager whose keyboard follows the pointer may pass it on as the user closes a
+    // window, before the program has given it back: where it goes back, that is no activation.
+    if (!active_ && &form == keyboardBackWindow()) {
+        giveBackTheKeyboard();
+        return;
+    }
+    if (windowSystem().movedByTheUser(form))
+        userActivated(form);
 }
 
 void FocusModel::qtDeactivated(Form& form)

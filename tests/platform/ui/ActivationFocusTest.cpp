@@ -42,10 +42,7 @@ protected:
     }
     // The handlers are over: the program's requests go out and what the window system
     // reported comes in (the offscreen platform reports every window it shows as active).
-    void settle()
-    {
-        letPendingEventsRun();
-    }
+    void settle() { letPendingEventsRun(); }
     // The program's last step answered: the window manager's next moves are the user's.
     void answered()
     {
@@ -273,7 +270,7 @@ TEST_F(ActivationFocusTest, TheActiveWindowThatGoesGivesTheKeyboardToTheWindowIt
     EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
 
     // Opened from a window that went since: the one that window was opened from.
-    beta().Show();  // from alpha
+    beta().Show();   // from alpha
     gamma().Show();  // from beta
     beta().Unload();
     answered();
@@ -292,6 +289,21 @@ TEST_F(ActivationFocusTest, TheActiveWindowThatGoesGivesTheKeyboardToTheWindowIt
     EXPECT_EQ(forms().ActiveForm(), &alpha());
     EXPECT_EQ(wm.takeRequests(), QStringList({"Alpha"}));
     EXPECT_FALSE(log().take().contains("Alpha.Form_Activate"));
+}
+
+// twm moves the keyboard to the window under the pointer as the user closes the active one:
+// where the keyboard goes back anyway, that is no new activation.
+TEST_F(ActivationFocusTest, TheKeyboardPassedOnAsTheUserClosesAWindowActivatesNothing)
+{
+    alpha().Show();
+    beta().Show();  // from alpha
+    answered();
+    wm.userClosesWhileKeyboardFollowsPointer(beta(), alpha());
+    settle();
+    const QStringList events = log().take();
+    EXPECT_FALSE(events.contains("Alpha.Form_Activate")) << events.join(", ").toStdString();
+    EXPECT_EQ(events.count("Alpha.t1_GotFocus"), 1) << events.join(", ").toStdString();
+    EXPECT_EQ(forms().ActiveForm(), &alpha());
 }
 
 TEST_F(ActivationFocusTest, AMoveOfTheWindowManagerWhileBusyActivatesNothingAndIsNotAskedBack)

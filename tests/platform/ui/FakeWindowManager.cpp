@@ -62,7 +62,10 @@ void FakeWindowManager::dealWith(const Request& request)
 
 // Under the offscreen platform the window system reports every window it shows as active:
 // these reports are the window manager's too.
-bool FakeWindowManager::movedByTheUser(const Form&) const { return !focusModel().awaitingWindowSystem(); }
+bool FakeWindowManager::movedByTheUser(const Form& form) const
+{
+    return form.Name() == seenMovedByUser_ || !focusModel().awaitingWindowSystem();
+}
 
 std::chrono::milliseconds FakeWindowManager::answerBound() const
 {
@@ -96,6 +99,7 @@ void FakeWindowManager::answer()
 
 void FakeWindowManager::movesKeyboardTo(Form& form)
 {
+    seenMovedByUser_.clear();
     if (QWidget* active = QApplication::activeWindow())
         send(active, QEvent::WindowDeactivate);
     send(form.widget(), QEvent::WindowActivate);
@@ -105,6 +109,17 @@ void FakeWindowManager::userClicksTitleBar(Form& form)
 {
     userTime_ = ++clock_;
     movesKeyboardTo(form);
+}
+
+void FakeWindowManager::userClosesWhileKeyboardFollowsPointer(Form& closed, Form& under)
+{
+    userTime_ = ++clock_;
+    closed.widget()->close();
+    if (QWidget* active = QApplication::activeWindow())
+        send(active, QEvent::WindowDeactivate);
+    seenMovedByUser_ = under.Name();
+    send(under.widget(), QEvent::WindowActivate);
+    seenMovedByUser_.clear();
 }
 
 }  // namespace qv::ui::testing

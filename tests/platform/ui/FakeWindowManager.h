@@ -25,7 +25,11 @@ namespace qv::ui::testing {
 
 class FakeWindowManager final : public QObject, public WindowSystem {
 public:
-    enum class Kind { DealsAtOnce, OrdersByTime, NeverAnswers };
+    enum class Kind {
+        DealsAtOnce,
+        OrdersByTime,
+        NeverAnswers
+    };
     explicit FakeWindowManager(Kind kind = Kind::DealsAtOnce);
     ~FakeWindowManager() override;
 
@@ -43,6 +47,10 @@ public:
     void movesKeyboardTo(Form& form);
     // The user clicks the window's title bar: the window manager's own time of the user moves on.
     void userClicksTitleBar(Form& form);
+    // The user closes the window, and the window manager, its keyboard following the pointer,
+    // moves the keyboard to the other window at once (twm): the move is seen before the close
+    // reaches the program, and reported after.
+    void userClosesWhileKeyboardFollowsPointer(Form& closed, Form& under);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,6 +69,7 @@ private:
     unsigned clock_ = 0;
     unsigned programUserTime_ = 0;  // the last key or press given to the program
     unsigned userTime_ = 0;         // the user's last action the window manager saw
+    QString seenMovedByUser_;       // a window the keyboard was seen to move to before it was reported
 };
 
 }  // namespace qv::ui::testing
