@@ -127,6 +127,11 @@ void FocusModel::qtActivated(Form& form)
         giveBackTheKeyboard();
         return;
     }
+    // Late, after the press it followed had opened another window: that one is asked for again.
+    if (windowSystem().caughtUpWithTheProgram(form)) {
+        askForActivationAfterHandlers();
+        return;
+    }
     if (windowSystem().movedByTheUser(form))
         userActivated(form);
 }
@@ -192,6 +197,9 @@ void FocusModel::activate(Form& form)
     Form* previous = active_;
     active_ = &form;
     keyboardBack_.clear();
+    // Qt reports a focus the window manager gave after the press that followed it (twm, whose
+    // keyboard follows the pointer): by then the press may have opened another window.
+    windowSystem().followed(form);
     // A window manager whose keyboard follows the pointer may have left the window served when
     // the user clicked a window that never takes the keyboard: it is asked for again.
     if (form.takesKeyboard())

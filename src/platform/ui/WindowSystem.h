@@ -28,6 +28,12 @@ public:
     // Whether the window system's last move of the keyboard to this window was the user's: made
     // while the window manager owed the program no answer.
     virtual bool movedByTheUser(const Form& form) const = 0;
+    // The program made the window active: a move of the keyboard there that the window system
+    // reports later is one the program has followed already.
+    virtual void followed(const Form& form) {}
+    // The window system's last move of the keyboard, to this window, only caught up with a
+    // move the program followed at the user's last action, which then opened another window.
+    virtual bool caughtUpWithTheProgram(const Form& form) const { return false; }
     // The window with the keyboard is about to leave the screen for `next`: where the window
     // system can, the keyboard goes there first, so that no key typed before the window manager
     // chose lands nowhere.

@@ -2,10 +2,13 @@
 
 #include "platform/ui/FocusModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/XAtom.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -60,6 +63,10 @@ std::uint8_t majorOpcode(xcb_connection_t* connection, const char* extension)
 // XInput 2's key and button presses and releases, touch begin and end: the user's hand on one of
 // our windows.
 bool isUserInput(std::uint16_t type) { return (type >= 2 && type <= 5) || type == 18 || type == 20; }
+// Of those, the ones that begin an action (its release ends the same action).
+bool beginsAction(std::uint16_t type) { return type == 2 || type == 4 || type == 18; }
+// XInput 2's pointer entering or leaving one of our windows.
+bool isCrossing(std::uint16_t type) { return type == 7 || type == 8; }
 
 // An XInput 2 device event's time follows its type and device (X protocol: xXIDeviceEvent).
 std::uint32_t inputEventTime(const xcb_generic_event_t* event)
@@ -248,12 +255,62 @@ void XWindowSystem::answered()
     focusModel().windowSystemAnswered();
 }
 
-void XWindowSystem::keyboardMoved(std::uint32_t window) { movedByUser_[window] = !focusModel().awaitingWindowSystem(); }
-
-void XWindowSystem::userActed(std::uint32_t time)
+void XWindowSystem::keyboardMoved(std::uint32_t window)
 {
-    if (time != XCB_CURRENT_TIME)
-        userTime_ = time;
+    // The program was in this window at the user's latest action, or followed the user there at
+    // it, and the action took it on to another: the window manager is catching up, the user did
+    // nothing new.
+    const auto followed = followedAt_.find(window);
+    const bool caughtUp = latestAction_
+                          && (window == activeAtLatestAction_
+                              || (followed != followedAt_.end() && followed->second >= latestAction_));
+    caughtUpWith_ = caughtUp ? window : XCB_NONE;
+    movedByUser_[window] = !caughtUp && !focusModel().awaitingWindowSystem();
+    if (movedByUser_[window])
+        followWhereQtWillNot(window);
+}
+
+// Qt reports no activation of the window it holds as active already: the window manager kept
+// the keyboard there against the program's request, and the user has now clicked its title bar.
+void XWindowSystem::followWhereQtWillNot(std::uint32_t window)
+{
+    const auto holds = [window] {
+        const QWindow* focused = QGuiApplication::focusWindow();
+        return focused && static_cast<std::uint32_t>(focused->winId()) == window;
+    };
+    if (!holds())
+        return;
+    QMetaObject::invokeMethod(
+        watch_.get(),
+        [this, window, holds] {
+            if (!holds() || !movedByUser_[window])
+                return;
+            for (Form* form : forms().loaded())
+                if (static_cast<std::uint32_t>(form->widget()->internalWinId()) == window)
+                    guarded([&] {
+                        if (!form->isUnloading() && form->Visible())
+                            focusModel().qtActivated(*form);
+                    });
+        },
+        Qt::QueuedConnection);
+}
+
+void XWindowSystem::userActed(std::uint32_t time, bool begins)
+{
+    if (time == XCB_CURRENT_TIME)
+        return;
+    userTime_ = time;
+    if (begins)
+        pointerOrActionSeen(time);
+}
+
+void XWindowSystem::pointerOrActionSeen(std::uint32_t time)
+{
+    if (time == XCB_CURRENT_TIME || time <= latestAction_)
+        return;
+    latestAction_ = time;
+    const Form* active = focusModel().activeForm();
+    activeAtLatestAction_ = active ? static_cast<std::uint32_t>(active->widget()->internalWinId()) : XCB_NONE;
 }
 
 bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -265,16 +322,26 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
     // A button's click runs at its release, which a window manager counts as the user's too.
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
-        userActed(reinterpret_cast<const xcb_key_press_event_t*>(event)->time);
+        userActed(reinterpret_cast<const xcb_key_press_event_t*>(event)->time,
+                  (event->response_type & ~0x80) == XCB_KEY_PRESS);
         break;
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE:
-        userActed(reinterpret_cast<const xcb_button_press_event_t*>(event)->time);
+        userActed(reinterpret_cast<const xcb_button_press_event_t*>(event)->time,
+                  (event->response_type & ~0x80) == XCB_BUTTON_PRESS);
+        break;
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY:
+        pointerOrActionSeen(reinterpret_cast<const xcb_enter_notify_event_t*>(event)->time);
         break;
     case XCB_GE_GENERIC: {
         const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-        if (x_->inputExtension && generic->extension == x_->inputExtension && isUserInput(generic->event_type))
-            userActed(inputEventTime(event));
+        if (!x_->inputExtension || generic->extension != x_->inputExtension)
+            break;
+        if (isUserInput(generic->event_type))
+            userActed(inputEventTime(event), beginsAction(generic->event_type));
+        else if (isCrossing(generic->event_type))
+            pointerOrActionSeen(inputEventTime(event));
         break;
     }
     case XCB_FOCUS_IN: {
@@ -295,7 +362,7 @@ bool XWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message
             // A close or a switch of windows the window manager made for the user, at the user's time.
             const xcb_atom_t protocol = client->data.data32[0];
             if (protocol == x_->takeFocus || protocol == x_->deleteWindow)
-                userActed(client->data.data32[1]);
+                userActed(client->data.data32[1], true);
             // Qt activates a window on the window manager's WM_TAKE_FOCUS before the X server
             // moves the focus.
             if (protocol == x_->takeFocus)
@@ -331,6 +398,18 @@ bool XWindowSystem::movedByTheUser(const Form& form) const
     return at == movedByUser_.end() || at->second;
 }
 
+void XWindowSystem::followed(const Form& form)
+{
+    const auto id = static_cast<std::uint32_t>(form.widget()->internalWinId());
+    movedByUser_[id] = false;
+    followedAt_[id] = latestAction_;
+}
+
+bool XWindowSystem::caughtUpWithTheProgram(const Form& form) const
+{
+    return caughtUpWith_ != XCB_NONE && caughtUpWith_ == static_cast<std::uint32_t>(form.widget()->internalWinId());
+}
+
 void XWindowSystem::reset()
 {
     if (waitingFor_)
@@ -341,7 +420,10 @@ void XWindowSystem::reset()
     frameProbe_ = 0;
     echoAwaited_ = false;
     askedFor_ = XCB_NONE;
+    caughtUpWith_ = XCB_NONE;
+    activeAtLatestAction_ = XCB_NONE;
     movedByUser_.clear();
+    followedAt_.clear();
 }
 
 }  // namespace qv::ui

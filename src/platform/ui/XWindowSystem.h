@@ -13,7 +13,10 @@
 // them once (fluxbox never does for a window never mapped), the window asked for getting the
 // keyboard is its answer too; else the focus model's bound ends the wait. Each move of the
 // keyboard to a window of ours (focus, WM_TAKE_FOCUS, the echo of an activation asked for) is
-// noted as it comes from the X server, in order with that answer.
+// noted as it comes from the X server, in order with that answer, and by the times of the
+// user's presses and pointer crossings: a move to a window the program made active at the
+// user's latest action only catches up with what the program followed already. A move the
+// user made to the window Qt holds as active already, Qt does not report: it is followed here.
 
 #include "platform/ui/WindowSystem.h"
 
@@ -36,6 +39,8 @@ public:
     void activateThenAnswer(Form* form) override;
     void handOverKeyboard(Form& leaving, Form& next) override;
     bool movedByTheUser(const Form& form) const override;
+    void followed(const Form& form) override;
+    bool caughtUpWithTheProgram(const Form& form) const override;
     void reset() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -49,7 +54,9 @@ private:
     void askForAnswer();
     void answered();
     void keyboardMoved(std::uint32_t window);
-    void userActed(std::uint32_t time);
+    void followWhereQtWillNot(std::uint32_t window);
+    void userActed(std::uint32_t time, bool begins);
+    void pointerOrActionSeen(std::uint32_t time);
 
     std::unique_ptr<XDisplay> x_;
     class ExposeWatch;
@@ -62,6 +69,12 @@ private:
     std::uint32_t frameProbe_ = 0;      // the window whose frame extents are asked for
     bool frameExtentsAnswered_ = false; // the window manager has set them once
     std::unordered_map<std::uint32_t, bool> movedByUser_;
+    // The X time of the latest press, window manager's message or pointer crossing seen, the
+    // window the program had active then, and the latest one when it last made each window active.
+    std::uint32_t latestAction_ = 0;
+    std::uint32_t activeAtLatestAction_ = 0;
+    std::unordered_map<std::uint32_t, std::uint32_t> followedAt_;
+    std::uint32_t caughtUpWith_ = 0;  // the window of the last move that only caught up
 };
 
 }  // namespace qv::ui

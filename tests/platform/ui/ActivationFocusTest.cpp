@@ -306,6 +306,32 @@ TEST_F(ActivationFocusTest, TheKeyboardPassedOnAsTheUserClosesAWindowActivatesNo
     EXPECT_EQ(forms().ActiveForm(), &alpha());
 }
 
+// twm gives the keyboard to the window the pointer enters, and Qt reports it after the press
+// that came next: the press, followed already, opened another window, which stays active.
+// When the window manager gives the keyboard only after the press has been handled, the window
+// the press opened is asked for again.
+TEST_F(ActivationFocusTest, AMoveReportedAfterThePressThatFollowedItActivatesNothing)
+{
+    for (const bool focusBeforePress : {true, false}) {
+        SCOPED_TRACE(focusBeforePress ? "focus, press, report" : "press, focus, report");
+        alpha().Show();
+        beta().Show();
+        answered();
+        log().hooks["Alpha.ok_Click"] = [&] { beta().Show(); };
+        if (focusBeforePress)
+            wm.userEntersAndPresses(alpha(), [&] { click(alpha().ok); });
+        else
+            wm.userEntersAndPressesBeforeTheFocusFollows(alpha(), [&] { click(alpha().ok); });
+        settle();
+        const QStringList events = log().take();
+        EXPECT_EQ(forms().ActiveForm(), &beta()) << events.join(", ").toStdString();
+        EXPECT_EQ(events.count("Alpha.Form_Activate"), 1) << events.join(", ").toStdString();
+        EXPECT_EQ(wm.takeRequests().count("Beta"), 1) << "the window the press opened is asked for";
+        forms().reset();
+        probe::registerProbes();
+    }
+}
+
 TEST_F(ActivationFocusTest, AMoveOfTheWindowManagerWhileBusyActivatesNothingAndIsNotAskedBack)
 {
     alpha().Show();

@@ -3,6 +3,7 @@
 #include "platform/ui/FocusModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/support/PendingEvents.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -64,7 +65,15 @@ void FakeWindowManager::dealWith(const Request& request)
 // these reports are the window manager's too.
 bool FakeWindowManager::movedByTheUser(const Form& form) const
 {
-    return form.Name() == seenMovedByUser_ || !focusModel().awaitingWindowSystem();
+    const auto seen = seenMovedByUser_.find(form.Name());
+    return seen != seenMovedByUser_.end() ? seen->second : !focusModel().awaitingWindowSystem();
+}
+
+void FakeWindowManager::followed(const Form& form)
+{
+    followed_ << form.Name();
+    if (const auto seen = seenMovedByUser_.find(form.Name()); seen != seenMovedByUser_.end())
+        seen->second = false;
 }
 
 std::chrono::milliseconds FakeWindowManager::answerBound() const
@@ -99,7 +108,7 @@ void FakeWindowManager::answer()
 
 void FakeWindowManager::movesKeyboardTo(Form& form)
 {
-    seenMovedByUser_.clear();
+    seenMovedByUser_.erase(form.Name());
     if (QWidget* active = QApplication::activeWindow())
         send(active, QEvent::WindowDeactivate);
     send(form.widget(), QEvent::WindowActivate);
@@ -117,9 +126,38 @@ void FakeWindowManager::userClosesWhileKeyboardFollowsPointer(Form& closed, Form
     closed.widget()->close();
     if (QWidget* active = QApplication::activeWindow())
         send(active, QEvent::WindowDeactivate);
-    seenMovedByUser_ = under.Name();
+    seenMovedByUser_[under.Name()] = true;
     send(under.widget(), QEvent::WindowActivate);
-    seenMovedByUser_.clear();
+    seenMovedByUser_.erase(under.Name());
+}
+
+bool FakeWindowManager::caughtUpWithTheProgram(const Form& form) const { return form.Name() == caughtUpWith_; }
+
+void FakeWindowManager::userEntersAndPressesBeforeTheFocusFollows(Form& form, const std::function<void()>& press)
+{
+    userTime_ = ++clock_;
+    followed_.clear();
+    press();
+    letPendingEventsRun();  // the press handled through, the program's requests gone out
+    if (followed_.contains(form.Name()))
+        caughtUpWith_ = form.Name();
+    seenMovedByUser_[form.Name()] = caughtUpWith_.isEmpty() && !focusModel().awaitingWindowSystem();
+    if (QWidget* active = QApplication::activeWindow())
+        send(active, QEvent::WindowDeactivate);
+    send(form.widget(), QEvent::WindowActivate);
+    seenMovedByUser_.erase(form.Name());
+    caughtUpWith_.clear();
+}
+
+void FakeWindowManager::userEntersAndPresses(Form& form, const std::function<void()>& press)
+{
+    userTime_ = ++clock_;
+    seenMovedByUser_[form.Name()] = !focusModel().awaitingWindowSystem();
+    press();
+    if (QWidget* active = QApplication::activeWindow())
+        send(active, QEvent::WindowDeactivate);
+    send(form.widget(), QEvent::WindowActivate);
+    seenMovedByUser_.erase(form.Name());
 }
 
 }  // namespace qv::ui::testing

@@ -15,6 +15,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace qv::ui {
@@ -35,6 +37,8 @@ public:
 
     void activateThenAnswer(Form* form) override;
     bool movedByTheUser(const Form& form) const override;
+    void followed(const Form& form) override;
+    bool caughtUpWithTheProgram(const Form& form) const override;
     std::chrono::milliseconds answerBound() const override;
 
     // The windows the program asked to activate, in order, since the last call.
@@ -51,6 +55,11 @@ public:
     // moves the keyboard to the other window at once (twm): the move is seen before the close
     // reaches the program, and reported after.
     void userClosesWhileKeyboardFollowsPointer(Form& closed, Form& under);
+    // The user moves the pointer into the window, whose keyboard follows it (twm), and presses
+    // there at once: Qt reports the move only after the press has been handled.
+    void userEntersAndPresses(Form& form, const std::function<void()>& press);
+    // The same, the window manager giving the keyboard only after the press reached the program.
+    void userEntersAndPressesBeforeTheFocusFollows(Form& form, const std::function<void()>& press);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,7 +78,11 @@ private:
     unsigned clock_ = 0;
     unsigned programUserTime_ = 0;  // the last key or press given to the program
     unsigned userTime_ = 0;         // the user's last action the window manager saw
-    QString seenMovedByUser_;       // a window the keyboard was seen to move to before it was reported
+    // The windows the keyboard was seen to move to for the user before Qt reported it, as the
+    // X layer notes them: consumed once the program has followed.
+    std::map<QString, bool> seenMovedByUser_;
+    QStringList followed_;  // the windows the program made active, in order
+    QString caughtUpWith_;
 };
 
 }  // namespace qv::ui::testing
