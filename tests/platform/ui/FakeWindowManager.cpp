@@ -109,9 +109,23 @@ void FakeWindowManager::answer()
 void FakeWindowManager::movesKeyboardTo(Form& form)
 {
     seenMovedByUser_.erase(form.Name());
+    reportActivation(form);
+}
+
+// What Qt reports of a move of the keyboard: the window left, then the one given it.
+void FakeWindowManager::reportActivation(Form& form)
+{
     if (QWidget* active = QApplication::activeWindow())
         send(active, QEvent::WindowDeactivate);
     send(form.widget(), QEvent::WindowActivate);
+}
+
+// Qt reports a move the X layer noted as the user's, or not, earlier.
+void FakeWindowManager::reportNotedMove(Form& form, bool byUser)
+{
+    seenMovedByUser_[form.Name()] = byUser;
+    reportActivation(form);
+    seenMovedByUser_.erase(form.Name());
 }
 
 void FakeWindowManager::userClicksTitleBar(Form& form)
@@ -124,11 +138,7 @@ void FakeWindowManager::userClosesWhileKeyboardFollowsPointer(Form& closed, Form
 {
     userTime_ = ++clock_;
     closed.widget()->close();
-    if (QWidget* active = QApplication::activeWindow())
-        send(active, QEvent::WindowDeactivate);
-    seenMovedByUser_[under.Name()] = true;
-    send(under.widget(), QEvent::WindowActivate);
-    seenMovedByUser_.erase(under.Name());
+    reportNotedMove(under, true);
 }
 
 bool FakeWindowManager::caughtUpWithTheProgram(const Form& form) const { return form.Name() == caughtUpWith_; }
@@ -141,11 +151,7 @@ void FakeWindowManager::userEntersAndPressesBeforeTheFocusFollows(Form& form, co
     letPendingEventsRun();  // the press handled through, the program's requests gone out
     if (followed_.contains(form.Name()))
         caughtUpWith_ = form.Name();
-    seenMovedByUser_[form.Name()] = caughtUpWith_.isEmpty() && !focusModel().awaitingWindowSystem();
-    if (QWidget* active = QApplication::activeWindow())
-        send(active, QEvent::WindowDeactivate);
-    send(form.widget(), QEvent::WindowActivate);
-    seenMovedByUser_.erase(form.Name());
+    reportNotedMove(form, caughtUpWith_.isEmpty() && !focusModel().awaitingWindowSystem());
     caughtUpWith_.clear();
 }
 
@@ -154,10 +160,7 @@ void FakeWindowManager::userEntersAndPresses(Form& form, const std::function<voi
     userTime_ = ++clock_;
     seenMovedByUser_[form.Name()] = !focusModel().awaitingWindowSystem();
     press();
-    if (QWidget* active = QApplication::activeWindow())
-        send(active, QEvent::WindowDeactivate);
-    send(form.widget(), QEvent::WindowActivate);
-    seenMovedByUser_.erase(form.Name());
+    reportNotedMove(form, seenMovedByUser_[form.Name()]);
 }
 
 }  // namespace qv::ui::testing

@@ -69,6 +69,8 @@ private:
         unsigned time;
     };
     void dealWith(const Request& request);
+    void reportActivation(Form& form);
+    void reportNotedMove(Form& form, bool byUser);
 
     Kind kind_;
     WindowSystem* replaced_;
