@@ -35,6 +35,9 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(main()); }, kShowMs));
+        // The last test's windows gone from the screen too: a window manager slow to take them
+        // away would catch the first click where they stood.
+        windowManagerCaughtUp();
     }
 
     // A tournament drawn through the draw window, which is then closed.
