@@ -141,7 +141,22 @@ const ButtonClick buttonClicks[] = {
     {"Ranking", &EResultats::valtir},
 };
 
-class ButtonClickTest : public ResultWindowTest, public ::testing::WithParamInterface<ButtonClick> {};
+class ButtonClickTest : public ResultWindowTest, public ::testing::WithParamInterface<ButtonClick> {
+protected:
+    // Team 3, Enter, its score 5, Enter, where the keyboard is: stored as 5-13.
+    void typeAGameOn()
+    {
+        const auto keyboard = [] { return QApplication::focusWidget(); };
+        QTest::keyClicks(keyboard(), QStringLiteral("3"));
+        QTest::keyClick(keyboard(), Qt::Key_Return);
+        QTest::keyClicks(keyboard(), QStringLiteral("5"));
+        QTest::keyClick(keyboard(), Qt::Key_Return);
+        const auto game = gameWithFirstTeam(bdd(), concours_, 3, 3);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->score1, 5);
+        EXPECT_EQ(game->score2, 13);
+    }
+};
 
 TEST_P(ButtonClickTest, AClickOnAButtonLeavesTheKeyboardInTheBoxTheGamesAreTypedIn)
 {
@@ -159,16 +174,9 @@ TEST_P(ButtonClickTest, AClickOnAButtonLeavesTheKeyboardInTheBoxTheGamesAreTyped
     EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
     EXPECT_EQ(QApplication::focusWidget(), w.Equipe1.widget());
 
-    // Team, Enter, score, Enter, where the keyboard is.
-    const auto keyboard = [] { return QApplication::focusWidget(); };
-    QTest::keyClicks(keyboard(), QStringLiteral("3"));
-    QTest::keyClick(keyboard(), Qt::Key_Return);
-    QTest::keyClicks(keyboard(), QStringLiteral("5"));
-    QTest::keyClick(keyboard(), Qt::Key_Return);
-    const auto game = gameWithFirstTeam(bdd(), concours_, 3, 3);
-    ASSERT_TRUE(game);
-    EXPECT_EQ(game->score1, 5);
-    EXPECT_EQ(game->score2, 13);
+    typeAGameOn();
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
 }
 
@@ -192,15 +200,7 @@ TEST_P(ButtonClickTest, AButtonPressedFromTheKeyboardGivesTheKeyboardBackToTheTe
     EXPECT_EQ(forms().ActiveControl(), &w.Equipe1);
     EXPECT_EQ(QApplication::focusWidget(), w.Equipe1.widget());
 
-    const auto keyboard = [] { return QApplication::focusWidget(); };
-    QTest::keyClicks(keyboard(), QStringLiteral("3"));
-    QTest::keyClick(keyboard(), Qt::Key_Return);
-    QTest::keyClicks(keyboard(), QStringLiteral("5"));
-    QTest::keyClick(keyboard(), Qt::Key_Return);
-    const auto game = gameWithFirstTeam(bdd(), concours_, 3, 3);
-    ASSERT_TRUE(game);
-    EXPECT_EQ(game->score1, 5);
-    EXPECT_EQ(game->score2, 13);
+    typeAGameOn();
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonClickTest, ::testing::ValuesIn(buttonClicks),
